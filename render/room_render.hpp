@@ -1,0 +1,23 @@
+#pragma once
+// The default screen under every room, and the grid of one render pass:
+// the default screen, then the room, at a view level.
+
+#include <string_view>
+
+#include "model/pyramid.hpp"
+#include "render/rasteriser.hpp"
+
+namespace brakmoor {
+
+// The 103 fixed objects drawn under every room (frame, wall block, row 4).
+const ObjectList& create_hardcoded_default_screen();
+
+// The view level of the level-view chooser's text ("Level 3" gives 3); 1 when
+// the text has no second piece or it is not a number.
+int view_level_from_text(std::string_view text);
+
+// The render pass's grid: the default screen (only its frame pieces for room
+// 100), then the room's objects (none when the room is absent).
+RoomGrid render_room_grid(const Pyramid& rooms, int room, int view_level);
+
+}  // namespace brakmoor
