@@ -1,0 +1,27 @@
+// brakmoor-cli format: load a pyramid file and save it again.
+
+#include "cli/command.hpp"
+#include "model/pyramid_file.hpp"
+
+namespace brakmoor::cli {
+namespace {
+
+int run_format(const std::vector<std::string>& argv) {
+  Args args(argv, {"-o"});
+  args.expect_positionals(1);
+  const std::string out = args.required_option("-o");
+  auto pyramid = load_pyramid_or_report(args.positionals()[0]);
+  if (!pyramid) return EXIT_FAILED;
+  save_pyramid_file(out, *pyramid);  // a FileError is reported by main, exit 1
+  return EXIT_OK;
+}
+
+BRAKMOOR_COMMAND(Command{
+    "format", "format PYRAMID.json -o OUT.json",
+    "Loads a pyramid file and writes it again in the editor's own layout.",
+    "\nThe file is checked as the editor checks it on load; a refused file\n"
+    "writes nothing. OUT.json is replaced atomically.\n",
+    40, run_format});
+
+}  // namespace
+}  // namespace brakmoor::cli

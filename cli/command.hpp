@@ -1,0 +1,81 @@
+#pragma once
+// The commands of brakmoor-cli. Each command lives in its own file and
+// registers itself with BRAKMOOR_COMMAND; main() dispatches on the name.
+//
+// Conventions: results on standard output, errors on standard error; exit 0
+// on success, 1 when the job fails (bad file, encoding error, capacity, a file
+// that cannot be written), 2 for a usage error.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/pyramid.hpp"
+
+namespace brakmoor::cli {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+// A usage error: the message is printed with the command's usage, exit 2.
+struct UsageError {
+  std::string message;
+};
+
+// Parsed arguments: positionals in order, options by name ("-o", "--level").
+class Args {
+ public:
+  // `valued` lists the options that take a value; "--help"/"-h" are always known.
+  // Throws UsageError for an unknown option or a missing value.
+  Args(const std::vector<std::string>& argv, const std::vector<std::string>& valued);
+  bool help() const { return help_; }
+  const std::vector<std::string>& positionals() const { return positionals_; }
+  // Throws UsageError unless there are exactly `count` positionals.
+  void expect_positionals(std::size_t count) const;
+  std::optional<std::string> option(const std::string& name) const;
+  // The option as a whole number within [low, high], or the fallback when absent.
+  int int_option(const std::string& name, int fallback, int low, int high) const;
+  // Throws UsageError when the option is absent.
+  std::string required_option(const std::string& name) const;
+
+ private:
+  std::vector<std::string> positionals_;
+  std::map<std::string, std::string> options_;
+  bool help_ = false;
+};
+
+// A whole number from a command-line text, or UsageError naming `what`.
+int parse_int_argument(const std::string& text, const std::string& what, int low, int high);
+
+// Loads a pyramid file; on failure prints "brakmoor-cli: {path}: {reason}" and
+// returns nothing (the caller exits 1).
+std::optional<Pyramid> load_pyramid_or_report(const std::string& path);
+
+// Prints "brakmoor-cli: {message}" on standard error.
+void report_error(const std::string& message);
+
+struct Command {
+  std::string name;
+  std::string usage;    // e.g. "script PYRAMID.json"
+  std::string summary;  // one line for the tool's --help
+  std::string help;     // the rest of the command's --help text
+  int order;            // place in the tool's --help
+  std::function<int(const std::vector<std::string>& args)> run;  // args after the name
+};
+
+std::vector<Command>& registered_commands();
+
+struct CommandRegistrar {
+  explicit CommandRegistrar(Command command) { registered_commands().push_back(std::move(command)); }
+};
+
+}  // namespace brakmoor::cli
+
+#define BRAKMOOR_CLI_CONCAT2(a, b) a##b
+#define BRAKMOOR_CLI_CONCAT(a, b) BRAKMOOR_CLI_CONCAT2(a, b)
+#define BRAKMOOR_COMMAND(...)                                                              \
+  static const ::brakmoor::cli::CommandRegistrar BRAKMOOR_CLI_CONCAT(brakmoor_command_, \
+                                                                     __LINE__)(__VA_ARGS__)

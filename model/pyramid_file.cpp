@@ -1,0 +1,286 @@
+#include "model/pyramid_file.hpp"
+
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "model/file_io.hpp"
+#include "model/json_text.hpp"
+#include "model/tile_keys.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Deeper nesting than this is refused before parsing, so that no value of an
+// extra field can exhaust the stack when it is written back.
+constexpr int kMaxNesting = 200;
+
+[[noreturn]] void refuse(const std::string& reason) { throw PyramidFileError(reason); }
+
+std::string place(std::int32_t room, std::size_t index) {
+  return "room " + std::to_string(room) + ", object " + std::to_string(index + 1);
+}
+
+void check_nesting(std::string_view text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting)
+        refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+// A room name: optional white space, an optional sign, ASCII digits (leading
+// zeros allowed), optional white space; within the 32-bit signed range.
+std::optional<std::int32_t> parse_room_name(std::string_view name) {
+  auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!name.empty() && is_space(name.front())) name.remove_prefix(1);
+  while (!name.empty() && is_space(name.back())) name.remove_suffix(1);
+  bool negative = false;
+  if (!name.empty() && (name.front() == '+' || name.front() == '-')) {
+    negative = name.front() == '-';
+    name.remove_prefix(1);
+  }
+  if (name.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+bool needs_tile_subtype(std::string_view type, std::string_view subtype) {
+  if (type == "rect" || type == "triangle" || type == "vline" || type == "chain" ||
+      type == "door" || type == "point")
+    return true;
+  return (type == "line" || type == "hline") && !subtype.starts_with("treadmill");
+}
+
+RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) {
+  if (!value.is_object()) refuse(place(room, index) + ": not a JSON object");
+  RoomObject object;
+  for (const auto& [name, field_value] : value.items()) {
+    Field field = field_by_name(name);
+    switch (field) {
+      case Field::type:
+      case Field::subtype:
+      case Field::dir:
+        if (!field_value.is_string())
+          refuse(place(room, index) + ": \"" + name + "\" is not text");
+        object.set_text(field, field_value.get<std::string>());
+        break;
+      case Field::extra:
+        object.order.push_back({Field::extra, static_cast<std::uint32_t>(object.extras.size())});
+        object.extras.push_back({name, field_value.dump()});
+        break;
+      default: {
+        bool fits = false;
+        if (field_value.is_number_integer() && !field_value.is_number_unsigned()) {
+          auto v = field_value.get<std::int64_t>();
+          fits = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+        } else if (field_value.is_number_unsigned()) {
+          fits = field_value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()};
+        }
+        if (!fits)
+          refuse(place(room, index) + ": \"" + name +
+                 "\" is not a whole number from -2147483648 to 2147483647");
+        object.set_int(field, static_cast<std::int32_t>(field_value.get<std::int64_t>()));
+      }
+    }
+  }
+
+  auto require = [&](Field field) {
+    if (!object.has(field))
+      refuse(place(room, index) + ": \"" + std::string(field_name(field)) + "\" is missing");
+  };
+  require(Field::type);
+  const std::string& type = *object.type;
+  if (type == "special") require(Field::subtype);
+  if (type == "rect") {
+    require(Field::w);
+    require(Field::h);
+  }
+  if (type == "line" || type == "hline") require(Field::w);
+  if (type == "ladder") require(Field::h);
+  if (type == "triangle") {
+    require(Field::x);
+    require(Field::y);
+    require(Field::dir);
+    require(Field::size);
+  }
+  std::string_view subtype = object.subtype_or_empty();
+  if (needs_tile_subtype(type, subtype) && !is_tile_key(subtype)) {
+    if (!object.subtype) refuse(place(room, index) + ": \"subtype\" is missing");
+    refuse(place(room, index) + ": \"subtype\" \"" + std::string(subtype) + "\" is not a tile");
+  }
+  return object;
+}
+
+ObjectList read_room(const Json& value, std::int32_t room) {
+  if (!value.is_array()) refuse("room " + std::to_string(room) + ": not a list of objects");
+  ObjectList objects;
+  objects.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) objects.push_back(read_object(value[i], room, i));
+  return objects;
+}
+
+std::string json_error_text(const nlohmann::json::exception& e) {
+  std::string text = e.what();
+  // Drop the library's "[json.exception.parse_error.101] " tag.
+  if (!text.empty() && text.front() == '[') {
+    auto end = text.find("] ");
+    if (end != std::string::npos) text.erase(0, end + 2);
+  }
+  return text;
+}
+
+// Writing ---------------------------------------------------------------
+
+void append_int(std::string& out, std::int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+void append_field(std::string& out, std::string_view name) {
+  out += "      ";
+  append_json_string(out, name);
+  out += ": ";
+}
+
+// A stored extra value, written as the writer writes every value: two more
+// spaces per level, continued at the field's indentation.
+void append_extra_value(std::string& out, const std::string& json_text) {
+  std::string dumped;
+  try {
+    dumped = Json::parse(json_text).dump(2, ' ', true, Json::error_handler_t::replace);
+  } catch (const nlohmann::json::exception&) {
+    dumped = "null";  // only text the reader itself produced is stored here
+  }
+  for (char c : dumped) {
+    out += c;
+    if (c == '\n') out += "      ";
+  }
+}
+
+void append_object(std::string& out, const RoomObject& o) {
+  // Present known fields missing from the order go after it, in field order.
+  std::vector<FieldSlot> slots = o.order;
+  for (int f = 0; f < static_cast<int>(Field::extra); ++f) {
+    Field field = static_cast<Field>(f);
+    bool listed = false;
+    for (const auto& s : o.order) listed = listed || s.field == field;
+    if (o.has(field) && !listed) slots.push_back({field, 0});
+  }
+  if (slots.empty()) {
+    out += "    {}";
+    return;
+  }
+  out += "    {\n";
+  bool first = true;
+  for (const auto& slot : slots) {
+    if (slot.field == Field::extra && slot.extra_index >= o.extras.size()) continue;
+    if (slot.field != Field::extra && !o.has(slot.field)) continue;
+    if (!first) out += ",\n";
+    first = false;
+    switch (slot.field) {
+      case Field::type: append_field(out, "type"), append_json_string(out, *o.type); break;
+      case Field::subtype: append_field(out, "subtype"), append_json_string(out, *o.subtype); break;
+      case Field::dir: append_field(out, "dir"), append_json_string(out, *o.dir); break;
+      case Field::x: append_field(out, "x"), append_int(out, *o.x); break;
+      case Field::y: append_field(out, "y"), append_int(out, *o.y); break;
+      case Field::w: append_field(out, "w"), append_int(out, *o.w); break;
+      case Field::h: append_field(out, "h"), append_int(out, *o.h); break;
+      case Field::size: append_field(out, "size"), append_int(out, *o.size); break;
+      case Field::target_room:
+        append_field(out, "target_room"), append_int(out, *o.target_room);
+        break;
+      case Field::extra: {
+        const ExtraField& extra = o.extras[slot.extra_index];
+        append_field(out, extra.name);
+        append_extra_value(out, extra.json);
+        break;
+      }
+    }
+  }
+  out += "\n    }";
+}
+
+}  // namespace
+
+Pyramid parse_pyramid(std::string_view text) {
+  check_nesting(text);
+  Json root;
+  try {
+    root = Json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    refuse("the file is not valid JSON: " + json_error_text(e));
+  }
+  if (!root.is_object()) refuse("the top level is not a JSON object");
+  Pyramid pyramid;
+  for (const auto& [name, value] : root.items()) {
+    auto room = parse_room_name(name);
+    if (!room) {
+      std::string shown;
+      append_json_string(shown, name);
+      refuse("the room name " + shown + " is not a whole number");
+    }
+    pyramid.set_room(*room, read_room(value, *room));
+  }
+  return pyramid;
+}
+
+std::string format_pyramid(const Pyramid& pyramid) {
+  if (pyramid.rooms().empty()) return "{}";
+  std::string out;
+  out.reserve(64 * pyramid.size() + 160 * 10);
+  out += '{';
+  bool first_room = true;
+  for (const auto& room : pyramid.rooms()) {
+    out += first_room ? "\n  \"" : ",\n  \"";
+    first_room = false;
+    append_int(out, room.number);
+    out += "\": ";
+    if (room.objects.empty()) {
+      out += "[]";
+      continue;
+    }
+    out += "[\n";
+    bool first_object = true;
+    for (const auto& object : room.objects) {
+      if (!first_object) out += ",\n";
+      first_object = false;
+      append_object(out, object);
+    }
+    out += "\n  ]";
+  }
+  out += "\n}";
+  return out;
+}
+
+Pyramid load_pyramid_file(const std::filesystem::path& path) {
+  return parse_pyramid(read_whole_file(path));
+}
+
+void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {
+  write_file_atomically(path, format_pyramid(pyramid));
+}
+
+}  // namespace brakmoor
