@@ -1,0 +1,125 @@
+#include "ui/rules/canvas_tools.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include "model/constants.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+// Integer division rounding towards minus infinity; divisor is positive, so
+// neither the quotient nor the step down can overflow.
+int floor_div(int value, int divisor) {
+  int quotient = value / divisor;
+  if (value % divisor != 0 && value < 0) --quotient;
+  return quotient;
+}
+
+// The press acceptance table. The game's room bytes cannot hold an enemy in
+// the lowest row it could reach (model row 23), nor a door in the top row,
+// where its wall piece would have no cell above it; those presses are refused
+// too, so every placed object can be exported.
+bool accepts_press(std::string_view tool_type, Cell cell) {
+  const bool last_column = cell.column >= GRID_WIDTH - 1;
+  const bool last_row = cell.row >= GRID_HEIGHT - 1;
+  if (tool_type == "ladder") return !last_column;
+  if (tool_type == "item") return !last_column && !last_row;
+  if (tool_type == "enemy") return !last_column && cell.row >= 7 && cell.row < GRID_HEIGHT - 2;
+  if (tool_type == "door") return cell.row >= 1 && cell.row < GRID_HEIGHT - 3;
+  if (tool_type == "chain") return cell.row < GRID_HEIGHT - 3;
+  return true;
+}
+
+PreviewPoint cell_centre(std::int64_t column, std::int64_t row, int tile_width, int tile_height) {
+  return {static_cast<double>(column) * tile_width + tile_width / 2.0,
+          static_cast<double>(row) * tile_height + tile_height / 2.0};
+}
+
+}  // namespace
+
+std::optional<Cell> get_grid_coords(int px, int py, int tile_width, int tile_height) {
+  if (tile_width <= 0 || tile_height <= 0) return std::nullopt;
+  return Cell{std::clamp(floor_div(px, tile_width), 0, GRID_WIDTH - 1),
+              std::clamp(floor_div(py, tile_height), 0, GRID_HEIGHT - 1)};
+}
+
+bool is_click_tool(std::string_view tool_type) {
+  return tool_type == "item" || tool_type == "enemy" || tool_type == "door" ||
+         tool_type == "chain" || tool_type == "point";
+}
+
+bool is_drag_tool(std::string_view tool_type) { return !is_click_tool(tool_type); }
+
+int snap_to_closest(int value, std::span<const int> targets) {
+  if (targets.empty()) return value;
+  int best = targets.front();
+  std::int64_t best_distance = std::abs(std::int64_t{value} - best);
+  for (int target : targets) {
+    const std::int64_t distance = std::abs(std::int64_t{value} - target);
+    if (distance < best_distance) {
+      best = target;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+PressOutcome press_outcome(std::optional<std::string_view> tool_type, std::string_view subtype,
+                           std::optional<Cell> cell) {
+  if (!tool_type) return {PressOutcome::deselect, std::nullopt, {}};
+  if (!cell || !accepts_press(*tool_type, *cell)) return {PressOutcome::ignore, std::nullopt, {}};
+
+  Cell at = *cell;
+  if (*tool_type == "enemy") at.column = snap_to_closest(at.column, ENEMY_X_POS);
+  if (is_drag_tool(*tool_type)) return {PressOutcome::start_drag, std::nullopt, at};
+  return {PressOutcome::place,
+          RoomObject::placed(std::string(*tool_type), std::string(subtype), at.column, at.row), at};
+}
+
+RoomObject release_object(std::string_view tool_type, std::string_view subtype, Cell start,
+                          Cell end) {
+  if (tool_type == "triangle") {
+    // The vertical leg sets the size; the end column only picks the side.
+    std::string dir;
+    dir += end.row >= start.row ? 'd' : 'u';
+    dir += end.column >= start.column ? 'r' : 'l';
+    return RoomObject::triangle(std::string(subtype), start.column, start.row, std::move(dir),
+                                std::abs(end.row - start.row) + 1);
+  }
+  return RoomObject::dragged(std::string(tool_type), std::string(subtype),
+                             std::min(start.column, end.column), std::min(start.row, end.row),
+                             std::abs(end.column - start.column) + 1,
+                             std::abs(end.row - start.row) + 1);
+}
+
+std::array<PreviewLine, 3> triangle_preview(Cell start, Cell pointer, int tile_width,
+                                            int tile_height) {
+  const std::int64_t leg = std::abs(std::int64_t{pointer.row} - start.row);
+  const std::int64_t down = pointer.row >= start.row ? 1 : -1;
+  const std::int64_t right = pointer.column >= start.column ? 1 : -1;
+  const std::int64_t corner_row = start.row + leg * down;
+  const PreviewPoint p1 = cell_centre(start.column, start.row, tile_width, tile_height);
+  const PreviewPoint p2 = cell_centre(start.column, corner_row, tile_width, tile_height);
+  const PreviewPoint p3 =
+      cell_centre(start.column + leg * right, corner_row, tile_width, tile_height);
+  return {{{p1, p2, "white"}, {p2, p3, "white"}, {p3, p1, "yellow"}}};
+}
+
+PreviewRect rect_preview(Cell start, int px, int py, int tile_width, int tile_height) {
+  return {{static_cast<double>(start.column) * tile_width,
+           static_cast<double>(start.row) * tile_height},
+          {static_cast<double>(px), static_cast<double>(py)},
+          "white"};
+}
+
+std::string coords_text(std::optional<Cell> cell) {
+  if (!cell) return "Coords: (-, -)";
+  return "Coords: (" + std::to_string(std::int64_t{cell->column} + 1) + ", " +
+         std::to_string(std::int64_t{cell->row} + 1) + ")";
+}
+
+}  // namespace brakmoor
