@@ -1,0 +1,47 @@
+#pragma once
+// Why a pyramid cannot be turned into a game file.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace brakmoor {
+
+// One reason that stops the export. The editor shows message() in a message
+// box; brakmoor-cli prints it.
+struct ExportError {
+  int room = -1;       // the room at fault, -1 when no single room is (capacity)
+  std::string line;    // the command line at fault, empty when none
+  std::string reason;  // e.g. "enemy row 25 is outside rows 9 to 24"
+
+  // room 4: "skull 17 25": enemy row 25 is outside rows 9 to 24
+  std::string message() const;
+  bool operator==(const ExportError&) const = default;
+};
+
+// Room data beyond ROOM_DATA_CAPACITY, which would overwrite the address table
+// when the game loads: "the room data takes N bytes, more than the 20256 bytes
+// available". Nothing while it fits.
+std::optional<ExportError> capacity_error(std::size_t room_data_bytes);
+
+// A command line that does not fit the game's room bytes; what() is the reason.
+class EncodeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Carries an ExportError out of the steps of an export; Decoder::Export
+// catches it, so it never leaves the export.
+class ExportFailure : public std::runtime_error {
+ public:
+  explicit ExportFailure(ExportError error)
+      : std::runtime_error(error.message()), error_(std::move(error)) {}
+  const ExportError& error() const { return error_; }
+
+ private:
+  ExportError error_;
+};
+
+}  // namespace brakmoor

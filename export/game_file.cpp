@@ -1,0 +1,27 @@
+#include "export/game_file.hpp"
+
+#include <exception>
+#include <string_view>
+
+#include "export/room_script.hpp"
+#include "model/file_io.hpp"
+
+namespace brakmoor {
+
+ExportResult export_pyramid(const Pyramid& pyramid, const Bytes& original_xex) {
+  try {
+    // The cut into rooms takes every line containing "room" for a header, so
+    // such an object line would shift every room after it.
+    if (auto error = find_header_like_object_line(pyramid)) return {{}, std::move(error)};
+    Decoder decoder(build_room_script(pyramid), original_xex);
+    return decoder.Export();
+  } catch (const std::exception& e) {
+    return {{}, ExportError{-1, "", e.what()}};
+  }
+}
+
+void write_game_file(const std::filesystem::path& path, const Bytes& bytes) {
+  write_file_atomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace brakmoor
