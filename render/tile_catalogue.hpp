@@ -34,6 +34,8 @@ inline constexpr int CHUNK_COUNT = 88;
 
 // The id of piece (row, column) of a tile, or NO_CHUNK when there is no such piece.
 ChunkId chunk_id(std::string_view tile_key, int row, int column);
+// The same by the tile's index in the catalogue (see tile_index in model/tile_keys.hpp).
+ChunkId chunk_id(int tile_index, int row, int column);
 // The chunk key of an id: tile key "_" row "_" column, e.g. "fire_1_3".
 const std::string& chunk_key(ChunkId id);
 // The id of a chunk key, or NO_CHUNK.
@@ -43,6 +45,8 @@ struct ChunkPixels {
   ChunkId id;
   const Tile* tile;
   int row, column;  // piece position in the tile
+  // The colour text of sprite pixel (sx, sy) of the piece, each 0 to 7.
+  const std::string& colour(int sx, int sy) const;
 };
 ChunkPixels chunk_pixels(ChunkId id);
 
