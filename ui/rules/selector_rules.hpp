@@ -1,0 +1,48 @@
+#pragma once
+// The pyramid room selector without a toolkit: where each room's square
+// stands, which colour it gets, and which room a press picks.
+//
+// Row L (0 to 9) holds the 2L + 1 rooms L^2 to L^2 + 2L, centred on the
+// canvas; room 100 stands alone beneath room 90.
+
+#include <optional>
+#include <string_view>
+
+#include "model/constants.hpp"
+#include "model/pyramid.hpp"
+
+namespace brakmoor {
+
+// Distance from one square's left edge to the next one's.
+inline constexpr int PYRAMID_PITCH = PYRAMID_SQUARE_SIZE + PYRAMID_SQUARE_PADDING;
+// The selector canvas: 19 squares wide, 11 rows high.
+inline constexpr int PYRAMID_CANVAS_WIDTH = PYRAMID_PITCH * 19;   // 418
+inline constexpr int PYRAMID_CANVAS_HEIGHT = PYRAMID_PITCH * 11;  // 242
+// The squares' outline.
+inline constexpr std::string_view PYRAMID_OUTLINE_COLOR = "#222";
+
+// A square in canvas pixels, from (x1, y1) to (x2, y2).
+struct SquareBox {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double centre_x() const { return (x1 + x2) / 2; }
+  double centre_y() const { return (y1 + y2) / 2; }
+  bool operator==(const SquareBox&) const = default;
+};
+
+// The square of room 0 to MAX_ROOMS on a canvas `canvas_width` pixels wide.
+SquareBox room_square(int room, double canvas_width);
+
+// Whether the selector can be drawn: a canvas 1 pixel wide or less has not
+// been laid out yet and stays blank.
+constexpr bool selector_drawable(double canvas_width) { return canvas_width > 1; }
+
+// The fill of a room's square: gold for the current room, otherwise the
+// non-empty or the empty colour (absent rooms are empty).
+std::string_view square_colour(const Pyramid& rooms, int room, int current_room);
+
+// The room whose square, with its 1-pixel outline, lies nearest to the press
+// point; equally near squares go to the higher room, which is drawn later.
+// Nothing when the canvas is not drawable.
+std::optional<int> pick_room(double px, double py, double canvas_width);
+
+}  // namespace brakmoor

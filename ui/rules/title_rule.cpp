@@ -1,0 +1,18 @@
+#include "ui/rules/title_rule.hpp"
+
+namespace brakmoor {
+
+std::string window_title(int room, std::optional<std::string_view> tool, std::string_view subtype) {
+  std::string title(EDITOR_NAME);
+  title += " - Room " + std::to_string(room) + " ";
+  if (tool) {
+    title += "[Tool: ";
+    title += *tool;
+    title += " - ";
+    title += subtype;
+    title += "]";
+  }
+  return title;
+}
+
+}  // namespace brakmoor

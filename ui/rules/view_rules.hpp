@@ -1,0 +1,34 @@
+#pragma once
+// Rules of the room view that need no toolkit: the tile size that fits a
+// canvas, and the box of cells that the selection highlight outlines.
+
+#include <optional>
+
+#include "model/room_object.hpp"
+
+namespace brakmoor {
+
+// Tiles narrower than this are refused: the canvas keeps its tile size.
+inline constexpr int MIN_TILE_WIDTH = 4;
+
+// How long the canvas waits after its last size change before it fits the tiles.
+inline constexpr int RESIZE_DEBOUNCE_MS = 200;
+
+// The tile width that fits the whole 40 x 25 room into a canvas of the given
+// pixel size: floor(min(width / 40, height / 30)). Nothing when that is below
+// MIN_TILE_WIDTH.
+std::optional<int> tile_width_for_canvas(int width, int height);
+
+// A box of cells, right and bottom edges exclusive. It may reach outside the
+// room (a triangle pointing off the grid).
+struct CellBox {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const CellBox&) const = default;
+};
+
+// The cells the highlight of a selected object outlines, from its stored
+// fields (x and y 0 when absent, w and h 1 when absent). Special objects have
+// no box.
+std::optional<CellBox> get_bbox(const RoomObject& object);
+
+}  // namespace brakmoor
