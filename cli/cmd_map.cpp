@@ -1,0 +1,36 @@
+// brakmoor-cli map: the whole pyramid in one picture.
+
+#include "cli/command.hpp"
+#include "cli/picture_output.hpp"
+#include "render/images/png_file.hpp"
+#include "render/images/room_picture.hpp"
+
+namespace brakmoor::cli {
+namespace {
+
+int run_map(const std::vector<std::string>& argv) {
+  Args args(argv, {"--level", "--tile", "-o"});
+  args.expect_positionals(1);
+  const int level = args.int_option("--level", 1, 1, 4);
+  const int tile_width = args.int_option("--tile", 4, 1, 10);
+  const std::string out = args.required_option("-o");
+  auto pyramid = load_pyramid_or_report(args.positionals()[0]);
+  if (!pyramid) return EXIT_FAILED;
+  start_headless_gui();
+  const TileImageCache tiles = tile_images_for_width(tile_width);
+  save_png(out, pyramid_map_picture(*pyramid, level, tiles));
+  return EXIT_OK;
+}
+
+BRAKMOOR_COMMAND(Command{
+    "map", "map PYRAMID.json [--level N] [--tile W] -o OUT.png",
+    "Draws every room of the pyramid, small, in one PNG picture.",
+    "\nThe rooms are laid out as the room selector lays them out: row L holds\n"
+    "rooms L*L to L*L + 2L, and room 100 stands beneath room 90. Each room is\n"
+    "drawn as the editor's view shows it, at tile width W (1 to 10, default 4)\n"
+    "with the objects of levels up to N (1 to 4, default 1). OUT.png is\n"
+    "replaced atomically.\n",
+    80, run_map});
+
+}  // namespace
+}  // namespace brakmoor::cli

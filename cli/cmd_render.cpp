@@ -1,0 +1,41 @@
+// brakmoor-cli render: one room as a PNG picture, as the editor's canvas shows it.
+
+#include <limits>
+
+#include "cli/command.hpp"
+#include "cli/picture_output.hpp"
+#include "render/images/png_file.hpp"
+#include "render/images/room_picture.hpp"
+#include "render/room_render.hpp"
+
+namespace brakmoor::cli {
+namespace {
+
+int run_render(const std::vector<std::string>& argv) {
+  Args args(argv, {"--level", "--tile", "-o"});
+  args.expect_positionals(2);
+  const int room = parse_int_argument(args.positionals()[1], "ROOM",
+                                      std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max());
+  const int level = args.int_option("--level", 1, 1, 4);
+  const int tile_width = args.int_option("--tile", 20, 1, 100);
+  const std::string out = args.required_option("-o");
+  auto pyramid = load_pyramid_or_report(args.positionals()[0]);
+  if (!pyramid) return EXIT_FAILED;
+  start_headless_gui();
+  const TileImageCache tiles = tile_images_for_width(tile_width);
+  save_png(out, room_picture(render_room_grid(*pyramid, room, level), tiles));
+  return EXIT_OK;
+}
+
+BRAKMOOR_COMMAND(Command{
+    "render", "render PYRAMID.json ROOM [--level N] [--tile W] -o OUT.png",
+    "Draws one room's tile area as a PNG picture.",
+    "\nThe picture is what the editor's canvas shows of the room at tile width W\n"
+    "(1 to 100, default 20; the tile height is W * 1.2 with the fraction cut\n"
+    "off): 40 x 25 tiles over the default screen, with the objects of levels up\n"
+    "to N (1 to 4, default 1). OUT.png is replaced atomically.\n",
+    70, run_render});
+
+}  // namespace
+}  // namespace brakmoor::cli
