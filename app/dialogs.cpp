@@ -1,0 +1,63 @@
+#include "app/dialogs.hpp"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace brakmoor {
+
+namespace {
+
+QString filter_of(const FileType& type) { return type.description + " (" + type.pattern + ")"; }
+
+std::optional<QString> run_file_dialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::open_file(QWidget* owner, const QString& title,
+                                            const FileType& type) {
+  QFileDialog dialog(owner, title, QString(), filter_of(type));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return run_file_dialog(dialog);
+}
+
+std::optional<QString> QtDialogs::save_file(QWidget* owner, const QString& title,
+                                            const FileType& type,
+                                            const QString& default_extension) {
+  QFileDialog dialog(owner, title, QString(), filter_of(type));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QString suffix = default_extension;
+  if (suffix.startsWith('.')) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  return run_file_dialog(dialog);
+}
+
+void QtDialogs::show_info(QWidget* owner, const QString& title, const QString& text) {
+  QMessageBox::information(owner, title, text);
+}
+
+void QtDialogs::show_error(QWidget* owner, const QString& title, const QString& text) {
+  QMessageBox::critical(owner, title, text);
+}
+
+bool QtDialogs::ask_yes_no(QWidget* owner, const QString& title, const QString& text) {
+  return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+std::optional<int> QtDialogs::ask_integer(QWidget* owner, const QString& title,
+                                          const QString& text, int smallest, int largest) {
+  bool ok = false;
+  const int value = QInputDialog::getInt(owner, title, text, smallest, smallest, largest, 1, &ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+}  // namespace brakmoor

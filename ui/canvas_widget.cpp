@@ -1,0 +1,143 @@
+#include "ui/canvas_widget.hpp"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace brakmoor {
+
+CanvasWidget::CanvasWidget(const QColor& background, QWidget* parent)
+    : QWidget(parent), background_(background) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+CanvasWidget::Tag CanvasWidget::tag(std::string_view name) {
+  auto it = std::find(tag_names_.begin(), tag_names_.end(), name);
+  if (it != tag_names_.end()) return static_cast<Tag>(it - tag_names_.begin());
+  tag_names_.emplace_back(name);
+  return static_cast<Tag>(tag_names_.size() - 1);
+}
+
+std::string_view CanvasWidget::tag_name(Tag tag) const {
+  if (tag < 0 || static_cast<std::size_t>(tag) >= tag_names_.size()) return {};
+  return tag_names_[static_cast<std::size_t>(tag)];
+}
+
+std::uint32_t CanvasWidget::add_style(ItemStyle style) {
+  styles_.push_back(std::move(style));
+  return static_cast<std::uint32_t>(styles_.size() - 1);
+}
+
+void CanvasWidget::add_image(QPoint top_left, const QImage* image) {
+  if (image == nullptr) return;
+  Item item;
+  item.kind = ItemKind::image;
+  item.p1 = top_left;
+  item.image = image;
+  items_.push_back(item);
+  update();
+}
+
+void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
+  items_.push_back({ItemKind::line, tags, from, to, nullptr, add_style({pen, Qt::NoBrush, {}, {}})});
+  update();
+}
+
+void CanvasWidget::add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush,
+                            Tags tags) {
+  items_.push_back({ItemKind::rect, tags, corner1, corner2, nullptr, add_style({pen, brush, {}, {}})});
+  update();
+}
+
+void CanvasWidget::add_text(QPointF centre, const QString& text, const QFont& font,
+                            const QColor& colour, Tags tags) {
+  items_.push_back(
+      {ItemKind::text, tags, centre, centre, nullptr, add_style({QPen(colour), Qt::NoBrush, font, text})});
+  update();
+}
+
+void CanvasWidget::delete_all() {
+  items_.clear();
+  styles_.clear();
+  update();
+}
+
+void CanvasWidget::delete_tag(Tag tag) {
+  if (tag == NO_TAG) return;
+  // The styles of deleted items stay until the next delete_all.
+  std::erase_if(items_, [tag](const Item& item) { return item.tags[0] == tag || item.tags[1] == tag; });
+  update();
+}
+
+bool CanvasWidget::has_tag(const Item& item, std::string_view name) const {
+  return tag_name(item.tags[0]) == name || tag_name(item.tags[1]) == name;
+}
+
+std::vector<const CanvasWidget::Item*> CanvasWidget::items_tagged(std::string_view name) const {
+  std::vector<const Item*> found;
+  for (const Item& item : items_)
+    if (!name.empty() && has_tag(item, name)) found.push_back(&item);
+  return found;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), background_);
+  for (const Item& item : items_) {
+    switch (item.kind) {
+      case ItemKind::image:
+        painter.drawImage(item.p1.toPoint(), *item.image);
+        break;
+      case ItemKind::line: {
+        painter.setPen(styles_[item.style].pen);
+        painter.drawLine(item.p1, item.p2);
+        break;
+      }
+      case ItemKind::rect: {
+        const ItemStyle& style = styles_[item.style];
+        painter.setPen(style.pen);
+        painter.setBrush(style.brush);
+        painter.drawRect(QRectF(item.p1, item.p2).normalized());
+        break;
+      }
+      case ItemKind::text: {
+        const ItemStyle& style = styles_[item.style];
+        painter.setPen(style.pen);
+        painter.setFont(style.font);
+        // A box far larger than any label, centred on the point.
+        constexpr double half = 200;
+        painter.drawText(QRectF(item.p1.x() - half, item.p1.y() - half, 2 * half, 2 * half),
+                         Qt::AlignCenter, style.text);
+        break;
+      }
+    }
+  }
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) emit left_pressed(position);
+  if (event->button() == Qt::RightButton) emit right_pressed(position);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  if (event->buttons() & Qt::LeftButton)
+    emit left_dragged(position);
+  else
+    emit hovered(position);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit left_released(event->position().toPoint());
+}
+
+void CanvasWidget::leaveEvent(QEvent* /*event*/) { emit pointer_left(); }
+
+void CanvasWidget::resizeEvent(QResizeEvent* event) { emit resized(event->size()); }
+
+}  // namespace brakmoor

@@ -1,0 +1,118 @@
+#pragma once
+// A light drawing surface: an ordered list of items (images placed by their
+// top-left corner, lines, rectangles and centred text) painted in one pass
+// over a plain background. Items carry up to two tags and can be deleted all
+// at once or by tag. Tile images are referenced from the tile cache, not
+// copied, so the owner deletes the items before it regenerates the cache.
+//
+// The room canvas, both rulers and the room selector are such surfaces. The
+// widget reports pointer and size changes as signals.
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brakmoor {
+
+// A colour from its text, "#rgb", "#rrggbb" or a name such as "white".
+inline QColor colour_of(std::string_view text) {
+  return QColor(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+class CanvasWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Tag = std::int16_t;
+  static constexpr Tag NO_TAG = -1;
+  using Tags = std::array<Tag, 2>;
+
+  enum class ItemKind : std::uint8_t { image, line, rect, text };
+
+  // Pens, brushes, fonts and texts live beside the items, so that the
+  // thousand image items of a room stay small and cheap to make.
+  struct ItemStyle {
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QString text;
+  };
+
+  struct Item {
+    ItemKind kind = ItemKind::image;
+    Tags tags{NO_TAG, NO_TAG};
+    QPointF p1;  // image: top-left corner; line, rect: first corner; text: centre
+    QPointF p2;  // line, rect: second corner
+    const QImage* image = nullptr;
+    std::uint32_t style = 0;  // index into styles() for lines, rectangles and text
+  };
+
+  explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
+
+  // The tag of a name; the same name always gives the same tag.
+  Tag tag(std::string_view name);
+  // The name of a tag, or "" for NO_TAG and unknown tags.
+  std::string_view tag_name(Tag tag) const;
+
+  void add_image(QPoint top_left, const QImage* image);
+  void add_line(QPointF from, QPointF to, const QPen& pen, Tags tags = {NO_TAG, NO_TAG});
+  // A rectangle between two corners: outlined with `pen` (Qt::NoPen for none),
+  // filled with `brush` (Qt::NoBrush for none).
+  void add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush,
+                Tags tags = {NO_TAG, NO_TAG});
+  // Text centred on a point.
+  void add_text(QPointF centre, const QString& text, const QFont& font, const QColor& colour,
+                Tags tags = {NO_TAG, NO_TAG});
+
+  void delete_all();
+  void delete_tag(Tag tag);
+
+  const std::vector<Item>& items() const { return items_; }
+  const std::vector<ItemStyle>& styles() const { return styles_; }
+  const ItemStyle& style_of(const Item& item) const { return styles_[item.style]; }
+  bool has_tag(const Item& item, std::string_view name) const;
+  // The items carrying the tag, in drawing order.
+  std::vector<const Item*> items_tagged(std::string_view name) const;
+
+  QColor background() const { return background_; }
+
+ signals:
+  void left_pressed(QPoint position);
+  // Pointer motion with the left button held.
+  void left_dragged(QPoint position);
+  void left_released(QPoint position);
+  void right_pressed(QPoint position);
+  // Pointer motion without the left button.
+  void hovered(QPoint position);
+  void pointer_left();
+  void resized(QSize size);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::uint32_t add_style(ItemStyle style);
+
+  QColor background_;
+  std::vector<Item> items_;
+  std::vector<ItemStyle> styles_;
+  std::vector<std::string> tag_names_;
+};
+
+}  // namespace brakmoor
