@@ -1,0 +1,116 @@
+// The default screen and the render pass's grid.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/room_render.hpp"
+
+namespace brakmoor {
+namespace {
+
+// A row of the grid as letters: V frame_v, H frame_h, U frame_bottom, W wall,
+// K bricks, E empty, . unset, ? anything else.
+std::string row_letters(const RoomGrid& grid, int row) {
+  std::string text;
+  for (int column = 0; column < GRID_WIDTH; ++column) {
+    const ChunkId id = grid.at(row, column);
+    const std::string key = id == NO_CHUNK ? "" : chunk_key(id);
+    if (key.empty()) text += '.';
+    else if (key == "frame_v_0_0") text += 'V';
+    else if (key == "frame_h_0_0") text += 'H';
+    else if (key == "frame_bottom_0_0") text += 'U';
+    else if (key == "wall_0_0") text += 'W';
+    else if (key == "bricks_0_0") text += 'K';
+    else if (key == "empty_0_0") text += 'E';
+    else text += '?';
+  }
+  return text;
+}
+
+const std::vector<std::string> kDefaultRows = {
+    "VHHHHHHHHHHVWWWWWWWWWWWWWVHHHHHHHHHHHHHV",
+    "V..........VWWWWWWWWWWWWWV.............V",
+    "V..........VWWWWWWWWWWWWWV.............V",
+    "VUUUUUUUUUUVWWWWWWWWWWWWWVUUUUUUUUUUUUUV",
+    "WKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWK",
+};
+const std::string kUnsetRow(GRID_WIDTH, '.');
+
+TEST(DefaultScreen, HoldsItsObjectsInOrder) {
+  const ObjectList& objects = create_hardcoded_default_screen();
+  ASSERT_EQ(objects.size(), 103u);
+  EXPECT_EQ(objects[0], RoomObject::placed("point", "frame_bottom", 1, 3));
+  EXPECT_EQ(objects[10], RoomObject::placed("point", "frame_bottom", 26, 3));
+  EXPECT_EQ(objects[23], RoomObject::placed("point", "frame_v", 0, 3));
+  EXPECT_EQ(objects[26], RoomObject::placed("point", "frame_v", 0, 0));
+  EXPECT_EQ(objects[27], RoomObject::placed("point", "frame_v", 11, 3));
+  EXPECT_EQ(objects[39], RoomObject::placed("point", "frame_h", 1, 0));
+  EXPECT_EQ(objects[62], RoomObject::dragged("rect", "wall", 12, 0, 13, 4));
+  EXPECT_EQ(objects[63], RoomObject::dragged("rect", "wall", 0, 4, 1, 1));
+  EXPECT_EQ(objects[82], RoomObject::dragged("rect", "wall", 38, 4, 1, 1));
+  EXPECT_EQ(objects[83], RoomObject::dragged("line", "bricks", 1, 4, 1, 1));
+  EXPECT_EQ(objects[102], RoomObject::dragged("line", "bricks", 39, 4, 1, 1));
+  int points = 0, frame = 0;
+  for (const RoomObject& o : objects) {
+    points += o.type_or_empty() == "point";
+    frame += o.subtype_or_empty().starts_with("frame_");
+  }
+  EXPECT_EQ(points, 62);
+  EXPECT_EQ(frame, 62);
+}
+
+TEST(RenderPass, AnEmptyRoomShowsTheFiveDefaultRows) {
+  Pyramid rooms = Pyramid::fresh();
+  for (int room : {0, 57, 99, 250}) {  // 250: absent, drawn as an empty room
+    const RoomGrid grid = render_room_grid(rooms, room, 1);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(row_letters(grid, row), kDefaultRows[row]) << room;
+    for (int row = 5; row < GRID_HEIGHT; ++row) EXPECT_EQ(row_letters(grid, row), kUnsetRow) << room;
+  }
+}
+
+TEST(RenderPass, Room100KeepsOnlyTheFrame) {
+  const RoomGrid grid = render_room_grid(Pyramid::fresh(), 100, 1);
+  for (int row = 0; row < 4; ++row) {
+    std::string expected = kDefaultRows[row];
+    for (int column = 12; column <= 24; ++column) expected[column] = '.';
+    EXPECT_EQ(row_letters(grid, row), expected);
+  }
+  EXPECT_EQ(row_letters(grid, 4), kUnsetRow);
+}
+
+TEST(RenderPass, TheRoomCoversTheDefaultScreenAtTheViewLevel) {
+  Pyramid rooms = Pyramid::fresh();
+  rooms.set_room(3, {RoomObject::dragged("rect", "empty", 0, 0, 2, 5), RoomObject::special("level", 2),
+                     RoomObject::dragged("rect", "empty", 39, 0, 1, 5)});
+  const RoomGrid level1 = render_room_grid(rooms, 3, 1);
+  EXPECT_EQ(row_letters(level1, 0), "EEHHHHHHHHHVWWWWWWWWWWWWWVHHHHHHHHHHHHHV");
+  EXPECT_EQ(row_letters(level1, 4), "EEWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWK");
+  const RoomGrid level2 = render_room_grid(rooms, 3, 2);
+  EXPECT_EQ(row_letters(level2, 4), "EEWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWE");
+}
+
+TEST(ViewLevel, ReadsTheChoosersSecondWord) {
+  struct Case {
+    const char* text;
+    int level;
+  };
+  for (const Case& c : std::vector<Case>{{"Level 1", 1},
+                                         {"Level 3", 3},
+                                         {"Level 4", 4},
+                                         {"Level", 1},
+                                         {"", 1},
+                                         {"Level x", 1},
+                                         {"Level  3", 1},  // the second piece is empty
+                                         {"Level 2 extra", 2},
+                                         {"Level +2", 2},
+                                         {"Level -1", -1},
+                                         {"Level 3.5", 1},
+                                         {"Level 99999999999", 2147483647}}) {
+    EXPECT_EQ(view_level_from_text(c.text), c.level) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace brakmoor
