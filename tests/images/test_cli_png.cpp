@@ -1,0 +1,86 @@
+// The pictures of brakmoor-cli are the pictures the editor's drawing makes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/constants.hpp"
+#include "model/pyramid_file.hpp"
+#include "render/images/room_picture.hpp"
+#include "render/room_render.hpp"
+
+namespace brakmoor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRooms = std::string(BRAKMOOR_TEST_DATA) + "/render/rooms.json";
+
+class CliPng : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("brakmoor_cli_png_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs the tool and reads the picture it wrote.
+  QImage picture(std::vector<std::string> args) const {
+    const fs::path out = folder_ / "out.png";
+    std::string command = BRAKMOOR_CLI;
+    args.insert(args.end(), {"-o", out.string()});
+    for (const auto& a : args) command += " '" + a + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    return QImage(QString::fromStdString(out.string())).convertToFormat(QImage::Format_RGB32);
+  }
+
+  static TileImageCache tiles(int width) {
+    TileImageCache cache;
+    cache.generate(width, tile_height_for_width(width));
+    return cache;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {
+  const Pyramid rooms = load_pyramid_file(kRooms);
+  struct Case {
+    std::string room, level;
+    int tile;
+  };
+  for (const Case& c : std::vector<Case>{{"0", "1", 20}, {"0", "2", 13}, {"1", "4", 7}, {"100", "1", 4}}) {
+    const QImage expected = room_picture(render_room_grid(rooms, std::stoi(c.room), std::stoi(c.level)), tiles(c.tile));
+    const QImage actual = picture({"render", kRooms, c.room, "--level", c.level, "--tile", std::to_string(c.tile)});
+    EXPECT_EQ(actual.size(), QSize(40 * c.tile, 25 * tile_height_for_width(c.tile)));
+    EXPECT_EQ(actual, expected) << "room " << c.room << " level " << c.level << " tile " << c.tile;
+  }
+  // The default tile width is the editor's starting 20 x 24.
+  EXPECT_EQ(picture({"render", kRooms, "5"}).size(), QSize(800, 600));
+}
+
+TEST_F(CliPng, MapLaysOutEveryRoom) {
+  const Pyramid rooms = load_pyramid_file(kRooms);
+  EXPECT_EQ(picture({"map", kRooms, "--level", "2", "--tile", "3"}), pyramid_map_picture(rooms, 2, tiles(3)));
+  EXPECT_EQ(picture({"map", kRooms}), pyramid_map_picture(rooms, 1, tiles(4)));
+}
+
+TEST_F(CliPng, TilesDrawsTheLabelledSheet) {
+  int argc = 1;
+  char name[] = "image_tests";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  EXPECT_EQ(picture({"tiles"}), tile_sheet_picture(tiles(40)));
+  EXPECT_EQ(picture({"tiles", "--tile", "9"}), tile_sheet_picture(tiles(9)));
+}
+
+}  // namespace
+}  // namespace brakmoor
