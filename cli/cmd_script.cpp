@@ -1,0 +1,29 @@
+// brakmoor-cli script: print the room script of a pyramid file.
+
+#include <iostream>
+
+#include "cli/command.hpp"
+#include "export/room_script.hpp"
+
+namespace brakmoor::cli {
+namespace {
+
+int run_script(const std::vector<std::string>& argv) {
+  Args args(argv, {});
+  args.expect_positionals(1);
+  auto pyramid = load_pyramid_or_report(args.positionals()[0]);
+  if (!pyramid) return EXIT_FAILED;
+  std::cout << build_room_script(*pyramid) << '\n';
+  return EXIT_OK;
+}
+
+BRAKMOOR_COMMAND(Command{
+    "script", "script PYRAMID.json",
+    "Prints the room script that the export compiles.",
+    "\nOne header \"room N\" per room from 0 to 100, the room's command lines and an\n"
+    "empty line, then \"room 101\". Rooms the file lacks are written empty; rooms\n"
+    "outside 0 to 100 are left out.\n",
+    44, run_script});
+
+}  // namespace
+}  // namespace brakmoor::cli

@@ -1,0 +1,184 @@
+// brakmoor-cli script, export and check, run as the real binary on pyramid
+// files written to a temporary folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Room 4 of the worked example: 8 objects, 20 bytes.
+const char* const kExampleRoom = R"([
+  {"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40, "h": 2},
+  {"type": "rect", "subtype": "empty", "x": 10, "y": 5, "w": 6, "h": 2},
+  {"type": "triangle", "subtype": "wall", "x": 3, "y": 12, "dir": "dr", "size": 4},
+  {"type": "ladder", "subtype": "ladder", "x": 19, "y": 8, "w": 1, "h": 10},
+  {"type": "door", "subtype": "door_blue", "x": 5, "y": 10},
+  {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 15},
+  {"type": "special", "subtype": "level", "target_room": 3},
+  {"type": "item", "subtype": "item_key_red", "x": 30, "y": 14}
+])";
+
+const char* const kExampleBytes =
+    "\x02\xC8\x28\x02\x01\xD2\x62\x57\xE3\x24\x55\x53\x0A\x4D\x6D\x20\x86\x32\x89\x4E";
+
+const std::string kOriginal("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
+
+struct CliRun {
+  int exit_code = -1;
+  std::string out, err;
+};
+
+class CliExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("brakmoor-cli-export-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    write("original.xex", kOriginal);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+
+  static std::string read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // A pyramid file of the given rooms, e.g. {"\"4\": [...]"}.
+  std::string pyramid(const std::string& name, const std::string& rooms) const {
+    write(name, "{" + rooms + "}");
+    return path(name);
+  }
+
+  CliRun run(const std::string& args) const {
+    const std::string out = path("stdout.txt"), err = path("stderr.txt");
+    const std::string command =
+        std::string("'") + BRAKMOOR_CLI + "' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    CliRun result;
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read(out);
+    result.err = read(err);
+    return result;
+  }
+
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(CliExport, ScriptPrintsTheWholePyramidScript) {
+  const std::string file = pyramid("p.json", std::string("\"4\": ") + kExampleRoom);
+  const CliRun r = run("script '" + file + "'");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("room 0\n\nroom 1\n\nroom 2\n"));
+  EXPECT_NE(r.out.find("\nroom 4\nwall 1 6 40 2\nspace 11 6 6 2\nwall_t 4 13 dr 4\nladder 20 9 10\n"
+                       "door_b 6 11\nskull 17 17\nlevel 3\nkey_r 31 15\n\nroom 5\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with("\nroom 100\n\nroom 101\n"));
+}
+
+TEST_F(CliExport, ExportAppendsTheTwoSegments) {
+  const std::string file = pyramid("p.json", std::string("\"4\": ") + kExampleRoom);
+  const CliRun r = run("export '" + file + "' '" + path("original.xex") + "' -o '" + path("out.xex") + "'");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const std::string out = read(path("out.xex"));
+  ASSERT_EQ(out.size(), kOriginal.size() + 234);
+  EXPECT_TRUE(out.starts_with(kOriginal + "\x20\x8F\xED\x8F"));
+  EXPECT_TRUE(out.ends_with(std::string("\x00\x40\x13\x40", 4) + kExampleBytes));
+}
+
+TEST_F(CliExport, FailedExportWritesNothing) {
+  const std::string file = pyramid(
+      "p.json", R"("4": [{"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23}])");
+  write("out.xex", "keep me");
+  const CliRun r = run("export '" + file + "' '" + path("original.xex") + "' -o '" + path("out.xex") + "'");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("room 4: \"skull 17 25\": enemy row 25 is outside rows 9 to 24"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(read(path("out.xex")), "keep me");
+
+  // An original that cannot be read, and a pyramid file the load refuses.
+  const std::string good = pyramid("good.json", "\"0\": []");
+  const CliRun missing =
+      run("export '" + good + "' '" + path("absent.xex") + "' -o '" + path("new.xex") + "'");
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_NE(missing.err.find("absent.xex"), std::string::npos) << missing.err;
+  write("bad.json", "[1, 2]");
+  const CliRun refused =
+      run("export '" + path("bad.json") + "' '" + path("original.xex") + "' -o '" + path("new.xex") + "'");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_FALSE(fs::exists(path("new.xex")));
+}
+
+TEST_F(CliExport, RefusedPyramidFileFailsEveryCommand) {
+  write("bad.json", "{\"abc\": []}");
+  for (const char* command : {"script", "check"}) {
+    const CliRun r = run(std::string(command) + " '" + path("bad.json") + "'");
+    EXPECT_EQ(r.exit_code, 1) << command;
+    EXPECT_TRUE(r.out.empty()) << command;
+    EXPECT_FALSE(r.err.empty()) << command;
+  }
+}
+
+TEST_F(CliExport, CheckReportsBytesTotalAndWarnings) {
+  std::string skulls;
+  for (int i = 0; i < 9; ++i)
+    skulls += std::string(i ? ", " : "") + R"({"type": "enemy", "subtype": "enemy_skull", "x": 2, "y": 10})";
+  const std::string file =
+      pyramid("p.json", std::string("\"4\": ") + kExampleRoom + ", \"5\": [" + skulls + "], \"6\": []");
+  const CliRun r = run("check '" + file + "'");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "room 4: 20 bytes\n"
+            "room 5: 18 bytes\n"
+            "total: 38 of 20256 bytes available\n"
+            "warning: room 5: 9 enemies, more than the 8 a room can hold\n");
+}
+
+TEST_F(CliExport, CheckListsEveryErrorAndFails) {
+  const std::string file = pyramid(
+      "p.json",
+      R"("2": [{"type": "door", "subtype": "door_red", "x": 3, "y": 0}],)"
+      R"("7": [{"type": "item", "subtype": "item_sword", "x": 1, "y": 1},)"
+      R"(      {"type": "special", "subtype": "copy", "target_room": 300}])");
+  const CliRun r = run("check '" + file + "'");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out,
+            "room 2: 0 bytes\n"
+            "room 7: 2 bytes\n"
+            "total: 2 of 20256 bytes available\n"
+            "error: room 2: \"door_r 4 1\": door row 1 is outside rows 2 to 25\n"
+            "error: room 7: \"copy 300\": room number 300 is outside the byte range 0 to 255\n");
+  EXPECT_NE(r.err.find("2 errors"), std::string::npos) << r.err;
+}
+
+TEST_F(CliExport, HelpAndUsage) {
+  for (const char* command : {"script", "export", "check"}) {
+    const CliRun r = run(std::string(command) + " --help");
+    EXPECT_EQ(r.exit_code, 0) << command;
+    EXPECT_TRUE(r.out.starts_with(std::string("Usage: brakmoor-cli ") + command)) << r.out;
+  }
+  const std::string file = pyramid("p.json", "\"0\": []");
+  EXPECT_EQ(run("export '" + file + "' '" + path("original.xex") + "'").exit_code, 2);  // no -o
+  EXPECT_EQ(run("script").exit_code, 2);
+}
