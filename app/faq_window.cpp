@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QTextEdit>
 
-#include "app/faq_text.hpp"
+#include "app/help_text.hpp"
 #include "app/tile_map_editor.hpp"
 
 namespace brakmoor {

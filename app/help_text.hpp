@@ -1,0 +1,14 @@
+#pragma once
+// The text of the help window (Help > FAQ). Plain text, free of any toolkit.
+
+#include <string>
+
+namespace brakmoor {
+
+// The whole help text: the sections "WELCOME", "HOW TO USE", "THE TOOLS" and
+// "GUIDELINES", each headed by its name on a line of its own. Paragraphs are
+// separated by one blank line; two sections by a blank line, a line of 27
+// hyphens and a blank line.
+const std::string& faq_text();
+
+}  // namespace brakmoor
