@@ -1,0 +1,160 @@
+#include "editor_fixture.hpp"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace brakmoor::testing {
+
+namespace {
+
+// The offscreen platform warns about window hints it cannot pass on; the
+// tests need no such hints, so that one warning is dropped.
+void quiet_platform_warnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains(QLatin1String("propagateSizeHints"))) return;
+  qt_message_output(type, context, text);
+}
+
+}  // namespace
+
+QApplication& test_app() {
+  qInstallMessageHandler(quiet_platform_warnings);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "editor_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, const FileType&) {
+  asked.push_back({"open", title, {}});
+  return std::nullopt;
+}
+
+std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, const FileType&,
+                                              const QString&) {
+  asked.push_back({"save", title, {}});
+  return std::nullopt;
+}
+
+void FakeDialogs::show_info(QWidget*, const QString& title, const QString& text) {
+  asked.push_back({"info", title, text});
+}
+
+void FakeDialogs::show_error(QWidget*, const QString& title, const QString& text) {
+  asked.push_back({"error", title, text});
+}
+
+bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text) {
+  asked.push_back({"yes_no", title, text});
+  if (yes_no_answers.empty()) return false;
+  const bool answer = yes_no_answers.front();
+  yes_no_answers.pop_front();
+  return answer;
+}
+
+std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, const QString& text,
+                                            int smallest, int largest) {
+  asked.push_back({"integer", title, text, smallest, largest});
+  if (integer_answers.empty()) return std::nullopt;
+  const std::optional<int> answer = integer_answers.front();
+  integer_answers.pop_front();
+  return answer;
+}
+
+void FakeTimer::advance_to(std::int64_t time) {
+  while (due_ && *due_ <= time) {
+    now_ = *due_;
+    due_.reset();
+    runs_.push_back(now_);
+    if (action_) action_();
+  }
+  now_ = time;
+}
+
+void FakeTimer::fire_now() {
+  if (due_) advance_to(*due_);
+}
+
+EditorTest::EditorTest() {
+  auto dialogs = std::make_unique<FakeDialogs>();
+  auto timer = std::make_unique<FakeTimer>();
+  dialogs_ = dialogs.get();
+  timer_ = timer.get();
+  editor_ = std::make_unique<TileMapEditor>(root_, EditorServices{std::move(dialogs), std::move(timer)});
+}
+
+QAction* EditorTest::menu_entry(const QStringList& path) {
+  QList<QAction*> actions = root_.menuBar()->actions();
+  QAction* found = nullptr;
+  for (const QString& label : path) {
+    found = nullptr;
+    for (QAction* action : actions) {
+      const QString text = action->menu() ? action->menu()->title() : action->text();
+      if (text == label) {
+        found = action;
+        break;
+      }
+    }
+    if (found == nullptr) return nullptr;
+    if (found->menu()) actions = found->menu()->actions();
+  }
+  return found;
+}
+
+QStringList EditorTest::menu_labels(const QStringList& path) {
+  QAction* entry = menu_entry(path);
+  QStringList labels;
+  if (entry == nullptr || entry->menu() == nullptr) return labels;
+  for (QAction* action : entry->menu()->actions()) {
+    if (action->isSeparator()) continue;
+    labels << (action->menu() ? action->menu()->title() : action->text());
+  }
+  return labels;
+}
+
+void EditorTest::press(QWidget* widget, QPoint at, Qt::MouseButton button) {
+  QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+void EditorTest::hover(QWidget* widget, QPoint at) {
+  QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+void EditorTest::resize_canvas(int width, int height) {
+  ed().canvas()->resize(width, height);
+  timer_->fire_now();
+}
+
+std::vector<QColor> EditorTest::square_colours() {
+  std::vector<QColor> colours;
+  const CanvasWidget* selector = ed().pyramid_canvas();
+  for (const CanvasWidget::Item* item : selector->items_tagged("room_square"))
+    colours.push_back(selector->style_of(*item).brush.color());
+  return colours;
+}
+
+const QImage* EditorTest::image_at(int column, int row) {
+  const QPointF corner(column * ed().tile_width(), row * ed().tile_height());
+  for (const CanvasWidget::Item& item : ed().canvas()->items())
+    if (item.kind == CanvasWidget::ItemKind::image && item.p1 == corner) return item.image;
+  return nullptr;
+}
+
+void EditorTest::add_objects(const std::vector<RoomObject>& objects) {
+  for (const RoomObject& object : objects) {
+    ed().deselect_object();
+    ed().insert_object(object);
+  }
+  ed().deselect_object();
+}
+
+}  // namespace brakmoor::testing

@@ -1,0 +1,97 @@
+#pragma once
+// Shared set-up of the editor tests: an offscreen application, dialogs that
+// answer from a script, and a resize timer driven by a fake clock.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QStringList>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/dialogs.hpp"
+#include "app/one_shot_timer.hpp"
+#include "app/tile_map_editor.hpp"
+#include "ui/canvas_widget.hpp"
+
+namespace brakmoor::testing {
+
+QApplication& test_app();
+
+// Dialogs answered from queues; every question is recorded.
+class FakeDialogs : public Dialogs {
+ public:
+  struct Question {
+    QString kind, title, text;
+    int smallest = 0, largest = 0;
+  };
+  std::deque<bool> yes_no_answers;              // "no" when empty
+  std::deque<std::optional<int>> integer_answers;  // cancel when empty
+  std::vector<Question> asked;
+
+  std::optional<QString> open_file(QWidget*, const QString& title, const FileType&) override;
+  std::optional<QString> save_file(QWidget*, const QString& title, const FileType&,
+                                   const QString&) override;
+  void show_info(QWidget*, const QString& title, const QString& text) override;
+  void show_error(QWidget*, const QString& title, const QString& text) override;
+  bool ask_yes_no(QWidget*, const QString& title, const QString& text) override;
+  std::optional<int> ask_integer(QWidget*, const QString& title, const QString& text, int smallest,
+                                 int largest) override;
+};
+
+// A one-shot timer on a fake clock in milliseconds: advance_to runs the
+// action when the clock passes the due time, and records when it ran.
+class FakeTimer : public OneShotTimer {
+ public:
+  void set_action(std::function<void()> action) override { action_ = std::move(action); }
+  void start(int milliseconds) override { due_ = now_ + milliseconds; }
+  void cancel() override { due_.reset(); }
+  bool pending() const override { return due_.has_value(); }
+  void advance_to(std::int64_t time);
+  // Runs a pending action at once, as if its time had come.
+  void fire_now();
+  std::int64_t now() const { return now_; }
+  const std::vector<std::int64_t>& runs() const { return runs_; }
+
+ private:
+  std::function<void()> action_;
+  std::optional<std::int64_t> due_;
+  std::int64_t now_ = 0;
+  std::vector<std::int64_t> runs_;
+};
+
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest();
+
+  TileMapEditor& ed() { return *editor_; }
+  // The menu entry at a path of labels, e.g. {"Tools", "Items", "Blue Key"}.
+  QAction* menu_entry(const QStringList& path);
+  // The labels of a menu's entries, separators left out.
+  QStringList menu_labels(const QStringList& path);
+  QString title() const { return root_.windowTitle(); }
+
+  void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+  void hover(QWidget* widget, QPoint at);
+  // Resizes the room canvas and lets the debounce run out.
+  void resize_canvas(int width, int height);
+  // The fill colours of the selector's squares, by room.
+  std::vector<QColor> square_colours();
+  // The image drawn at a cell of the room canvas, or nullptr.
+  const QImage* image_at(int column, int row);
+  // Puts objects into the current room through the insertion rule, then drops the selection.
+  void add_objects(const std::vector<RoomObject>& objects);
+
+  QApplication& app_ = test_app();
+  QMainWindow root_;
+  FakeDialogs* dialogs_ = nullptr;
+  FakeTimer* timer_ = nullptr;
+  std::unique_ptr<TileMapEditor> editor_;
+};
+
+}  // namespace brakmoor::testing

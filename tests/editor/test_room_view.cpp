@@ -1,0 +1,184 @@
+// The room view: tiles, grid, rulers, highlight, level view, resizing.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "editor_fixture.hpp"
+#include "model/constants.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+using RoomView = EditorTest;
+
+const QImage* cached(TileMapEditor& ed, const char* key) { return ed.tile_cache().image(key); }
+
+TEST_F(RoomView, EmptyRoomShowsTheDefaultScreenOverSpace) {
+  EXPECT_EQ(image_at(0, 0), cached(ed(), "frame_v_0_0"));
+  EXPECT_EQ(image_at(1, 0), cached(ed(), "frame_h_0_0"));
+  EXPECT_EQ(image_at(12, 2), cached(ed(), "wall_0_0"));
+  EXPECT_EQ(image_at(1, 4), cached(ed(), "bricks_0_0"));
+  EXPECT_EQ(image_at(1, 1), cached(ed(), "empty_0_0"));
+  EXPECT_EQ(image_at(39, 24), cached(ed(), "empty_0_0"));
+  // Tiles are placed from pixel (0, 0) by their top-left corner.
+  EXPECT_EQ(ed().canvas()->items().front().p1, QPointF(0, 0));
+  EXPECT_EQ(ed().canvas()->items().back().p1, QPointF(39 * 20, 24 * 24));
+}
+
+TEST_F(RoomView, RoomHundredShowsOnlyTheFrame) {
+  ed().load_room(100);
+  EXPECT_EQ(image_at(0, 0), cached(ed(), "frame_v_0_0"));
+  EXPECT_EQ(image_at(12, 2), cached(ed(), "empty_0_0"));
+  EXPECT_EQ(image_at(0, 4), cached(ed(), "empty_0_0"));
+}
+
+TEST_F(RoomView, GridOverlayAtTheStartingTileSize) {
+  menu_entry({"View", "Show Grid"})->trigger();
+  ASSERT_TRUE(ed().grid_visible());
+  const auto lines = ed().canvas()->items_tagged("grid");
+  ASSERT_EQ(lines.size(), 67u);
+  EXPECT_EQ(lines[0]->p1, QPointF(0, 0));
+  EXPECT_EQ(lines[0]->p2, QPointF(0, 600));
+  EXPECT_EQ(lines[40]->p1, QPointF(800, 0));
+  EXPECT_EQ(lines[41]->p1, QPointF(0, 0));
+  EXPECT_EQ(lines[41]->p2, QPointF(800, 0));
+  EXPECT_EQ(lines[66]->p1, QPointF(0, 600));
+  EXPECT_EQ(ed().canvas()->style_of(*lines[0]).pen.color(), QColor("#484848"));
+  // Grid lines lie above the tiles.
+  EXPECT_EQ(ed().canvas()->items()[1000].kind, CanvasWidget::ItemKind::line);
+
+  menu_entry({"View", "Show Grid"})->trigger();
+  EXPECT_TRUE(ed().canvas()->items_tagged("grid").empty());
+}
+
+TEST_F(RoomView, RulerLabelsSitOverTheTileCentres) {
+  const auto& top = ed().coords_top_canvas()->items();
+  ASSERT_EQ(top.size(), 40u);
+  EXPECT_EQ(top[0].p1, QPointF(10, 12.5));
+  EXPECT_EQ(ed().coords_top_canvas()->style_of(top[0]).text, "1");
+  EXPECT_EQ(top[39].p1, QPointF(790, 12.5));
+  EXPECT_EQ(ed().coords_top_canvas()->style_of(top[39]).text, "40");
+  const auto& left = ed().coords_left_canvas()->items();
+  ASSERT_EQ(left.size(), 25u);
+  EXPECT_EQ(left[24].p1, QPointF(12.5, 24 * 24 + 12));
+  EXPECT_EQ(ed().coords_left_canvas()->style_of(left[24]).pen.color(), QColor("white"));
+}
+
+TEST_F(RoomView, HidingCoordinatesRemovesTheRulersAndShowingBringsThemBack) {
+  QAction* coords = menu_entry({"View", "Show Coordinates"});
+  coords->trigger();
+  EXPECT_FALSE(ed().coords_visible());
+  EXPECT_FALSE(ed().coords_top_canvas()->isVisible());
+  EXPECT_FALSE(ed().coords_left_canvas()->isVisible());
+  EXPECT_EQ(ed().canvas()->items().size(), 1000u);
+
+  resize_canvas(1000, 700);  // the tile size changes while the rulers are hidden
+  coords->trigger();
+  EXPECT_TRUE(ed().coords_top_canvas()->isVisible());
+  const auto& top = ed().coords_top_canvas()->items();
+  ASSERT_EQ(top.size(), 40u);
+  EXPECT_EQ(top[39].p1, QPointF(39 * 23 + 11.5, 12.5));
+}
+
+TEST_F(RoomView, HighlightOutlinesTheSelectedObject) {
+  add_objects({RoomObject::placed("door", "door_red", 4, 5), RoomObject::special("copy", 3),
+               RoomObject::triangle("wall", 1, 1, "ul", 4)});
+  ed().object_listbox()->setCurrentRow(0);
+  auto highlight = ed().canvas()->items_tagged("highlight");
+  ASSERT_EQ(highlight.size(), 1u);
+  // The door covers rows 5 to 8; the wall piece above it is left out.
+  EXPECT_EQ(highlight[0]->p1, QPointF(4 * 20, 5 * 24));
+  EXPECT_EQ(highlight[0]->p2, QPointF(5 * 20, 9 * 24));
+  EXPECT_EQ(ed().canvas()->style_of(*highlight[0]).pen.color(), QColor("#FFD700"));
+  EXPECT_EQ(ed().canvas()->style_of(*highlight[0]).pen.width(), 2);
+  EXPECT_EQ(&ed().canvas()->items().back(), highlight[0]);  // on top of everything
+
+  ed().object_listbox()->setCurrentRow(1);  // a copy has no box
+  EXPECT_TRUE(ed().canvas()->items_tagged("highlight").empty());
+
+  ed().object_listbox()->setCurrentRow(2);
+  highlight = ed().canvas()->items_tagged("highlight");
+  ASSERT_EQ(highlight.size(), 1u);
+  EXPECT_EQ(highlight[0]->p1, QPointF(-2 * 20, -2 * 24));
+  EXPECT_EQ(highlight[0]->p2, QPointF(2 * 20, 2 * 24));
+}
+
+TEST_F(RoomView, LevelViewChooserDecidesWhatIsDrawn) {
+  add_objects({RoomObject::special("level", 3), RoomObject::dragged("rect", "wall", 5, 10, 1, 1)});
+  ed().object_listbox()->setCurrentRow(1);
+  EXPECT_EQ(image_at(5, 10), cached(ed(), "empty_0_0"));
+  // The highlight is drawn though its object is not.
+  EXPECT_EQ(ed().canvas()->items_tagged("highlight").size(), 1u);
+
+  QComboBox* chooser = ed().level_view_chooser();
+  EXPECT_EQ(chooser->count(), 4);
+  EXPECT_FALSE(chooser->isEditable());
+  chooser->setCurrentIndex(2);
+  emit chooser->activated(2);
+  EXPECT_EQ(ed().level_view(), "Level 3");
+  EXPECT_EQ(image_at(5, 10), cached(ed(), "wall_0_0"));
+  EXPECT_EQ(ed().selected_object_index(), 1);
+}
+
+TEST_F(RoomView, TileSizeFollowsTheCanvas) {
+  struct Case {
+    int width, height, tile_width, tile_height;
+  };
+  // Each size applies after the one before it; 150 x 100 is refused.
+  const Case cases[] = {{1000, 700, 23, 27}, {800, 600, 20, 24}, {1600, 900, 30, 36},
+                        {160, 120, 4, 4},    {150, 100, 4, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    resize_canvas(c.width, c.height);
+    EXPECT_EQ(ed().tile_width(), c.tile_width);
+    EXPECT_EQ(ed().tile_height(), c.tile_height);
+    EXPECT_EQ(ed().tile_cache().tile_width(), c.tile_width);
+    EXPECT_EQ(ed().tile_cache().image("wall_0_0")->size(), QSize(c.tile_width, c.tile_height));
+    EXPECT_EQ(ed().canvas()->items().back().p1, QPointF(39 * c.tile_width, 24 * c.tile_height));
+    EXPECT_EQ(ed().coords_top_canvas()->items()[1].p1.x(), c.tile_width * 1.5);
+  }
+}
+
+TEST_F(RoomView, UnchangedTileWidthRedrawsNothing) {
+  ed().canvas()->add_line({0, 0}, {5, 5}, QPen(), {ed().canvas()->tag("probe"), CanvasWidget::NO_TAG});
+  resize_canvas(800, 600);  // 20 x 24, the starting size
+  EXPECT_EQ(ed().canvas()->items_tagged("probe").size(), 1u);
+  resize_canvas(810, 610);  // still 20 wide
+  EXPECT_EQ(ed().canvas()->items_tagged("probe").size(), 1u);
+  resize_canvas(1000, 700);
+  EXPECT_TRUE(ed().canvas()->items_tagged("probe").empty());
+}
+
+TEST_F(RoomView, BurstOfSizeChangesLeadsToOneResize) {
+  timer_->fire_now();  // the start-up layout's own size changes
+  const std::size_t runs_before = timer_->runs().size();
+  const std::int64_t t0 = timer_->now() + 1000;
+
+  timer_->advance_to(t0);
+  ed().canvas()->resize(1000, 700);
+  timer_->advance_to(t0 + 100);
+  ed().canvas()->resize(1600, 900);
+  timer_->advance_to(t0 + 250);
+  ed().canvas()->resize(1000, 700);
+  timer_->advance_to(t0 + 449);
+  EXPECT_EQ(timer_->runs().size(), runs_before);
+  timer_->advance_to(t0 + 2000);
+  ASSERT_EQ(timer_->runs().size(), runs_before + 1);
+  EXPECT_EQ(timer_->runs().back(), t0 + 450);
+  EXPECT_EQ(ed().tile_width(), 23);
+}
+
+TEST_F(RoomView, HoverShowsTheOneBasedCellAndLeavingClearsIt) {
+  hover(ed().canvas(), QPoint(45, 30));
+  EXPECT_EQ(ed().coords_label()->text(), "Coords: (3, 2)");
+  hover(ed().canvas(), QPoint(40 * 20 + 5, 3));  // right of the room
+  EXPECT_EQ(ed().coords_label()->text(), "Coords: (40, 1)");
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(ed().canvas(), &leave);
+  EXPECT_EQ(ed().coords_label()->text(), "Coords: (-, -)");
+}
+
+}  // namespace
+}  // namespace brakmoor::testing

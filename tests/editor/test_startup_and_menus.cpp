@@ -1,0 +1,138 @@
+// Start-up state, the menu table and the tools.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "editor_fixture.hpp"
+#include "model/constants.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+using StartUp = EditorTest;
+
+TEST_F(StartUp, WindowStateAfterConstruction) {
+  EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 0 ");
+  ASSERT_NE(menu_entry({"File", "Export XEX File"}), nullptr);
+  EXPECT_FALSE(menu_entry({"File", "Export XEX File"})->isEnabled());
+  EXPECT_TRUE(menu_entry({"File", "Import Original XEX File"})->isEnabled());
+  EXPECT_FALSE(menu_entry({"View", "Show Grid"})->isChecked());
+  EXPECT_TRUE(menu_entry({"View", "Show Coordinates"})->isChecked());
+  EXPECT_EQ(ed().level_view_chooser()->currentText(), "Level 1");
+  EXPECT_EQ(ed().coords_label()->text(), "Coords: (-, -)");
+  EXPECT_EQ(ed().current_room_id(), 0);
+  EXPECT_FALSE(ed().selected_object_index());
+  EXPECT_FALSE(ed().active_tool());
+  EXPECT_EQ(ed().rooms().size(), 101u);
+  EXPECT_TRUE(root_.windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(StartUp, WidgetsAreFoundByName) {
+  for (const char* name : {"canvas", "pyramid_canvas", "coords_top_canvas", "coords_left_canvas"})
+    EXPECT_NE(root_.findChild<CanvasWidget*>(name), nullptr) << name;
+  EXPECT_EQ(root_.findChild<QListWidget*>("object_listbox"), ed().object_listbox());
+  EXPECT_EQ(root_.findChild<QLabel*>("coords_label"), ed().coords_label());
+  for (const char* name : {"move_up_button", "move_down_button", "delete_button", "clear_room_button"})
+    EXPECT_NE(root_.findChild<QPushButton*>(name), nullptr) << name;
+  EXPECT_EQ(ed().pyramid_canvas()->size(), QSize(418, 242));
+  EXPECT_EQ(ed().coords_top_canvas()->height(), COORDS_BAR_SIZE);
+  EXPECT_EQ(ed().coords_left_canvas()->width(), COORDS_BAR_SIZE);
+}
+
+TEST_F(StartUp, FirstFrameShowsRoomZeroRulersAndSelector) {
+  EXPECT_EQ(ed().tile_width(), 20);
+  EXPECT_EQ(ed().tile_height(), 24);
+  // Every one of the 1,000 cells is drawn.
+  EXPECT_EQ(ed().canvas()->items().size(), 1000u);
+  EXPECT_TRUE(ed().coords_top_canvas()->isVisible());
+  EXPECT_EQ(ed().coords_top_canvas()->items().size(), 40u);
+  EXPECT_EQ(ed().coords_left_canvas()->items().size(), 25u);
+
+  const std::vector<QColor> colours = square_colours();
+  ASSERT_EQ(colours.size(), 101u);
+  EXPECT_EQ(colours[0], QColor("#FFD700"));
+  for (int room = 1; room <= MAX_ROOMS; ++room) EXPECT_EQ(colours[room], QColor("#4a4a4a")) << room;
+  EXPECT_EQ(ed().pyramid_canvas()->items_tagged("room_text").size(), 101u);
+}
+
+TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
+  EXPECT_EQ(menu_labels({"File"}), (QStringList{"Load Pyramid", "Save Pyramid",
+                                                 "Import Original XEX File", "Export XEX File"}));
+  EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates"}));
+  EXPECT_EQ(menu_labels({"Tools"}),
+            (QStringList{"Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
+                         "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",
+                         "Treadmill", "Fire", "Copy", "Mirrored Copy", "Level"}));
+  EXPECT_EQ(menu_labels({"Help"}), QStringList{"FAQ"});
+}
+
+TEST_F(StartUp, CascadesFollowKeyOrderAndFixedOrder) {
+  // Items go by tile key, so the keys sit between Amulet and Shield.
+  EXPECT_EQ(menu_labels({"Tools", "Items"}), (QStringList{"Amulet", "Blue Key", "Red Key",
+                                                          "White Key", "Shield", "Sword", "Torch"}));
+  EXPECT_EQ(menu_labels({"Tools", "Enemies"}),
+            (QStringList{"Skull", "Bouncing Skull", "Spider", "Snake", "Fast Skull",
+                         "Fast Bouncing Skull", "Fast Spider"}));
+  EXPECT_EQ(menu_labels({"Tools", "Doors"}), (QStringList{"Red Door", "Blue Door", "White Door"}));
+  EXPECT_EQ(menu_labels({"Tools", "Treadmill"}), (QStringList{"Left", "Right"}));
+}
+
+TEST_F(StartUp, EveryToolEntrySetsItsPairInTheTitle) {
+  struct Case {
+    QStringList path;
+    const char* type;
+    const char* subtype;
+  };
+  const Case cases[] = {
+      {{"Tools", "Space"}, "rect", "empty"},
+      {{"Tools", "Wall"}, "rect", "wall"},
+      {{"Tools", "Space triangle"}, "triangle", "empty"},
+      {{"Tools", "Wall triangle"}, "triangle", "wall"},
+      {{"Tools", "Bricks"}, "line", "bricks"},
+      {{"Tools", "Items", "Blue Key"}, "item", "item_key_blue"},
+      {{"Tools", "Enemies", "Fast Bouncing Skull"}, "enemy", "enemy_b_skull_f"},
+      {{"Tools", "Doors", "White Door"}, "door", "door_white"},
+      {{"Tools", "Rope"}, "vline", "rope"},
+      {{"Tools", "Tube"}, "vline", "tube"},
+      {{"Tools", "Chain"}, "chain", "chain"},
+      {{"Tools", "Ladder"}, "ladder", "ladder"},
+      {{"Tools", "Platform"}, "hline", "platform"},
+      {{"Tools", "Treadmill", "Right"}, "hline", "treadmill_right"},
+      {{"Tools", "Fire"}, "rect", "fire"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.join(" > ").toStdString());
+    QAction* entry = menu_entry(c.path);
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(ed().active_tool(), c.type);
+    EXPECT_EQ(ed().tool_subtype(), c.subtype);
+    EXPECT_EQ(title(), QString("Brakmoor Level Editor 1.0 - Room 0 [Tool: %1 - %2]")
+                           .arg(c.type, c.subtype));
+  }
+}
+
+TEST_F(StartUp, ChoosingAToolKeepsRoomSelectionAndHighlight) {
+  add_objects({RoomObject::dragged("rect", "wall", 1, 6, 3, 2)});
+  ed().object_listbox()->setCurrentRow(0);
+  ASSERT_EQ(ed().selected_object_index(), 0);
+  menu_entry({"Tools", "Items", "Blue Key"})->trigger();
+  EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 0 [Tool: item - item_key_blue]");
+  EXPECT_EQ(ed().selected_object_index(), 0);
+  EXPECT_EQ(ed().object_listbox()->currentRow(), 0);
+  EXPECT_EQ(ed().canvas()->items_tagged("highlight").size(), 1u);
+  EXPECT_TRUE(ed().triangle_points().empty());
+}
+
+TEST_F(StartUp, SwitchingRoomsKeepsTheTool) {
+  menu_entry({"Tools", "Wall"})->trigger();
+  ed().load_room(7);
+  EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 7 [Tool: rect - wall]");
+  EXPECT_EQ(ed().active_tool(), "rect");
+}
+
+}  // namespace
+}  // namespace brakmoor::testing
