@@ -23,8 +23,10 @@ QApplication& test_app() {
   static int argc = 1;
   static char name[] = "editor_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own statics may be gone by the time static
+  // objects are destroyed at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, const FileType&) {
