@@ -1,0 +1,119 @@
+// The toolkit-free hot paths on the stress workloads: the rasteriser's two
+// calls of a render pass, the export of the whole pyramid, and loading and
+// saving a large pyramid file.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/workloads.hpp"
+#include "export/game_file.hpp"
+#include "export/room_check.hpp"
+#include "export/room_script.hpp"
+#include "model/file_io.hpp"
+#include "model/pyramid_file.hpp"
+#include "render/room_render.hpp"
+
+namespace brakmoor::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rasteriser as the render pass calls it: the default screen, then the room.
+void BM_RasteriseWorstCaseRoom(benchmark::State& state) {
+  const Pyramid rooms = worst_case_pyramid();
+  const int view_level = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, WORST_CASE_ROOM, view_level));
+}
+BENCHMARK(BM_RasteriseWorstCaseRoom)->ArgName("level")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_RasteriseFanOutRoom(benchmark::State& state) {
+  const Pyramid rooms = fan_out_pyramid();
+  for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, FAN_OUT_ROOM, 1));
+}
+BENCHMARK(BM_RasteriseFanOutRoom)->Unit(benchmark::kMicrosecond);
+
+// A stand-in for the user's original game file: its bytes are only copied.
+Bytes original_game_file() {
+  Bytes bytes(32 * 1024);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  return bytes;
+}
+
+// The room script of rooms 0 to 100, compiled and appended to the original bytes.
+void BM_ExportFullPyramid(benchmark::State& state) {
+  const Pyramid rooms = full_pyramid();
+  const Bytes original = original_game_file();
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const ExportResult result = export_pyramid(rooms, original);
+    if (!result.ok()) {
+      state.SkipWithError(result.error->message().c_str());
+      break;
+    }
+    size = result.bytes.size();
+    benchmark::DoNotOptimize(result.bytes.data());
+  }
+  state.counters["room_data_bytes"] = static_cast<double>(size - original.size());
+}
+BENCHMARK(BM_ExportFullPyramid)->Unit(benchmark::kMillisecond);
+
+// The room script alone, the first half of the export.
+void BM_BuildRoomScript(benchmark::State& state) {
+  const Pyramid rooms = full_pyramid();
+  for (auto _ : state) benchmark::DoNotOptimize(build_room_script(rooms));
+}
+BENCHMARK(BM_BuildRoomScript)->Unit(benchmark::kMicrosecond);
+
+// A file in the system's temporary folder, removed when the benchmark ends.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const char* stem)
+      : path_(fs::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()) + ".json")) {}
+  ~TemporaryFile() {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Reading, parsing and checking a pyramid file of 10,000 objects.
+void BM_LoadPyramidFile(benchmark::State& state) {
+  const TemporaryFile file("brakmoor-bench-load");
+  save_pyramid_file(file.path(), ten_thousand_objects());
+  for (auto _ : state) benchmark::DoNotOptimize(load_pyramid_file(file.path()));
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(file.path()));
+}
+BENCHMARK(BM_LoadPyramidFile)->Unit(benchmark::kMillisecond);
+
+// Formatting 10,000 objects and writing them atomically (temporary file,
+// flush to disk, rename).
+void BM_SavePyramidFile(benchmark::State& state) {
+  const TemporaryFile file("brakmoor-bench-save");
+  const Pyramid rooms = ten_thousand_objects();
+  for (auto _ : state) save_pyramid_file(file.path(), rooms);
+}
+BENCHMARK(BM_SavePyramidFile)->Unit(benchmark::kMillisecond);
+
+// The two halves of the save: the text, then the write.
+void BM_FormatPyramid(benchmark::State& state) {
+  const Pyramid rooms = ten_thousand_objects();
+  for (auto _ : state) benchmark::DoNotOptimize(format_pyramid(rooms));
+}
+BENCHMARK(BM_FormatPyramid)->Unit(benchmark::kMillisecond);
+
+void BM_ParsePyramid(benchmark::State& state) {
+  const std::string text = format_pyramid(ten_thousand_objects());
+  for (auto _ : state) benchmark::DoNotOptimize(parse_pyramid(text));
+}
+BENCHMARK(BM_ParsePyramid)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brakmoor::bench

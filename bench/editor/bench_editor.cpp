@@ -1,0 +1,146 @@
+// The editor's render pass and a drag on the room canvas, offscreen, on the
+// worst-case room at tiles of 30 x 36 (a 1600 x 900 canvas).
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "bench/editor/editor_harness.hpp"
+#include "bench/workloads.hpp"
+#include "render/images/tile_images.hpp"
+#include "ui/canvas_widget.hpp"
+
+namespace brakmoor::bench {
+namespace {
+
+// The editor showing the worst-case room at level 4, tiles 30 x 36. With
+// `extras`, the grid is shown and an object is selected, so the pass also
+// draws the 67 grid lines and the highlight.
+class WorstCaseEditor {
+ public:
+  explicit WorstCaseEditor(bool extras) {
+    harness_.fit_canvas(BENCH_CANVAS_SIZE);
+    TileMapEditor& ed = harness_.editor();
+    ed.replace_rooms(worst_case_pyramid());
+    ed.level_view_chooser()->setCurrentIndex(3);
+    ed.load_room(WORST_CASE_ROOM);
+    if (extras) {
+      harness_.menu_action("View", "Show Grid")->trigger();
+      ed.object_listbox()->setCurrentRow(10);
+    }
+  }
+  EditorHarness& harness() { return harness_; }
+  TileMapEditor& editor() { return harness_.editor(); }
+  // Why the set-up is not what the benchmark means to measure, or nullptr.
+  const char* fault() {
+    if (editor().tile_width() != 30 || editor().tile_height() != 36) return "the tiles are not 30 x 36";
+    if (editor().level_view() != "Level 4") return "the view is not at level 4";
+    return nullptr;
+  }
+
+ private:
+  EditorHarness harness_;
+};
+
+// One full pass as the view runs it, and the canvas painted into an image.
+void BM_EditorRenderPass(benchmark::State& state) {
+  WorstCaseEditor view(state.range(0) != 0);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  QImage image(BENCH_CANVAS_SIZE, QImage::Format_RGB32);
+  for (auto _ : state) {
+    view.editor().render_and_draw();
+    view.harness().paint_canvas(image);
+  }
+  state.counters["items"] = static_cast<double>(view.editor().canvas()->items().size());
+}
+BENCHMARK(BM_EditorRenderPass)->ArgName("grid_and_highlight")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The two halves of the pass: making the canvas items, and painting them.
+void BM_EditorRenderPassItemsOnly(benchmark::State& state) {
+  WorstCaseEditor view(true);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  for (auto _ : state) view.editor().render_and_draw();
+}
+BENCHMARK(BM_EditorRenderPassItemsOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_EditorCanvasPaintOnly(benchmark::State& state) {
+  WorstCaseEditor view(true);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  QImage image(BENCH_CANVAS_SIZE, QImage::Format_RGB32);
+  for (auto _ : state) view.harness().paint_canvas(image);
+}
+BENCHMARK(BM_EditorCanvasPaintOnly)->Unit(benchmark::kMicrosecond);
+
+// The floor of any pass: 1,000 cached 30 x 36 tiles blitted into a 1600 x 900 image.
+void BM_BlitThousandTiles(benchmark::State& state) {
+  TileImageCache tiles;
+  tiles.generate(30, 36);
+  QImage image(BENCH_CANVAS_SIZE, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    for (int row = 0; row < 25; ++row)
+      for (int column = 0; column < 40; ++column)
+        painter.drawImage(QPoint(column * 30, row * 36), *tiles.image(static_cast<ChunkId>((row + column) % CHUNK_COUNT)));
+  }
+}
+BENCHMARK(BM_BlitThousandTiles)->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void send_mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// A wall drag of 100 pointer motions across the room, each followed by the
+// event loop's repaint of the window, as a user's drag runs: press, motions,
+// release. The wall the release adds is deleted again outside the timing.
+void BM_EditorDrag(benchmark::State& state) {
+  WorstCaseEditor view(false);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  TileMapEditor& ed = view.editor();
+  CanvasWidget* canvas = ed.canvas();
+  ed.set_tool("rect", "wall");
+  PaintCounter counter;
+  canvas->installEventFilter(&counter);
+  const std::size_t objects_before = ed.rooms().objects(WORST_CASE_ROOM).size();
+  constexpr int MOTIONS = 100;
+  for (auto _ : state) {
+    send_mouse(canvas, QEvent::MouseButtonPress, {45, 60}, Qt::LeftButton);
+    for (int i = 1; i <= MOTIONS; ++i) {
+      send_mouse(canvas, QEvent::MouseMove, {45 + i * 14, 60 + i * 8}, Qt::LeftButton);
+      QApplication::processEvents();
+    }
+    send_mouse(canvas, QEvent::MouseButtonRelease, {45 + MOTIONS * 14, 60 + MOTIONS * 8}, Qt::NoButton);
+    QApplication::processEvents();
+    state.PauseTiming();
+    const bool added = ed.rooms().objects(WORST_CASE_ROOM).size() == objects_before + 1;
+    if (added) ed.delete_object();
+    state.ResumeTiming();
+    if (!added) {
+      state.SkipWithError("the release added no object: the canvas gestures are not wired");
+      break;
+    }
+  }
+  state.counters["paints_per_drag"] =
+      benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EditorDrag)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brakmoor::bench

@@ -1,0 +1,45 @@
+#pragma once
+// The editor window as the benchmarks drive it: offscreen, with a resize
+// debounce that never fires by itself, and the room canvas held at a chosen
+// size so that the tile size is known.
+
+#include <QImage>
+#include <QMainWindow>
+#include <QSize>
+#include <memory>
+
+#include "app/tile_map_editor.hpp"
+
+class QApplication;
+class QAction;
+
+namespace brakmoor::bench {
+
+// Selects the offscreen platform and silences its warning about window hints
+// it cannot pass on. Call before the QApplication is made.
+void prepare_offscreen_platform();
+
+// The tile area of the benchmarks: 1600 x 900 pixels gives tiles of 30 x 36.
+inline constexpr QSize BENCH_CANVAS_SIZE{1600, 900};
+
+class EditorHarness {
+ public:
+  // Constructs the editor (its whole start-up) on its own main window.
+  EditorHarness();
+  TileMapEditor& editor() { return *editor_; }
+  QMainWindow& root() { return root_; }
+
+  // Holds the room canvas at `size`, lets the layout settle and runs the
+  // tile size rule, as the settled resize debounce would.
+  void fit_canvas(QSize size);
+  // The entry of a top-level menu, e.g. ("View", "Show Grid"), or nullptr.
+  QAction* menu_action(const QString& menu, const QString& entry);
+  // Paints the room canvas into `image` as the window would show it.
+  void paint_canvas(QImage& image);
+
+ private:
+  QMainWindow root_;
+  std::unique_ptr<TileMapEditor> editor_;
+};
+
+}  // namespace brakmoor::bench

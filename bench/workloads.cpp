@@ -1,0 +1,178 @@
+#include "bench/workloads.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/constants.hpp"
+
+namespace brakmoor::bench {
+namespace {
+
+// A small fixed generator, so that the workloads do not depend on how a
+// standard library shapes its distributions.
+class Dice {
+ public:
+  explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1u) {}
+  // A whole number from low to high inclusive (high >= low).
+  int between(int low, int high) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return low + static_cast<int>(state_ % static_cast<std::uint64_t>(high - low + 1));
+  }
+  template <typename T, std::size_t N>
+  const T& pick(const std::array<T, N>& choices) {
+    return choices[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+constexpr std::array<const char*, 7> ITEMS = {"item_amulet",   "item_shield",   "item_sword",
+                                              "item_torch",    "item_key_red",  "item_key_blue",
+                                              "item_key_white"};
+constexpr std::array<const char*, 7> ENEMIES = {"enemy_skull",   "enemy_skull_f", "enemy_b_skull",
+                                                "enemy_b_skull_f", "enemy_spider", "enemy_spider_f",
+                                                "enemy_snake"};
+constexpr std::array<const char*, 3> DOORS = {"door_red", "door_blue", "door_white"};
+constexpr std::array<const char*, 3> HLINES = {"platform", "treadmill_left", "treadmill_right"};
+constexpr std::array<const char*, 2> VLINES = {"rope", "tube"};
+constexpr std::array<const char*, 4> DIRS = {"ul", "ur", "dl", "dr"};
+
+// The kinds in the order the generator cycles through them.
+enum class Kind { wall, space, fire, wall_t, space_t, bricks, hline, vline, chain, ladder, item, enemy, door };
+constexpr int KIND_COUNT = 13;
+
+// A block from (x, y): large ones may run to the room's edges.
+RoomObject block(Dice& dice, const char* subtype, bool large) {
+  const int x = dice.between(0, GRID_WIDTH - 1);
+  const int y = dice.between(0, GRID_HEIGHT - 1);
+  const int w = dice.between(1, large ? GRID_WIDTH - x : std::min(8, GRID_WIDTH - x));
+  const int h = dice.between(1, large ? GRID_HEIGHT - y : std::min(6, GRID_HEIGHT - y));
+  return RoomObject::dragged("rect", subtype, x, y, w, h);
+}
+
+// A triangle whose vertical leg stays within the rows.
+RoomObject triangle(Dice& dice, const char* subtype, bool large) {
+  const std::string dir = dice.pick(DIRS);
+  const int x = dice.between(0, GRID_WIDTH - 1);
+  const int y = dice.between(0, GRID_HEIGHT - 1);
+  const int room_left = dir[0] == 'u' ? y + 1 : GRID_HEIGHT - y;
+  const int size = dice.between(1, large ? room_left : std::min(15, room_left));
+  return RoomObject::triangle(subtype, x, y, dir, size);
+}
+
+RoomObject object_of_kind(Dice& dice, Kind kind, bool large) {
+  switch (kind) {
+    case Kind::wall: return block(dice, "wall", large);
+    case Kind::space: return block(dice, "empty", large);
+    case Kind::fire: return block(dice, "fire", large);
+    case Kind::wall_t: return triangle(dice, "wall", large);
+    case Kind::space_t: return triangle(dice, "empty", large);
+    case Kind::bricks:
+    case Kind::hline: {
+      const int x = dice.between(0, GRID_WIDTH - 1);
+      const int y = dice.between(0, GRID_HEIGHT - 1);
+      const int w = dice.between(1, GRID_WIDTH - x);
+      const int h = dice.between(1, GRID_HEIGHT - y);
+      return kind == Kind::bricks ? RoomObject::dragged("line", "bricks", x, y, w, h)
+                                  : RoomObject::dragged("hline", dice.pick(HLINES), x, y, w, h);
+    }
+    case Kind::vline: {
+      const int x = dice.between(0, GRID_WIDTH - 1);
+      const int y = dice.between(0, GRID_HEIGHT - 1);
+      return RoomObject::dragged("vline", dice.pick(VLINES), x, y, dice.between(1, 5),
+                                 dice.between(1, GRID_HEIGHT - y));
+    }
+    case Kind::chain:
+      return RoomObject::placed("chain", "chain", dice.between(0, GRID_WIDTH - 1),
+                                dice.between(0, GRID_HEIGHT - 4));
+    case Kind::ladder: {
+      const int x = dice.between(0, GRID_WIDTH - 2);
+      const int y = dice.between(0, GRID_HEIGHT - 1);
+      return RoomObject::dragged("ladder", "ladder", x, y, dice.between(1, 2),
+                                 dice.between(1, GRID_HEIGHT - y));
+    }
+    case Kind::item:
+      return RoomObject::placed("item", dice.pick(ITEMS), dice.between(0, GRID_WIDTH - 2),
+                                dice.between(0, GRID_HEIGHT - 2));
+    case Kind::enemy:
+      // Row 23 is placeable but not encodable; the workloads stay exportable.
+      return RoomObject::placed("enemy", dice.pick(ENEMIES), dice.pick(ENEMY_X_POS),
+                                dice.between(7, GRID_HEIGHT - 3));
+    case Kind::door:
+      // A door in row 0 cannot be encoded either.
+      return RoomObject::placed("door", dice.pick(DOORS), dice.between(0, GRID_WIDTH - 1),
+                                dice.between(1, GRID_HEIGHT - 4));
+  }
+  return {};
+}
+
+}  // namespace
+
+ObjectList mixed_objects(int count, unsigned seed, bool large) {
+  Dice dice(seed);
+  ObjectList objects;
+  objects.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    objects.push_back(object_of_kind(dice, static_cast<Kind>(i % KIND_COUNT), large));
+  return objects;
+}
+
+Pyramid worst_case_pyramid() {
+  constexpr int CHAIN_END = WORST_CASE_ROOM + 5;
+  constexpr int PER_LEVEL = 50;
+  Pyramid pyramid = Pyramid::fresh();
+  for (int room = WORST_CASE_ROOM; room <= CHAIN_END; ++room) {
+    const ObjectList mix = mixed_objects(4 * PER_LEVEL, static_cast<unsigned>(room), true);
+    ObjectList objects;
+    if (room < CHAIN_END) {
+      objects.push_back(RoomObject::special("copy", room + 1));
+      objects.push_back(RoomObject::special("copy_m", room + 1));
+    }
+    for (int i = 0; i < 4 * PER_LEVEL; ++i) {
+      if (i > 0 && i % PER_LEVEL == 0) objects.push_back(RoomObject::special("level", 1 + i / PER_LEVEL));
+      objects.push_back(mix[static_cast<std::size_t>(i)]);
+    }
+    pyramid.set_room(room, std::move(objects));
+  }
+  return pyramid;
+}
+
+Pyramid fan_out_pyramid() {
+  Pyramid pyramid = Pyramid::fresh();
+  const ObjectList mix = mixed_objects(100, 77, true);
+  ObjectList objects;
+  for (int i = 0; i < 100; ++i) {
+    objects.push_back(mix[static_cast<std::size_t>(i)]);
+    if (i % 5 == 4) objects.push_back(RoomObject::special(i % 10 == 4 ? "copy" : "copy_m", FAN_OUT_ROOM));
+  }
+  pyramid.set_room(FAN_OUT_ROOM, std::move(objects));
+  return pyramid;
+}
+
+Pyramid full_pyramid(int per_room) {
+  Pyramid pyramid = Pyramid::fresh();
+  Dice dice(4242);
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
+    ObjectList objects = mixed_objects(per_room, static_cast<unsigned>(1000 + room), false);
+    for (std::size_t i = 9; i < objects.size(); i += 10) {
+      objects[i] = dice.between(0, 1) == 0 ? RoomObject::special("copy", dice.between(0, MAX_ROOMS))
+                                           : RoomObject::special("level", dice.between(2, 4));
+    }
+    pyramid.set_room(room, std::move(objects));
+  }
+  return pyramid;
+}
+
+Pyramid ten_thousand_objects() {
+  Pyramid pyramid = Pyramid::fresh();
+  for (int room = 0; room < MAX_ROOMS; ++room)
+    pyramid.set_room(room, mixed_objects(100, static_cast<unsigned>(5000 + room), false));
+  return pyramid;
+}
+
+}  // namespace brakmoor::bench

@@ -1,0 +1,39 @@
+#pragma once
+// Rooms and pyramids that stress the hot paths: drawing, export and files.
+// Every workload is built from a fixed seed, so each run measures the same
+// content.
+
+#include "model/pyramid.hpp"
+
+namespace brakmoor::bench {
+
+// The room that heads the worst-case chain.
+inline constexpr int WORST_CASE_ROOM = 1;
+// The room that copies itself.
+inline constexpr int FAN_OUT_ROOM = 7;
+
+// `count` objects cycling through every kind the tools make, with their
+// subtypes, within the tools' ranges. With `large`, triangles reach size 25
+// and fire and wall blocks cover much of the room; otherwise triangles stay
+// within the game's one-command size and blocks are modest. Items, enemies
+// and doors are kept where the game can encode them.
+ObjectList mixed_objects(int count, unsigned seed, bool large);
+
+// Rooms 1 to 6: each holds 200 mixed large objects spread over levels 1 to 4
+// (three level markers among them) and, in its first level, a copy and a
+// mirrored copy of the next room, so copies chain five deep from room 1.
+// Room 6 holds only its objects.
+Pyramid worst_case_pyramid();
+
+// Room 7: 100 mixed objects with 10 copies and 10 mirrored copies of room 7
+// itself spread among them (20^5 nested copies when drawn literally).
+Pyramid fan_out_pyramid();
+
+// All 101 rooms with `per_room` mixed objects each, every tenth a special
+// (a copy of another room or a level marker), all exportable.
+Pyramid full_pyramid(int per_room = 60);
+
+// Rooms 0 to 99 with 100 mixed objects each: 10,000 objects, room 100 empty.
+Pyramid ten_thousand_objects();
+
+}  // namespace brakmoor::bench
