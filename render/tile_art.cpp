@@ -401,7 +401,8 @@ const Rows& key_art() {
   return rows;
 }
 
-// Skull in profile, facing right; X stands for the skull colour.
+// Skull in profile, facing right: eye socket, nose hole and teeth at the front;
+// X stands for the skull colour.
 const Rows& skull_art() {
   static const Rows rows = {
       "................",
@@ -409,17 +410,17 @@ const Rows& skull_art() {
       "................",
       "................",
       "................",
-      ".....XXXXXXX....",
-      "...XXXXXXXXXXX..",
+      "....XXXXXXX.....",
+      "..XXXXXXXXXXX...",
+      ".XXXXXXXXXXXXX..",
+      "XXXXXXXXX..XXXX.",
+      "XXXXXXXXX..XXXXX",
+      "XXXXXXXXXXXXX.XX",
+      ".XXXXXXXXXXXXXXX",
       "..XXXXXXXXXXXXX.",
-      "..XXX..XXXXXXXXX",
-      "..XXX..XXXXXXXXX",
-      "...XXXXXXXX..XXX",
-      "..XXXXXXXXXXXXXX",
-      "..XXXXXXXXXXXX..",
-      "...X.X.XXXXXXX..",
-      "...XXXXXXXXXX...",
-      ".....XXXXXXX....",
+      "....XXXXX.X.X.X.",
+      ".....XXXXXXXXX..",
+      "......XXXXXXX...",
   };
   return rows;
 }
@@ -485,7 +486,7 @@ const Rows& snake_art() {
       "..XXXX..........",
       "..XXXX..........",
       "..XXXX..........",
-      "..XXXX......XXXX",
+      "..XXXX.......XX.",
       "..XXXX......XXXX",
       "..XXXXXXXXXXXXX.",
       "...XXXXXXXXXXX..",
