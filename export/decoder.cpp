@@ -78,8 +78,9 @@ constexpr std::array<CommandInfo, 33> commands = {{
 }};
 
 const CommandInfo* find_command(std::string_view keyword) {
-  for (const auto& command : commands)
-    if (command.keyword == keyword) return &command;
+  if (keyword.empty()) return nullptr;
+  for (const auto& command : commands)  // the first letter rules out most entries cheaply
+    if (command.keyword[0] == keyword[0] && command.keyword == keyword) return &command;
   return nullptr;
 }
 
@@ -301,14 +302,14 @@ CommandFamily command_family(std::string_view keyword) {
 }
 
 void split_tokens(std::string_view line, std::vector<std::string_view>& tokens) {
-  static constexpr std::string_view white = " \t\n\v\f\r";
+  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   tokens.clear();
-  std::size_t start = line.find_first_not_of(white);
-  while (start != std::string_view::npos) {
-    const std::size_t end = line.find_first_of(white, start);
-    tokens.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) break;
-    start = line.find_first_not_of(white, end);
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && white(line[at])) ++at;
+    const std::size_t start = at;
+    while (at < line.size() && !white(line[at])) ++at;
+    if (at > start) tokens.push_back(line.substr(start, at - start));
   }
 }
 

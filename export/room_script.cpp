@@ -62,7 +62,7 @@ void append_keyword(std::string& line, const RoomObject& object) {
     return;
   }
   for (const auto& entry : keyword_map) {
-    if (entry.subtype == subtype) {
+    if (!subtype.empty() && entry.subtype[0] == subtype[0] && entry.subtype == subtype) {
       line += entry.keyword;
       return;
     }
