@@ -5,8 +5,26 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
+#include <optional>
 
 namespace brakmoor {
+
+namespace {
+
+// The pixels of a solid, one pixel wide, horizontal or vertical line on whole
+// pixel coordinates, or nothing for any other line. Such lines (the grid) are
+// filled as strips: the line drawer lays them pixel by pixel, many times slower.
+std::optional<QRect> hairline_strip(const CanvasWidget::Item& line, const QPen& pen) {
+  if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern)
+    return std::nullopt;
+  const QPoint a = line.p1.toPoint();
+  const QPoint b = line.p2.toPoint();
+  if (QPointF(a) != line.p1 || QPointF(b) != line.p2) return std::nullopt;
+  if (a.x() != b.x() && a.y() != b.y()) return std::nullopt;
+  return QRect(a, b).normalized();
+}
+
+}  // namespace
 
 CanvasWidget::CanvasWidget(const QColor& background, QWidget* parent)
     : QWidget(parent), background_(background) {
@@ -39,38 +57,38 @@ void CanvasWidget::add_image(QPoint top_left, const QImage* image) {
   item.p1 = top_left;
   item.image = image;
   items_.push_back(item);
-  update();
+  request_paint();
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
   items_.push_back({ItemKind::line, tags, from, to, nullptr, add_style({pen, Qt::NoBrush, {}, {}})});
-  update();
+  request_paint();
 }
 
 void CanvasWidget::add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush,
                             Tags tags) {
   items_.push_back({ItemKind::rect, tags, corner1, corner2, nullptr, add_style({pen, brush, {}, {}})});
-  update();
+  request_paint();
 }
 
 void CanvasWidget::add_text(QPointF centre, const QString& text, const QFont& font,
                             const QColor& colour, Tags tags) {
   items_.push_back(
       {ItemKind::text, tags, centre, centre, nullptr, add_style({QPen(colour), Qt::NoBrush, font, text})});
-  update();
+  request_paint();
 }
 
 void CanvasWidget::delete_all() {
   items_.clear();
   styles_.clear();
-  update();
+  request_paint();
 }
 
 void CanvasWidget::delete_tag(Tag tag) {
   if (tag == NO_TAG) return;
   // The styles of deleted items stay until the next delete_all.
   std::erase_if(items_, [tag](const Item& item) { return item.tags[0] == tag || item.tags[1] == tag; });
-  update();
+  request_paint();
 }
 
 bool CanvasWidget::has_tag(const Item& item, std::string_view name) const {
@@ -84,7 +102,15 @@ std::vector<const CanvasWidget::Item*> CanvasWidget::items_tagged(std::string_vi
   return found;
 }
 
+void CanvasWidget::request_paint() {
+  // One request covers every change until the next paint.
+  if (paint_requested_) return;
+  paint_requested_ = true;
+  update();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+  paint_requested_ = false;
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   for (const Item& item : items_) {
@@ -93,8 +119,13 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         painter.drawImage(item.p1.toPoint(), *item.image);
         break;
       case ItemKind::line: {
-        painter.setPen(styles_[item.style].pen);
-        painter.drawLine(item.p1, item.p2);
+        const QPen& pen = styles_[item.style].pen;
+        if (const std::optional<QRect> strip = hairline_strip(item, pen))
+          painter.fillRect(*strip, pen.color());
+        else {
+          painter.setPen(pen);
+          painter.drawLine(item.p1, item.p2);
+        }
         break;
       }
       case ItemKind::rect: {

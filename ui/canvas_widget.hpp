@@ -108,11 +108,13 @@ class CanvasWidget : public QWidget {
 
  private:
   std::uint32_t add_style(ItemStyle style);
+  void request_paint();
 
   QColor background_;
   std::vector<Item> items_;
   std::vector<ItemStyle> styles_;
   std::vector<std::string> tag_names_;
+  bool paint_requested_ = false;
 };
 
 }  // namespace brakmoor
