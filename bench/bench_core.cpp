@@ -93,6 +93,14 @@ void BM_LoadPyramidFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPyramidFile)->Unit(benchmark::kMillisecond);
 
+// The read alone, the first half of the load.
+void BM_ReadPyramidFile(benchmark::State& state) {
+  const TemporaryFile file("brakmoor-bench-read");
+  save_pyramid_file(file.path(), ten_thousand_objects());
+  for (auto _ : state) benchmark::DoNotOptimize(read_whole_file(file.path()));
+}
+BENCHMARK(BM_ReadPyramidFile)->Unit(benchmark::kMillisecond);
+
 // Formatting 10,000 objects and writing them atomically (temporary file,
 // flush to disk, rename).
 void BM_SavePyramidFile(benchmark::State& state) {

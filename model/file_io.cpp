@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace brakmoor {
@@ -59,7 +59,11 @@ std::string read_whole_file(const fs::path& path) {
   if (fs::is_directory(path, ec)) throw FileError(reason("cannot read", path, EISDIR));
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(reason("cannot open", path, errno != 0 ? errno : ENOENT));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in large blocks: a character at a time costs many times more.
+  std::string bytes;
+  std::array<char, 1 << 16> block;
+  while (in.read(block.data(), block.size()) || in.gcount() > 0)
+    bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw FileError(reason("cannot read", path, errno != 0 ? errno : EIO));
   return bytes;
 }
