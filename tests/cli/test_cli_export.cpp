@@ -2,65 +2,37 @@
 // files written to a temporary folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "model/file_io.hpp"
+#include "tests/support/cli_runner.hpp"
+#include "tests/support/example_room.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace fs = std::filesystem;
+using brakmoor::read_whole_file;
+using brakmoor::test::CliRun;
 
 namespace {
 
-// Room 4 of the worked example: 8 objects, 20 bytes.
-const char* const kExampleRoom = R"([
-  {"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40, "h": 2},
-  {"type": "rect", "subtype": "empty", "x": 10, "y": 5, "w": 6, "h": 2},
-  {"type": "triangle", "subtype": "wall", "x": 3, "y": 12, "dir": "dr", "size": 4},
-  {"type": "ladder", "subtype": "ladder", "x": 19, "y": 8, "w": 1, "h": 10},
-  {"type": "door", "subtype": "door_blue", "x": 5, "y": 10},
-  {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 15},
-  {"type": "special", "subtype": "level", "target_room": 3},
-  {"type": "item", "subtype": "item_key_red", "x": 30, "y": 14}
-])";
-
-const char* const kExampleBytes =
-    "\x02\xC8\x28\x02\x01\xD2\x62\x57\xE3\x24\x55\x53\x0A\x4D\x6D\x20\x86\x32\x89\x4E";
-
+const std::string kExampleRoom = brakmoor::test::kExampleRoomJson;
+const std::string kExampleBytes(brakmoor::test::kExampleRoomBytes.begin(),
+                                brakmoor::test::kExampleRoomBytes.end());
 const std::string kOriginal("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
 
-struct CliRun {
-  int exit_code = -1;
-  std::string out, err;
-};
-
-class CliExport : public ::testing::Test {
+class CliExport : public brakmoor::test::TempFolderTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("brakmoor-cli-export-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempFolderTest::SetUp();
     write("original.xex", kOriginal);
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string path(const std::string& name) const { return (dir / name).string(); }
 
   void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
+    brakmoor::write_file_atomically(path(name), bytes);
   }
-
-  static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string read(const std::string& file) { return read_whole_file(file); }
 
   // A pyramid file of the given rooms, e.g. {"\"4\": [...]"}.
   std::string pyramid(const std::string& name, const std::string& rooms) const {
@@ -68,26 +40,14 @@ class CliExport : public ::testing::Test {
     return path(name);
   }
 
-  CliRun run(const std::string& args) const {
-    const std::string out = path("stdout.txt"), err = path("stderr.txt");
-    const std::string command =
-        std::string("'") + BRAKMOOR_CLI + "' " + args + " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    CliRun result;
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read(out);
-    result.err = read(err);
-    return result;
-  }
-
-  fs::path dir;
+  CliRun run(const std::vector<std::string>& args) const { return brakmoor::test::run_cli(args, folder_); }
 };
 
 }  // namespace
 
 TEST_F(CliExport, ScriptPrintsTheWholePyramidScript) {
   const std::string file = pyramid("p.json", std::string("\"4\": ") + kExampleRoom);
-  const CliRun r = run("script '" + file + "'");
+  const CliRun r = run({"script", file});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("room 0\n\nroom 1\n\nroom 2\n"));
   EXPECT_NE(r.out.find("\nroom 4\nwall 1 6 40 2\nspace 11 6 6 2\nwall_t 4 13 dr 4\nladder 20 9 10\n"
@@ -99,7 +59,7 @@ TEST_F(CliExport, ScriptPrintsTheWholePyramidScript) {
 
 TEST_F(CliExport, ExportAppendsTheTwoSegments) {
   const std::string file = pyramid("p.json", std::string("\"4\": ") + kExampleRoom);
-  const CliRun r = run("export '" + file + "' '" + path("original.xex") + "' -o '" + path("out.xex") + "'");
+  const CliRun r = run({"export", file, path("original.xex"), "-o", path("out.xex")});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   const std::string out = read(path("out.xex"));
   ASSERT_EQ(out.size(), kOriginal.size() + 234);
@@ -111,7 +71,7 @@ TEST_F(CliExport, FailedExportWritesNothing) {
   const std::string file = pyramid(
       "p.json", R"("4": [{"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23}])");
   write("out.xex", "keep me");
-  const CliRun r = run("export '" + file + "' '" + path("original.xex") + "' -o '" + path("out.xex") + "'");
+  const CliRun r = run({"export", file, path("original.xex"), "-o", path("out.xex")});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("room 4: \"skull 17 25\": enemy row 25 is outside rows 9 to 24"), std::string::npos)
       << r.err;
@@ -120,12 +80,12 @@ TEST_F(CliExport, FailedExportWritesNothing) {
   // An original that cannot be read, and a pyramid file the load refuses.
   const std::string good = pyramid("good.json", "\"0\": []");
   const CliRun missing =
-      run("export '" + good + "' '" + path("absent.xex") + "' -o '" + path("new.xex") + "'");
+      run({"export", good, path("absent.xex"), "-o", path("new.xex")});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_NE(missing.err.find("absent.xex"), std::string::npos) << missing.err;
   write("bad.json", "[1, 2]");
   const CliRun refused =
-      run("export '" + path("bad.json") + "' '" + path("original.xex") + "' -o '" + path("new.xex") + "'");
+      run({"export", path("bad.json"), path("original.xex"), "-o", path("new.xex")});
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_FALSE(fs::exists(path("new.xex")));
 }
@@ -133,7 +93,7 @@ TEST_F(CliExport, FailedExportWritesNothing) {
 TEST_F(CliExport, RefusedPyramidFileFailsEveryCommand) {
   write("bad.json", "{\"abc\": []}");
   for (const char* command : {"script", "check"}) {
-    const CliRun r = run(std::string(command) + " '" + path("bad.json") + "'");
+    const CliRun r = run({command, path("bad.json")});
     EXPECT_EQ(r.exit_code, 1) << command;
     EXPECT_TRUE(r.out.empty()) << command;
     EXPECT_FALSE(r.err.empty()) << command;
@@ -146,7 +106,7 @@ TEST_F(CliExport, CheckReportsBytesTotalAndWarnings) {
     skulls += std::string(i ? ", " : "") + R"({"type": "enemy", "subtype": "enemy_skull", "x": 2, "y": 10})";
   const std::string file =
       pyramid("p.json", std::string("\"4\": ") + kExampleRoom + ", \"5\": [" + skulls + "], \"6\": []");
-  const CliRun r = run("check '" + file + "'");
+  const CliRun r = run({"check", file});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out,
             "room 4: 20 bytes\n"
@@ -161,7 +121,7 @@ TEST_F(CliExport, CheckListsEveryErrorAndFails) {
       R"("2": [{"type": "door", "subtype": "door_red", "x": 3, "y": 0}],)"
       R"("7": [{"type": "item", "subtype": "item_sword", "x": 1, "y": 1},)"
       R"(      {"type": "special", "subtype": "copy", "target_room": 300}])");
-  const CliRun r = run("check '" + file + "'");
+  const CliRun r = run({"check", file});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out,
             "room 2: 0 bytes\n"
@@ -174,11 +134,11 @@ TEST_F(CliExport, CheckListsEveryErrorAndFails) {
 
 TEST_F(CliExport, HelpAndUsage) {
   for (const char* command : {"script", "export", "check"}) {
-    const CliRun r = run(std::string(command) + " --help");
+    const CliRun r = run({command, "--help"});
     EXPECT_EQ(r.exit_code, 0) << command;
     EXPECT_TRUE(r.out.starts_with(std::string("Usage: brakmoor-cli ") + command)) << r.out;
   }
   const std::string file = pyramid("p.json", "\"0\": []");
-  EXPECT_EQ(run("export '" + file + "' '" + path("original.xex") + "'").exit_code, 2);  // no -o
-  EXPECT_EQ(run("script").exit_code, 2);
+  EXPECT_EQ(run({"export", file, path("original.xex")}).exit_code, 2);  // no -o
+  EXPECT_EQ(run({"script"}).exit_code, 2);
 }

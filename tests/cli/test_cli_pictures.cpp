@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/file_io.hpp"
+#include "tests/support/cli_runner.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,39 +21,11 @@ namespace {
 
 const std::string kRooms = std::string(BRAKMOOR_TEST_DATA) + "/render/rooms.json";
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out, err;
-};
+using Outcome = brakmoor::test::CliRun;
 
-class CliPictures : public ::testing::Test {
+class CliPictures : public brakmoor::test::TempFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("brakmoor_cli_pictures_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-  }
-
-  // Runs the tool with no display and no Qt platform named.
-  Outcome run(const std::vector<std::string>& args) const {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(BRAKMOOR_CLI);
-    for (const auto& a : args) command += " " + quoted(a);
-    const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
-    const int status = std::system(command.c_str());
-    Outcome result;
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = brakmoor::read_whole_file(out);
-    result.err = brakmoor::read_whole_file(err);
-    return result;
-  }
+  Outcome run(const std::vector<std::string>& args) const { return brakmoor::test::run_cli(args, folder_); }
 
   // The grid printed for a room, as rows of tokens.
   std::vector<std::vector<std::string>> grid(const std::string& room, const std::string& level = "1") const {
@@ -68,7 +42,6 @@ class CliPictures : public ::testing::Test {
     return rows;
   }
 
-  fs::path folder_;
 };
 
 TEST_F(CliPictures, GridPrintsTwentyFiveLinesOfFortyKeys) {

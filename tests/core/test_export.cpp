@@ -10,24 +10,14 @@
 #include "export/game_file.hpp"
 #include "export/room_script.hpp"
 #include "model/file_io.hpp"
+#include "tests/support/example_room.hpp"
 
 using namespace brakmoor;
+using test::example_room;
 
 namespace {
 
-ObjectList example_room() {
-  return {RoomObject::dragged("rect", "wall", 0, 5, 40, 2),
-          RoomObject::dragged("rect", "empty", 10, 5, 6, 2),
-          RoomObject::triangle("wall", 3, 12, "dr", 4),
-          RoomObject::dragged("ladder", "ladder", 19, 8, 1, 10),
-          RoomObject::placed("door", "door_blue", 5, 10),
-          RoomObject::placed("enemy", "enemy_skull", 16, 15),
-          RoomObject::special("level", 3),
-          RoomObject::placed("item", "item_key_red", 30, 14)};
-}
-
-const Bytes kExampleBytes = {0x02, 0xC8, 0x28, 0x02, 0x01, 0xD2, 0x62, 0x57, 0xE3, 0x24,
-                             0x55, 0x53, 0x0A, 0x4D, 0x6D, 0x20, 0x86, 0x32, 0x89, 0x4E};
+const Bytes& kExampleBytes = test::kExampleRoomBytes;
 
 const Bytes kOriginal = {0xFF, 0xFF, 0x00, 0x20, 0x01, 0x20, 0xA9, 0x00};
 

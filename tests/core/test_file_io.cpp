@@ -7,33 +7,24 @@
 #include <filesystem>
 
 #include "model/file_io.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace brakmoor;
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileIo : public ::testing::Test {
+class FileIo : public brakmoor::test::TempFolderTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("brakmoor-io-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
   }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})); }
-  fs::path dir;
 };
 
 }  // namespace
 
 TEST_F(FileIo, WritesReplacesAndReadsBack) {
-  fs::path file = dir / "a.json";
+  fs::path file = folder_ / "a.json";
   write_file_atomically(file, "first");
   write_file_atomically(file, std::string("second\0bytes", 12));
   EXPECT_EQ(read_whole_file(file), std::string("second\0bytes", 12));
@@ -41,7 +32,7 @@ TEST_F(FileIo, WritesReplacesAndReadsBack) {
 }
 
 TEST_F(FileIo, KeepsThePermissionsOfTheReplacedFile) {
-  fs::path file = dir / "a.json";
+  fs::path file = folder_ / "a.json";
   write_file_atomically(file, "first");
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   write_file_atomically(file, "second");
@@ -50,22 +41,22 @@ TEST_F(FileIo, KeepsThePermissionsOfTheReplacedFile) {
 }
 
 TEST_F(FileIo, WritesThroughASymbolicLink) {
-  fs::path real = dir / "real.json";
+  fs::path real = folder_ / "real.json";
   write_file_atomically(real, "old");
-  fs::create_symlink(real, dir / "link.json");
-  write_file_atomically(dir / "link.json", "new");
-  EXPECT_TRUE(fs::is_symlink(dir / "link.json"));
+  fs::create_symlink(real, folder_ / "link.json");
+  write_file_atomically(folder_ / "link.json", "new");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.json"));
   EXPECT_EQ(read_whole_file(real), "new");
 }
 
 TEST_F(FileIo, FailedWritesReportAndLeaveTheEarlierFile) {
-  EXPECT_THROW(write_file_atomically(dir / "missing" / "a.json", "x"), FileError);
-  fs::create_directory(dir / "folder");
-  EXPECT_THROW(write_file_atomically(dir / "folder", "x"), FileError);
-  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  EXPECT_THROW(write_file_atomically(folder_ / "missing" / "a.json", "x"), FileError);
+  fs::create_directory(folder_ / "folder");
+  EXPECT_THROW(write_file_atomically(folder_ / "folder", "x"), FileError);
+  EXPECT_TRUE(fs::is_directory(folder_ / "folder"));
   EXPECT_THROW(write_file_atomically("", "x"), FileError);
   try {
-    write_file_atomically(dir / "missing" / "a.json", "x");
+    write_file_atomically(folder_ / "missing" / "a.json", "x");
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
   }
@@ -79,14 +70,14 @@ TEST_F(FileIo, FullDeviceReportsTheError) {
 
 TEST_F(FileIo, ReadOnlyFolderKeepsTheEarlierFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  fs::path file = dir / "a.json";
+  fs::path file = folder_ / "a.json";
   write_file_atomically(file, "old");
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(write_file_atomically(file, "new"), FileError);
   EXPECT_EQ(read_whole_file(file), "old");
 }
 
 TEST_F(FileIo, ReadErrorsAreReported) {
-  EXPECT_THROW(read_whole_file(dir / "missing.xex"), FileError);
-  EXPECT_THROW(read_whole_file(dir), FileError);
+  EXPECT_THROW(read_whole_file(folder_ / "missing.xex"), FileError);
+  EXPECT_THROW(read_whole_file(folder_), FileError);
 }

@@ -8,21 +8,12 @@
 #include "export/game_file.hpp"
 #include "export/room_check.hpp"
 #include "export/room_script.hpp"
+#include "tests/support/example_room.hpp"
 
 using namespace brakmoor;
+using test::example_room;
 
 namespace {
-
-ObjectList example_room() {
-  return {RoomObject::dragged("rect", "wall", 0, 5, 40, 2),
-          RoomObject::dragged("rect", "empty", 10, 5, 6, 2),
-          RoomObject::triangle("wall", 3, 12, "dr", 4),
-          RoomObject::dragged("ladder", "ladder", 19, 8, 1, 10),
-          RoomObject::placed("door", "door_blue", 5, 10),
-          RoomObject::placed("enemy", "enemy_skull", 16, 15),
-          RoomObject::special("level", 3),
-          RoomObject::placed("item", "item_key_red", 30, 14)};
-}
 
 ObjectList repeated(const RoomObject& object, int count) { return ObjectList(static_cast<std::size_t>(count), object); }
 

@@ -8,22 +8,12 @@
 #include <vector>
 
 #include "export/room_script.hpp"
+#include "tests/support/example_room.hpp"
 
 using namespace brakmoor;
+using test::example_room;
 
 namespace {
-
-// The room 4 of the worked example, in list order.
-ObjectList example_room() {
-  return {RoomObject::dragged("rect", "wall", 0, 5, 40, 2),
-          RoomObject::dragged("rect", "empty", 10, 5, 6, 2),
-          RoomObject::triangle("wall", 3, 12, "dr", 4),
-          RoomObject::dragged("ladder", "ladder", 19, 8, 1, 10),
-          RoomObject::placed("door", "door_blue", 5, 10),
-          RoomObject::placed("enemy", "enemy_skull", 16, 15),
-          RoomObject::special("level", 3),
-          RoomObject::placed("item", "item_key_red", 30, 14)};
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -14,6 +14,8 @@
 #include "model/pyramid_file.hpp"
 #include "render/images/room_picture.hpp"
 #include "render/room_render.hpp"
+#include "tests/support/cli_runner.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace brakmoor {
 namespace {
@@ -22,23 +24,15 @@ namespace fs = std::filesystem;
 
 const std::string kRooms = std::string(BRAKMOOR_TEST_DATA) + "/render/rooms.json";
 
-class CliPng : public ::testing::Test {
+class CliPng : public test::TempFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("brakmoor_cli_png_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // Runs the tool and reads the picture it wrote.
   QImage picture(std::vector<std::string> args) const {
     const fs::path out = folder_ / "out.png";
-    std::string command = BRAKMOOR_CLI;
     args.insert(args.end(), {"-o", out.string()});
-    for (const auto& a : args) command += " '" + a + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    const test::CliRun r = test::run_cli(args, folder_);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     return QImage(QString::fromStdString(out.string())).convertToFormat(QImage::Format_RGB32);
   }
 
@@ -48,7 +42,6 @@ class CliPng : public ::testing::Test {
     return cache;
   }
 
-  fs::path folder_;
 };
 
 TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {

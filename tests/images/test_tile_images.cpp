@@ -14,6 +14,7 @@
 #include "render/images/room_picture.hpp"
 #include "render/images/tile_images.hpp"
 #include "render/room_render.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace brakmoor {
 namespace {
@@ -142,17 +143,13 @@ TEST(TileSheet, ShowsEveryTile) {
   EXPECT_TRUE(tile_sheet_picture(TileImageCache()).isNull());
 }
 
-class PngFiles : public ::testing::Test {
+class PngFiles : public test::TempFolderTest {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("brakmoor_png_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    TempFolderTest::SetUp();
     picture_ = QImage(8, 6, QImage::Format_RGB32);
     picture_.fill(QColor("#ad5216"));
   }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
   QImage picture_;
 };
 
