@@ -57,16 +57,23 @@ class Layer {
     take(row, bit);
   }
 
-  // Writes `id` into the open cells of columns [first, last] of a row; both
-  // columns lie inside the grid.
-  void fill(i64 row, i64 first, i64 last, ChunkId id) {
-    if (id == NO_CHUNK || first > last) return;
-    const std::uint64_t run = ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
-    const std::uint64_t open = run & ~taken_[static_cast<std::size_t>(row)];
+  // The columns [first, last] as bits of a row; both lie inside the grid.
+  static std::uint64_t run(i64 first, i64 last) {
+    return first > last ? 0 : ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
+  }
+
+  // Writes `id` into the open cells of columns [first, last] of a row.
+  void fill(i64 row, i64 first, i64 last, ChunkId id) { fill_columns(row, run(first, last), id); }
+
+  // Writes `id` into the open cells among the columns of a row marked in `columns`.
+  void fill_columns(i64 row, std::uint64_t columns, ChunkId id) {
+    if (id == NO_CHUNK) return;
+    const std::uint64_t open = columns & ~taken_[static_cast<std::size_t>(row)];
     if (open == 0) return;
     ChunkId* cells = &grid_.at(static_cast<int>(row), 0);
-    if (open == run)
-      std::fill(cells + first, cells + last + 1, id);
+    const std::uint64_t from_first = open >> std::countr_zero(open);
+    if (open == columns && (from_first & (from_first + 1)) == 0)  // one unbroken run
+      std::fill(cells + std::countr_zero(open), cells + (64 - std::countl_zero(open)), id);
     else
       for (std::uint64_t left = open; left != 0; left &= left - 1) cells[std::countr_zero(left)] = id;
     take(row, open);
@@ -149,11 +156,16 @@ void draw_rect(Layer& layer, const RoomObject& o, const TilePieces& tile, i64 c,
     return;
   }
   // Fire repeats its four flame pieces on the top row and its four body
-  // pieces below, counted from the rectangle's left edge.
+  // pieces below, counted from the rectangle's left edge: piece k takes the
+  // columns c + k, c + k + 4, and so on.
+  constexpr std::uint64_t EVERY_FOURTH = 0x1111111111;  // columns 0, 4, ... 36
+  std::array<std::uint64_t, 4> phase{};
+  for (i64 k = 0; k < 4; ++k)
+    phase[static_cast<std::size_t>(k)] =
+        (EVERY_FOURTH << (((c + k) % 4 + 4) % 4)) & Layer::run(columns.first, columns.last);
   for (i64 row = rows.first; row <= rows.last; ++row) {
     const i64 part_row = row == r ? 0 : 1;
-    for (i64 column = columns.first; column <= columns.last; ++column)
-      layer.put(row, column, tile.at(part_row, (column - c) % 4));
+    for (i64 k = 0; k < 4; ++k) layer.fill_columns(row, phase[static_cast<std::size_t>(k)], tile.at(part_row, k));
   }
 }
 
