@@ -1,6 +1,7 @@
 // The menu bar: File, View, Tools with its cascades, and Help.
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,11 +64,14 @@ void TileMapEditor::create_menubar() {
 
   file_menu_ = bar->addMenu(QStringLiteral("File"));
   file_menu_->setObjectName("file_menu");
-  command(file_menu_, "Load Pyramid", [this] { load_maps_from_file(); });
-  command(file_menu_, "Save Pyramid", [this] { save_maps_to_file(); });
+  command(file_menu_, "Load Pyramid", [this] { load_maps_from_file(); })
+      ->setShortcut(QKeySequence::Open);
+  command(file_menu_, "Save Pyramid", [this] { save_maps_to_file(); })
+      ->setShortcut(QKeySequence::Save);
   file_menu_->addSeparator();
   command(file_menu_, "Import Original XEX File", [this] { import_original_XEX_file(); });
-  command(file_menu_, "Export XEX File", [this] { export_final_XEX_file(); })->setEnabled(false);
+  export_action_ = command(file_menu_, "Export XEX File", [this] { export_final_XEX_file(); });
+  export_action_->setEnabled(false);
 
   QMenu* view_menu = bar->addMenu(QStringLiteral("View"));
   view_menu->setObjectName("view_menu");
@@ -110,7 +114,7 @@ void TileMapEditor::create_menubar() {
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName("help_menu");
-  command(help, "FAQ", [this] { show_faq(); });
+  command(help, "FAQ", [this] { show_faq(); })->setShortcut(Qt::Key_F1);
 }
 
 }  // namespace brakmoor

@@ -200,6 +200,9 @@ QWidget* TileMapEditor::build_status_bar() {
   coords_label_->setObjectName("coords_label");
   row->addWidget(coords_label_);
   row->addStretch(1);
+  room_check_label_ = new QLabel(bar);
+  room_check_label_->setObjectName("room_check_label");
+  row->addWidget(room_check_label_);
   return bar;
 }
 
@@ -227,6 +230,15 @@ void TileMapEditor::wire_events() {
     return deselect_object();
   });
   object_listbox_->viewport()->installEventFilter(list_right_press_hook_.get());
+
+  // The Delete key in the list does what the "Delete" button does.
+  list_delete_key_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) return false;
+    delete_object();
+    return true;
+  });
+  object_listbox_->installEventFilter(list_delete_key_hook_.get());
 
   // Escape drops the selection whichever widget of the main window has the focus.
   escape_hook_ = std::make_unique<EventHook>([this](QObject* watched, QEvent* event) {
@@ -258,6 +270,7 @@ QString TileMapEditor::level_view() const { return level_view_combo_->currentTex
 
 void TileMapEditor::replace_rooms(Pyramid rooms) {
   rooms_ = std::move(rooms);
+  count_all_room_bytes();
   generate_all_tile_images();
   load_room(current_room_id_);
 }

@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 
 #include "app/dialogs.hpp"
 #include "app/one_shot_timer.hpp"
+#include "export/decoder.hpp"
+#include "model/constants.hpp"
 #include "model/pyramid.hpp"
 #include "render/images/tile_images.hpp"
 #include "ui/rules/canvas_tools.hpp"
@@ -73,9 +76,14 @@ class TileMapEditor {
   void generate_all_tile_images();
 
   // --- Canvas gestures ---
+  // Left-button press: deselect (no tool), place a click tool's object, or
+  // start a drag; refused cells are ignored.
   void on_canvas_press(QPoint position);
+  // Motion with the left button held: redraw, then the dashed preview.
   void on_canvas_drag(QPoint position);
+  // Left-button release: a pending drag becomes its object.
   void on_canvas_release(QPoint position);
+  // The status bar's "Coords: (c, r)", counted from 1.
   void on_mouse_hover(QPoint position);
   void on_mouse_leave();
 
@@ -107,9 +115,16 @@ class TileMapEditor {
   void on_pyramid_click(QPoint position);
 
   // --- File menu and help ---
+  // Load Pyramid: replaces the pyramid from a chosen file; a refused file
+  // leaves everything as it was.
   void load_maps_from_file();
+  // Save Pyramid: writes the pyramid to a chosen file.
   void save_maps_to_file();
+  // Keeps the bytes of the chosen original game file and enables Export,
+  // even when the file could not be read.
   void import_original_XEX_file();
+  // Compiles the pyramid onto the original bytes and writes the new game
+  // file; an export the encoder or the capacity stops writes nothing.
   void export_final_XEX_file();
   // Opens the help window; returns once it is closed.
   void show_faq();
@@ -133,7 +148,7 @@ class TileMapEditor {
   bool coords_visible() const;
   // The level-view chooser's text, "Level 1" to "Level 4".
   QString level_view() const;
-  const std::string& original_xex() const { return original_xex_; }
+  const Bytes& original_xex() const { return original_xex_; }
   Dialogs& dialogs() { return *dialogs_; }
 
   // --- Widgets ---
@@ -146,6 +161,9 @@ class TileMapEditor {
   CanvasWidget* pyramid_canvas() const { return pyramid_canvas_; }
   QListWidget* object_listbox() const { return object_listbox_; }
   QComboBox* level_view_chooser() const { return level_view_combo_; }
+  // The status bar's right label: the current room's bytes, the pyramid's
+  // total and the room's first problem.
+  QLabel* room_check_label() const { return room_check_label_; }
 
  private:
   void setup_ui();
@@ -162,6 +180,11 @@ class TileMapEditor {
   void select_row(int row);
   double list_scroll_fraction() const;
   void scroll_list_to(double fraction);
+  // Recounts the current room's bytes and rewrites the check label; every
+  // change to a room or of the current room ends here.
+  void update_room_check();
+  // Recounts every room, as after a load.
+  void count_all_room_bytes();
 
   QMainWindow& root_;
   std::unique_ptr<Dialogs> dialogs_;
@@ -178,12 +201,17 @@ class TileMapEditor {
   std::string tool_subtype_;
   std::vector<Cell> triangle_points_;
   std::optional<int> selected_object_index_;
-  std::string original_xex_;
+  Bytes original_xex_;
+  // The compiled bytes of rooms 0 to MAX_ROOMS, kept so that a change
+  // recounts only its own room.
+  std::array<int, MAX_ROOMS + 1> room_bytes_{};
 
   QMenu* file_menu_ = nullptr;
+  QAction* export_action_ = nullptr;
   QAction* grid_action_ = nullptr;
   QAction* coords_action_ = nullptr;
   QLabel* coords_label_ = nullptr;
+  QLabel* room_check_label_ = nullptr;
   QGridLayout* canvas_grid_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   CanvasWidget* coords_top_canvas_ = nullptr;
@@ -193,6 +221,7 @@ class TileMapEditor {
   QComboBox* level_view_combo_ = nullptr;
   std::unique_ptr<EventHook> escape_hook_;
   std::unique_ptr<EventHook> list_right_press_hook_;
+  std::unique_ptr<EventHook> list_delete_key_hook_;
 };
 
 }  // namespace brakmoor

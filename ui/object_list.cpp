@@ -2,6 +2,7 @@
 // insertion, switching rooms, clearing, deleting, moving and the special
 // commands.
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -9,8 +10,10 @@
 #include <cmath>
 
 #include "app/tile_map_editor.hpp"
+#include "export/room_check.hpp"
 #include "export/room_script.hpp"
 #include "model/constants.hpp"
+#include "ui/rules/room_check_text.hpp"
 
 namespace brakmoor {
 
@@ -64,6 +67,7 @@ void TileMapEditor::insert_object(RoomObject object) {
   select_row(static_cast<int>(index));
   on_object_select();
   draw_pyramid_selector();
+  update_room_check();
 }
 
 void TileMapEditor::load_room(int room) {
@@ -73,6 +77,7 @@ void TileMapEditor::load_room(int room) {
   update_object_listbox();
   draw_pyramid_selector();
   update_title();
+  update_room_check();
 }
 
 double TileMapEditor::list_scroll_fraction() const {
@@ -97,6 +102,7 @@ void TileMapEditor::clear_room() {
   update_object_listbox();
   draw_pyramid_selector();
   scroll_list_to(scroll);
+  update_room_check();
 }
 
 void TileMapEditor::delete_object() {
@@ -111,6 +117,7 @@ void TileMapEditor::delete_object() {
   update_object_listbox();
   draw_pyramid_selector();
   scroll_list_to(scroll);
+  update_room_check();
 }
 
 void TileMapEditor::move_object(int direction) {
@@ -127,6 +134,21 @@ void TileMapEditor::move_object(int direction) {
   update_object_listbox();
   select_row(target);
   render_and_draw();
+  update_room_check();
+}
+
+void TileMapEditor::update_room_check() {
+  const RoomCheck check = check_room(current_room_id_, rooms_.objects(current_room_id_));
+  if (current_room_id_ >= 0 && current_room_id_ <= MAX_ROOMS)
+    room_bytes_[static_cast<std::size_t>(current_room_id_)] = check.bytes;
+  int total = 0;
+  for (int bytes : room_bytes_) total += bytes;
+  room_check_label_->setText(QString::fromStdString(room_check_text(check, total)));
+}
+
+void TileMapEditor::count_all_room_bytes() {
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    room_bytes_[static_cast<std::size_t>(room)] = check_room(room, rooms_.objects(room)).bytes;
 }
 
 void TileMapEditor::add_special_command(const std::string& subtype) {

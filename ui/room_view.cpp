@@ -135,19 +135,4 @@ void TileMapEditor::generate_all_tile_images() {
   tile_cache_.generate(tile_width_, tile_height_);
 }
 
-void TileMapEditor::on_mouse_hover(QPoint position) {
-  const auto cell = get_grid_coords(position.x(), position.y(), tile_width_, tile_height_);
-  coords_label_->setText(QString::fromStdString(coords_text(cell)));
-}
-
-void TileMapEditor::on_mouse_leave() {
-  coords_label_->setText(QString::fromStdString(coords_text(std::nullopt)));
-}
-
-// The drawing tools' gestures are not built yet: presses, drags and
-// releases on the room canvas change nothing.
-void TileMapEditor::on_canvas_press(QPoint /*position*/) {}
-void TileMapEditor::on_canvas_drag(QPoint /*position*/) {}
-void TileMapEditor::on_canvas_release(QPoint /*position*/) {}
-
 }  // namespace brakmoor

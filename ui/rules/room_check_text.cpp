@@ -1,0 +1,35 @@
+#include "ui/rules/room_check_text.hpp"
+
+#include "model/constants.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+constexpr const char* SEPARATOR = " \u00b7 ";
+
+// The room's first problem, or "" when there is none.
+std::string first_problem(const RoomCheck& room, int pyramid_bytes) {
+  if (room.error) {
+    // The label already names the room.
+    std::string text = "cannot be exported: ";
+    if (!room.error->line.empty()) text += "\"" + room.error->line + "\": ";
+    return text + room.error->reason;
+  }
+  if (!room.warnings.empty()) return "warning: " + room.warnings.front();
+  if (pyramid_bytes > ROOM_DATA_CAPACITY) return "the pyramid is too large to export";
+  return {};
+}
+
+}  // namespace
+
+std::string room_check_text(const RoomCheck& room, int pyramid_bytes) {
+  std::string text = "Room " + std::to_string(room.room) + ": " + std::to_string(room.bytes) +
+                     (room.bytes == 1 ? " byte" : " bytes") + SEPARATOR + "pyramid " +
+                     std::to_string(pyramid_bytes) + " of " + std::to_string(ROOM_DATA_CAPACITY);
+  const std::string problem = first_problem(room, pyramid_bytes);
+  if (!problem.empty()) text += SEPARATOR + problem;
+  return text;
+}
+
+}  // namespace brakmoor
