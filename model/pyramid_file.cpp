@@ -3,6 +3,9 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "model/file_io.hpp"
 #include "model/json_text.hpp"
@@ -133,13 +136,195 @@ RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) 
   return object;
 }
 
-ObjectList read_room(const Json& value, std::int32_t room) {
-  if (!value.is_array()) refuse("room " + std::to_string(room) + ": not a list of objects");
-  ObjectList objects;
-  objects.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) objects.push_back(read_object(value[i], room, i));
-  return objects;
-}
+// One JSON value built from the parser's events, as the parser's own
+// document builder would build it (a repeated member name keeps its first
+// place and takes the later value).
+class ValueBuilder {
+ public:
+  // Starts a new value; building() is false again once it is complete.
+  void start() {
+    value_ = Json();
+    open_.clear();
+  }
+  bool building() const { return !open_.empty(); }
+  Json& value() { return value_; }
+
+  void scalar(Json v) { place(std::move(v)); }
+  void open(Json container) { open_.push_back(place(std::move(container))); }
+  void close() { open_.pop_back(); }
+  void key(std::string& name) { key_ = std::move(name); }
+
+ private:
+  Json* place(Json v) {
+    if (open_.empty()) {
+      value_ = std::move(v);
+      return &value_;
+    }
+    Json& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(v));
+      return &parent.back();
+    }
+    Json& slot = parent[key_];
+    slot = std::move(v);
+    return &slot;
+  }
+
+  Json value_;
+  std::vector<Json*> open_;  // the containers being filled, outermost first
+  std::string key_;
+};
+
+// Reads the pyramid while the text is parsed, one object at a time, so that
+// the whole file is never held as JSON values: a large file then costs a
+// fraction of the memory and time. The result is that of reading the whole
+// document first: a room name given twice keeps its first place and its last
+// value, and the first problem in document order is the one reported, after
+// any syntax error.
+class PyramidReader : public nlohmann::json_sax<Json> {
+ public:
+  // The pyramid read; throws PyramidFileError for the first problem.
+  Pyramid result() {
+    if (!top_is_object_) refuse("the top level is not a JSON object");
+    Pyramid pyramid;
+    for (Member& member : members_) {
+      if (!member.room) {
+        std::string shown;
+        append_json_string(shown, member.name);
+        refuse("the room name " + shown + " is not a whole number");
+      }
+      if (member.problem) refuse(*member.problem);
+      pyramid.set_room(*member.room, std::move(member.objects));
+    }
+    return pyramid;
+  }
+
+  bool null() override { return scalar(nullptr); }
+  bool boolean(bool value) override { return scalar(value); }
+  bool number_integer(number_integer_t value) override { return scalar(value); }
+  bool number_unsigned(number_unsigned_t value) override { return scalar(value); }
+  bool number_float(number_float_t value, const string_t& /*text*/) override { return scalar(value); }
+  bool string(string_t& value) override { return scalar(std::move(value)); }
+  bool binary(binary_t& value) override { return scalar(Json::binary(std::move(value))); }
+
+  bool start_object(std::size_t /*size*/) override { return open(Json::object()); }
+  bool start_array(std::size_t /*size*/) override { return open(Json::array()); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+
+  bool key(string_t& name) override {
+    if (depth_ == 1) {
+      member_name_ = std::move(name);
+    } else if (object_.building()) {
+      object_.key(name);
+    }
+    return true;
+  }
+
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& error) override {
+    throw error;
+  }
+
+ private:
+  // A member of the top-level object: a room name and what its value gave.
+  struct Member {
+    std::string name;
+    std::optional<std::int32_t> room;
+    ObjectList objects;
+    std::optional<std::string> problem;  // the first one in the value
+    std::size_t index = 0;               // list position of the next element
+  };
+
+  // Nesting: 0 outside everything, 1 inside the top-level object, 2 inside a
+  // room's list, 3 and more inside one of its objects.
+  // Everything inside a top level that is not an object is left unread.
+  bool scalar(Json value) {
+    if (object_.building()) {
+      object_.scalar(std::move(value));
+    } else if (depth_ == 0) {
+      top_is_object_ = false;
+    } else if (!top_is_object_) {
+    } else if (depth_ == 1) {
+      begin_member();
+      if (reading()) note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
+    } else if (depth_ == 2 && in_list_ && reading()) {
+      note_problem(place(room_number(), member().index) + ": not a JSON object");
+    }
+    return true;
+  }
+
+  bool open(Json container) {
+    const bool object = container.is_object();
+    if (object_.building()) {
+      object_.open(std::move(container));
+    } else if (depth_ == 0) {
+      top_is_object_ = object;
+    } else if (!top_is_object_) {
+    } else if (depth_ == 1) {
+      begin_member();
+      if (object && reading()) note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
+      in_list_ = !object;
+    } else if (depth_ == 2 && in_list_ && reading()) {
+      if (object) {
+        object_.start();
+        object_.open(std::move(container));
+      } else {
+        note_problem(place(room_number(), member().index) + ": not a JSON object");
+      }
+    }
+    ++depth_;
+    return true;
+  }
+
+  bool close() {
+    --depth_;
+    if (object_.building()) {
+      object_.close();
+      if (!object_.building()) finish_object();
+    }
+    if (depth_ == 1) in_list_ = false;
+    return true;
+  }
+
+  // A value of the top-level object begins: a new member, or a repeated name
+  // that starts over in the first one's place.
+  void begin_member() {
+    auto [at, added] = member_at_.try_emplace(member_name_, members_.size());
+    if (added) members_.push_back({member_name_, parse_room_name(member_name_), {}, {}, 0});
+    current_ = at->second;
+    Member& m = members_[current_];
+    m.objects.clear();
+    m.problem.reset();
+    m.index = 0;
+  }
+
+  Member& member() { return members_[current_]; }
+  std::int32_t room_number() { return member().room.value_or(0); }
+  // Whether the current member's value is still read: its name is a number
+  // (a bad name is reported before its value) and nothing is wrong yet.
+  bool reading() { return member().room && !member().problem; }
+
+  void note_problem(std::string problem) { member().problem = std::move(problem); }
+
+  void finish_object() {
+    const std::size_t index = member().index++;
+    try {
+      member().objects.push_back(read_object(object_.value(), room_number(), index));
+    } catch (const PyramidFileError& e) {
+      note_problem(e.what());
+    }
+  }
+
+  int depth_ = 0;
+  bool top_is_object_ = false;
+  bool in_list_ = false;
+  std::string member_name_;
+  std::vector<Member> members_;
+  std::unordered_map<std::string, std::size_t> member_at_;
+  std::size_t current_ = 0;
+  ValueBuilder object_;
+};
 
 std::string json_error_text(const nlohmann::json::exception& e) {
   std::string text = e.what();
@@ -227,24 +412,13 @@ void append_object(std::string& out, const RoomObject& o) {
 
 Pyramid parse_pyramid(std::string_view text) {
   check_nesting(text);
-  Json root;
+  PyramidReader reader;
   try {
-    root = Json::parse(text.begin(), text.end());
+    Json::sax_parse(text.begin(), text.end(), &reader);
   } catch (const nlohmann::json::exception& e) {
     refuse("the file is not valid JSON: " + json_error_text(e));
   }
-  if (!root.is_object()) refuse("the top level is not a JSON object");
-  Pyramid pyramid;
-  for (const auto& [name, value] : root.items()) {
-    auto room = parse_room_name(name);
-    if (!room) {
-      std::string shown;
-      append_json_string(shown, name);
-      refuse("the room name " + shown + " is not a whole number");
-    }
-    pyramid.set_room(*room, read_room(value, *room));
-  }
-  return pyramid;
+  return reader.result();
 }
 
 std::string format_pyramid(const Pyramid& pyramid) {

@@ -1,0 +1,134 @@
+// The pyramid file is read while its text is parsed, object by object. The
+// result must be that of reading the whole document first: a room name given
+// twice keeps its first place and its last value, members with different
+// names for the same room follow each other, and the first problem in
+// document order is the one reported, after any syntax error.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/pyramid_file.hpp"
+
+using namespace brakmoor;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What reading a text gives: the pyramid, or the message that refused it.
+struct Outcome {
+  std::optional<Pyramid> pyramid;
+  std::string refusal;
+};
+
+Outcome read_streaming(const std::string& text) {
+  try {
+    return {parse_pyramid(text), {}};
+  } catch (const PyramidFileError& e) {
+    return {std::nullopt, e.what()};
+  }
+}
+
+// The whole document parsed first, then each member read on its own, in the
+// document's member order.
+Outcome read_whole_document(const std::string& text) {
+  Json root;
+  try {
+    root = Json::parse(text);
+  } catch (const nlohmann::json::exception&) {
+    return {std::nullopt, "the file is not valid JSON"};  // the rest of the text is the parser's
+  }
+  if (!root.is_object()) return {std::nullopt, "the top level is not a JSON object"};
+  Pyramid pyramid;
+  for (const auto& [name, value] : root.items()) {
+    Json single = Json::object();
+    single[name] = value;
+    const Outcome member = read_streaming(single.dump());
+    if (!member.pyramid) return member;
+    const Pyramid::Room& room = member.pyramid->rooms().front();
+    pyramid.set_room(room.number, room.objects);
+  }
+  return {pyramid, {}};
+}
+
+void expect_same_reading(const std::string& text) {
+  const Outcome streaming = read_streaming(text);
+  const Outcome whole = read_whole_document(text);
+  ASSERT_EQ(streaming.pyramid.has_value(), whole.pyramid.has_value())
+      << text << "\n  streaming: " << streaming.refusal << "\n  whole: " << whole.refusal;
+  if (whole.pyramid)
+    EXPECT_EQ(*streaming.pyramid, *whole.pyramid) << text;
+  else
+    EXPECT_TRUE(streaming.refusal.starts_with(whole.refusal))
+        << text << "\n  streaming: " << streaming.refusal << "\n  whole: " << whole.refusal;
+}
+
+const char* const GOOD_OBJECT = R"({"type": "item", "subtype": "item_sword", "x": 1, "y": 2})";
+
+TEST(PyramidFileReading, RepeatedNamesKeepTheFirstPlaceAndTheLastValue) {
+  const char* texts[] = {
+      R"({"7": [], "8": [], "7": [{"type": "special", "subtype": "level", "target_room": 3}]})",
+      R"({"7": [{"type": 5}], "8": [], "7": []})",     // the bad first value is replaced
+      R"({"7": [], "8": [{"type": 5}], "7": [3]})",    // room 7 comes first, with its last value
+      R"({"abc": [], "abc": []})",
+      R"({"7": [], "07": [{"type": "unknown"}], "7": [3]})",
+      R"({"1": [{"type": "unknown", "x": "a", "x": 4}]})",  // a repeated field takes its last value
+      R"({"1": [{"type": "unknown", "x": 4, "x": "a"}]})",
+      R"({"1": [{"type": "unknown", "k": {"a": 1, "b": [2], "a": [3, {"c": null}]}, "k": 2.5e3}]})",
+  };
+  for (const char* text : texts) expect_same_reading(text);
+}
+
+TEST(PyramidFileReading, ProblemsComeInDocumentOrderAfterSyntaxErrors) {
+  const char* texts[] = {
+      R"({"x": [3], "4": {}})",
+      R"({"4": {"type": "item"}, "x": []})",
+      R"({"4": 5, "5": [3]})",
+      R"({"4": [{"type": "item", "subtype": "item_sword"}, 7, {"type": 5}]})",
+      R"({"4": [[{"type": 5}], {"type": 5}]})",
+      R"({"4": [{"type": 5}], "abc": [}")",
+      R"([{"4": [3]}, "abc"])",
+      R"("text")",
+      R"({"4": [{"type": "unknown", "deep": [[[{"a": [1, 2, {"b": true}]}]]], "t": "\u00e4\ud83d\ude00"}]})",
+  };
+  for (const char* text : texts) expect_same_reading(text);
+}
+
+// Documents put together at random from members that are fine, repeated,
+// misnamed or wrong in one way or another, sometimes cut short.
+TEST(PyramidFileReading, RandomDocumentsReadAsWholeDocumentsDo) {
+  const std::vector<std::string> names = {"1", "01", "2", " 3", "abc", "1", "-4", "99999999999"};
+  const std::vector<std::string> values = {
+      "[]",
+      std::string("[") + GOOD_OBJECT + "]",
+      std::string("[") + GOOD_OBJECT + ", " + GOOD_OBJECT + "]",
+      std::string("[") + GOOD_OBJECT + R"(, {"type": "rect", "subtype": "wall", "w": 1}])",
+      R"([{"type": "unknown", "extra": {"a": [1, {"b": null}], "a": false}}])",
+      R"([{"subtype": "wall"}])",
+      "[3]",
+      "[[]]",
+      "{}",
+      R"({"type": "item"})",
+      "null",
+      R"([{"type": "special", "subtype": "copy", "target_room": 2147483648}])",
+  };
+  std::mt19937 rng(4711);
+  auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng); };
+  for (int trial = 0; trial < 400; ++trial) {
+    std::string text = "{";
+    const std::size_t members = pick(5);
+    for (std::size_t m = 0; m < members; ++m) {
+      if (m > 0) text += ", ";
+      text += "\"" + names[pick(names.size())] + "\": " + values[pick(values.size())];
+    }
+    text += "}";
+    if (pick(8) == 0) text.resize(pick(text.size()));
+    expect_same_reading(text);
+  }
+}
+
+}  // namespace
