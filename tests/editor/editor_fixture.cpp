@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace brakmoor::testing {
 
@@ -29,27 +30,60 @@ QApplication& test_app() {
   return *app;
 }
 
-std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, const FileType&) {
-  asked.push_back({"open", title, {}});
-  return std::nullopt;
+namespace {
+
+std::optional<QString> next_path(std::deque<std::optional<QString>>& answers) {
+  if (answers.empty()) return std::nullopt;
+  const bool cancelled = !answers.front().has_value();
+  const QString path = answers.front().value_or(QString());
+  answers.pop_front();
+  if (cancelled) return std::nullopt;
+  return path;
 }
 
-std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, const FileType&,
-                                              const QString&) {
-  asked.push_back({"save", title, {}});
-  return std::nullopt;
+FakeDialogs::Question question(const QString& kind, const QString& title, const QString& text) {
+  FakeDialogs::Question q;
+  q.kind = kind;
+  q.title = title;
+  q.text = text;
+  return q;
+}
+
+QString filter_text(const FileType& type) { return type.description + " (" + type.pattern + ")"; }
+
+}  // namespace
+
+std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, const FileType& type) {
+  asked.push_back(question("open", title, {}));
+  asked.back().filter = filter_text(type);
+  return next_path(path_answers);
+}
+
+std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, const FileType& type,
+                                              const QString& default_extension) {
+  asked.push_back(question("save", title, {}));
+  asked.back().filter = filter_text(type);
+  asked.back().default_extension = default_extension;
+  return next_path(path_answers);
+}
+
+QStringList FakeDialogs::messages() const {
+  QStringList shown;
+  for (const Question& q : asked)
+    if (q.kind == "info" || q.kind == "error") shown << q.kind + "|" + q.title + "|" + q.text;
+  return shown;
 }
 
 void FakeDialogs::show_info(QWidget*, const QString& title, const QString& text) {
-  asked.push_back({"info", title, text});
+  asked.push_back(question("info", title, text));
 }
 
 void FakeDialogs::show_error(QWidget*, const QString& title, const QString& text) {
-  asked.push_back({"error", title, text});
+  asked.push_back(question("error", title, text));
 }
 
 bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text) {
-  asked.push_back({"yes_no", title, text});
+  asked.push_back(question("yes_no", title, text));
   if (yes_no_answers.empty()) return false;
   const bool answer = yes_no_answers.front();
   yes_no_answers.pop_front();
@@ -58,7 +92,9 @@ bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text
 
 std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, const QString& text,
                                             int smallest, int largest) {
-  asked.push_back({"integer", title, text, smallest, largest});
+  asked.push_back(question("integer", title, text));
+  asked.back().smallest = smallest;
+  asked.back().largest = largest;
   if (integer_answers.empty()) return std::nullopt;
   const std::optional<int> answer = integer_answers.front();
   integer_answers.pop_front();
@@ -129,6 +165,24 @@ void EditorTest::hover(QWidget* widget, QPoint at) {
   QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
+}
+
+QPoint EditorTest::cell_point(int column, int row) const {
+  return {column * editor_->tile_width() + editor_->tile_width() / 2,
+          row * editor_->tile_height() + editor_->tile_height() / 2};
+}
+
+void EditorTest::click_cell(int column, int row) {
+  QTest::mousePress(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(column, row));
+  QTest::mouseRelease(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(column, row));
+}
+
+void EditorTest::drag_cells(QPoint from_cell, QPoint to_cell) {
+  QWidget* canvas = ed().canvas();
+  QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cell_point(from_cell.x(), from_cell.y()));
+  QTest::mouseMove(canvas, cell_point((from_cell.x() + to_cell.x()) / 2, (from_cell.y() + to_cell.y()) / 2));
+  QTest::mouseMove(canvas, cell_point(to_cell.x(), to_cell.y()));
+  QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, cell_point(to_cell.x(), to_cell.y()));
 }
 
 void EditorTest::resize_canvas(int width, int height) {

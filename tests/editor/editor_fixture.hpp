@@ -29,10 +29,15 @@ class FakeDialogs : public Dialogs {
   struct Question {
     QString kind, title, text;
     int smallest = 0, largest = 0;
+    QString filter;             // file dialogs: "JSON Files (*.json)"
+    QString default_extension;  // save dialogs
   };
-  std::deque<bool> yes_no_answers;              // "no" when empty
+  std::deque<bool> yes_no_answers;                 // "no" when empty
   std::deque<std::optional<int>> integer_answers;  // cancel when empty
+  std::deque<std::optional<QString>> path_answers;  // file dialogs; cancel when empty
   std::vector<Question> asked;
+  // The message boxes shown, as "kind|title|text".
+  QStringList messages() const;
 
   std::optional<QString> open_file(QWidget*, const QString& title, const FileType&) override;
   std::optional<QString> save_file(QWidget*, const QString& title, const FileType&,
@@ -78,6 +83,12 @@ class EditorTest : public ::testing::Test {
 
   void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
   void hover(QWidget* widget, QPoint at);
+  // The centre pixel of a room cell on the canvas.
+  QPoint cell_point(int column, int row) const;
+  // A left-button gesture on the room canvas: press on one cell, move
+  // through the cells between, release on the last.
+  void click_cell(int column, int row);
+  void drag_cells(QPoint from_cell, QPoint to_cell);
   // Resizes the room canvas and lets the debounce run out.
   void resize_canvas(int width, int height);
   // The fill colours of the selector's squares, by room.
