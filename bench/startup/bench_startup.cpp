@@ -1,7 +1,8 @@
 // Start-up of the editor to its first painted frame, and the editor's peak
-// memory with the full pyramid loaded. Each iteration runs in a fresh child
-// process, so every one pays for a new QApplication, fonts and all, and the
-// memory figure is that process's own peak.
+// memory with the full pyramid loaded. Every iteration starts this program
+// anew (fork and exec) in a child role, so each pays for loading the
+// libraries, a new QApplication, fonts and all, and the memory figure is that
+// fresh process's own peak.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,45 +13,56 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QWidget>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
 #include "model/pyramid_file.hpp"
-#include "ui/canvas_widget.hpp"
 
 namespace brakmoor::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What a child reports back: seconds measured and its peak resident memory.
+constexpr const char* FIRST_PAINT_ROLE = "--child-first-paint";
+constexpr const char* PEAK_MEMORY_ROLE = "--child-peak-memory";
+constexpr int REPORT_FD = 3;  // where a child writes its report
+
+// What a child reports: when it reached its goal on the steady clock (shared
+// by all processes), the seconds it measured itself, and its peak memory.
 struct ChildReport {
+  std::int64_t done_at_ns = 0;
   double seconds = -1;
   double peak_rss_mib = -1;
 };
 
-// Runs `work` in a child process and returns its report; seconds < 0 when the
-// child failed.
-template <typename Work>
-ChildReport in_child_process(Work work) {
+std::int64_t steady_now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Starts this program in a child role and returns its report; seconds < 0
+// when the child failed.
+ChildReport run_child(std::vector<std::string> arguments) {
   std::array<int, 2> pipe_ends{};
   if (::pipe(pipe_ends.data()) != 0) return {};
   const pid_t child = ::fork();
   if (child < 0) return {};
   if (child == 0) {
-    ::close(pipe_ends[0]);
-    ChildReport report;
-    report.seconds = work();
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    report.peak_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-    const bool sent = ::write(pipe_ends[1], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
-    ::_exit(sent ? 0 : 1);  // no teardown: it is not part of what is measured
+    ::dup2(pipe_ends[1], REPORT_FD);
+    std::vector<char*> argv;
+    static char name[] = "brakmoor_bench_startup";
+    argv.push_back(name);
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    ::_exit(127);
   }
   ::close(pipe_ends[1]);
   ChildReport report;
@@ -60,6 +72,16 @@ ChildReport in_child_process(Work work) {
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report = {};
   return report;
+}
+
+// In a child: sends the report with the peak memory so far, then leaves
+// without teardown, which is not part of what is measured.
+[[noreturn]] void report_and_exit(ChildReport report) {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  report.peak_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+  const bool sent = ::write(REPORT_FD, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+  ::_exit(sent ? 0 : 1);
 }
 
 // Counts the paint events of the room canvas, whichever widget that is.
@@ -74,78 +96,70 @@ class CanvasPaintCounter : public QObject {
   }
 };
 
-// Runs the event loop until the room canvas has been painted once; false
-// when that does not happen within five seconds.
-bool wait_for_first_paint(const CanvasPaintCounter& counter) {
+// The child's start-up: the application, the editor's whole construction
+// (window, menus, tile images, room 0, view options) and the event loop until
+// the room canvas has been painted once.
+[[noreturn]] void first_paint_child(int argc, char** argv) {
+  prepare_offscreen_platform();
+  QApplication app(argc, argv);
+  CanvasPaintCounter counter;
+  app.installEventFilter(&counter);
+  EditorHarness harness;
   QElapsedTimer waited;
   waited.start();
   while (counter.paints == 0) {
-    if (waited.elapsed() > 5000) return false;
+    if (waited.elapsed() > 5000) ::_exit(1);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  return true;
+  report_and_exit({steady_now_ns(), 0, 0});
 }
 
-int child_argc = 1;
-char child_name[] = "brakmoor_bench_startup";
-char* child_argv[] = {child_name, nullptr};
+// The editor at tiles of 30 x 36 (a 1600 x 900 canvas), then, given a file,
+// the pyramid loaded through the core's load and the editor's load path (new
+// pyramid, new tile images, current room reloaded), the worst-case room
+// drawn and the canvas painted. It measures the load and the paint.
+[[noreturn]] void peak_memory_child(int argc, char** argv, const char* file) {
+  prepare_offscreen_platform();
+  QApplication app(argc, argv);
+  EditorHarness harness;
+  harness.fit_canvas(BENCH_CANVAS_SIZE);
+  const auto start = std::chrono::steady_clock::now();
+  if (file != nullptr) {
+    harness.editor().replace_rooms(load_pyramid_file(file));
+    harness.editor().load_room(WORST_CASE_ROOM);
+  }
+  QImage image(BENCH_CANVAS_SIZE, QImage::Format_RGB32);
+  harness.paint_canvas(image);
+  QCoreApplication::processEvents();
+  report_and_exit({steady_now_ns(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0});
+}
 
-// From a process without a QApplication to the first painted frame of the
-// room canvas: the application, the editor's whole construction (window,
-// menus, tile images, room 0, view options) and the first paint.
+// From the start of a new process of this program to the first painted
+// frame of the room canvas.
 void BM_EditorStartupToFirstPaint(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
-    const ChildReport report = in_child_process([] {
-      const auto start = std::chrono::steady_clock::now();
-      prepare_offscreen_platform();
-      QApplication app(child_argc, child_argv);
-      CanvasPaintCounter counter;
-      app.installEventFilter(&counter);
-      EditorHarness harness;
-      if (!wait_for_first_paint(counter)) return -1.0;
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    });
+    const std::int64_t started = steady_now_ns();
+    const ChildReport report = run_child({FIRST_PAINT_ROLE});
     if (report.seconds < 0) return state.SkipWithError("the editor did not paint its canvas");
-    state.SetIterationTime(report.seconds);
+    state.SetIterationTime(static_cast<double>(report.done_at_ns - started) * 1e-9);
     peak = report.peak_rss_mib;
   }
   state.counters["peak_rss_MiB"] = peak;
 }
 BENCHMARK(BM_EditorStartupToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// The editor at tiles of 30 x 36 (a 1600 x 900 canvas), then, with arg 1, the
-// full pyramid loaded through the core's load and the editor's load path
-// (new pyramid, new tile images, current room reloaded), the worst room
-// drawn and the canvas painted. The time is that of the load and the paint;
-// the counter is the child's peak memory.
+// The editor's peak memory, without (arg 0) and with (arg 1) the full
+// pyramid loaded; the time is that of the load and the paint.
 void BM_EditorPeakMemory(benchmark::State& state) {
   const bool load = state.range(0) != 0;
   const fs::path file = fs::temp_directory_path() / ("brakmoor-bench-full-" + std::to_string(::getpid()) + ".json");
-  // The file is written by a child of its own, so that the workload never
-  // lives in the parent whose memory every measuring child starts from.
-  if (load && in_child_process([&] {
-                save_pyramid_file(file, full_pyramid());
-                return 0.0;
-              }).seconds < 0)
-    return state.SkipWithError("could not write the full pyramid");
+  if (load) save_pyramid_file(file, full_pyramid());
   double peak = 0;
   for (auto _ : state) {
-    const ChildReport report = in_child_process([&] {
-      prepare_offscreen_platform();
-      QApplication app(child_argc, child_argv);
-      EditorHarness harness;
-      harness.fit_canvas(BENCH_CANVAS_SIZE);
-      const auto start = std::chrono::steady_clock::now();
-      if (load) {
-        harness.editor().replace_rooms(load_pyramid_file(file));
-        harness.editor().load_room(WORST_CASE_ROOM);
-      }
-      QImage image(BENCH_CANVAS_SIZE, QImage::Format_RGB32);
-      harness.paint_canvas(image);
-      QCoreApplication::processEvents();
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    });
+    std::vector<std::string> arguments = {PEAK_MEMORY_ROLE};
+    if (load) arguments.push_back(file.string());
+    const ChildReport report = run_child(arguments);
     if (report.seconds < 0) {
       state.SkipWithError("the measuring process failed");
       break;
@@ -161,3 +175,15 @@ BENCHMARK(BM_EditorPeakMemory)->ArgName("full_pyramid")->Arg(0)->Arg(1)->UseManu
 
 }  // namespace
 }  // namespace brakmoor::bench
+
+int main(int argc, char** argv) {
+  using namespace brakmoor::bench;
+  if (argc >= 2 && std::strcmp(argv[1], FIRST_PAINT_ROLE) == 0) first_paint_child(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], PEAK_MEMORY_ROLE) == 0)
+    peak_memory_child(argc, argv, argc >= 3 ? argv[2] : nullptr);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
