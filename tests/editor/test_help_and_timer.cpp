@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLayout>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,9 +21,12 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
     QString font_family;
     int font_size = 0;
     bool has_text = false;
+    bool wraps_words = false, flat = false, scroll_bar = false;
+    QMargins padding;
+    bool transient = false;  // owned by the main window
   } seen;
   // Looks at the help window while it is open, then closes it.
-  QTimer::singleShot(0, [&seen] {
+  QTimer::singleShot(0, [&seen, this] {
     auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (window == nullptr) return;
     seen.title = window->windowTitle();
@@ -33,7 +37,13 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
       seen.font_family = text->font().family();
       seen.font_size = text->font().pointSize();
       seen.has_text = text->toPlainText().startsWith("WELCOME");
+      seen.wraps_words = text->lineWrapMode() == QTextEdit::WidgetWidth &&
+                         text->wordWrapMode() == QTextOption::WordWrap;
+      seen.flat = text->frameShape() == QFrame::NoFrame;
+      seen.scroll_bar = text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     }
+    if (window->layout() != nullptr) seen.padding = window->layout()->contentsMargins();
+    seen.transient = window->parentWidget() == &root_;
     window->close();
   });
   menu_entry({"Help", "FAQ"})->trigger();
@@ -44,6 +54,11 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
   EXPECT_EQ(seen.font_family, "Arial");
   EXPECT_EQ(seen.font_size, 10);
   EXPECT_TRUE(seen.has_text);
+  EXPECT_TRUE(seen.wraps_words);
+  EXPECT_TRUE(seen.flat);
+  EXPECT_TRUE(seen.scroll_bar);
+  EXPECT_EQ(seen.padding, QMargins(10, 10, 10, 10));
+  EXPECT_TRUE(seen.transient);
 }
 
 TEST(QtOneShotTimerTest, RestartsCancelsAndRunsOnce) {
