@@ -47,7 +47,27 @@ Span clip(i64 first, i64 last, i64 limit) { return {std::max<i64>(first, 0), std
 // A bit per cell records which are taken; a full row is counted once.
 class Layer {
  public:
+  Layer() = default;
+
+  // A layer for what lies under `over`: the cells `over` has taken are of no
+  // concern to it and count as taken from the start.
+  static Layer under(const Layer& over) {
+    Layer layer;
+    layer.taken_ = over.taken_;
+    layer.ignored_ = over.taken_;
+    layer.full_rows_ = over.full_rows_;
+    return layer;
+  }
+
   bool full() const { return full_rows_ == GRID_HEIGHT; }
+
+  // Whether this layer has taken every cell that `stamp` left out, so that
+  // the stamp holds all that can still show through.
+  bool needs_no_more_than(const Layer& stamp) const {
+    for (std::size_t row = 0; row < taken_.size(); ++row)
+      if (stamp.ignored_[row] & ~taken_[row]) return false;
+    return true;
+  }
 
   void put(i64 row, i64 column, ChunkId id) {
     if (id == NO_CHUNK || row < 0 || row > LAST_ROW || column < 0 || column > LAST_COLUMN) return;
@@ -79,10 +99,11 @@ class Layer {
     take(row, open);
   }
 
-  // Lays a stamp under what this layer already holds.
+  // Lays a stamp under what this layer already holds; the stamp needs to
+  // hold every open cell (see needs_no_more_than).
   void lay_under(const Layer& stamp) {
     for (std::size_t row = 0; row < taken_.size(); ++row) {
-      const std::uint64_t open = stamp.taken_[row] & ~taken_[row];
+      const std::uint64_t open = stamp.taken_[row] & ~stamp.ignored_[row] & ~taken_[row];
       if (open == 0) continue;
       const ChunkId* from = &stamp.grid_.cells[row * GRID_WIDTH];
       ChunkId* to = &grid_.cells[row * GRID_WIDTH];
@@ -110,7 +131,8 @@ class Layer {
   }
 
   RoomGrid grid_;
-  std::array<std::uint64_t, GRID_HEIGHT> taken_{};
+  std::array<std::uint64_t, GRID_HEIGHT> taken_{};    // written or ignored
+  std::array<std::uint64_t, GRID_HEIGHT> ignored_{};  // taken from the start, never written
   int full_rows_ = 0;
 };
 
@@ -319,7 +341,7 @@ class Rasteriser {
       const std::string_view subtype = o.subtype_or_empty();
       if (o.type_or_empty() == "special" && (subtype == "copy" || subtype == "copy_m")) {
         if (o.target_room && rooms_.holds(*o.target_room))
-          layer.lay_under(stamp(*o.target_room, subtype == "copy_m", depth + 1));
+          layer.lay_under(stamp(*o.target_room, subtype == "copy_m", depth + 1, layer));
         continue;
       }
       draw_object(layer, o, mirror);
@@ -327,13 +349,19 @@ class Rasteriser {
   }
 
  private:
-  // The cells of drawing `room` as a copy at `depth`, worked out once per call.
-  const Layer& stamp(std::int32_t room, bool mirror, int depth) {
+  // The cells of drawing `room` as a copy at `depth`.
+  // The copy is first worked out only for the cells still open in `over`,
+  // which the copies further up the same list need fewer of; where a later
+  // use needs cells it left out, it is worked out again for all cells, once.
+  const Layer& stamp(std::int32_t room, bool mirror, int depth, const Layer& over) {
     const StampKey key{room, mirror, depth};
-    if (auto it = stamps_.find(key); it != stamps_.end()) return it->second;
-    Layer cells;
+    auto it = stamps_.find(key);
+    if (it != stamps_.end() && over.needs_no_more_than(it->second)) return it->second;
+    Layer cells = it == stamps_.end() ? Layer::under(over) : Layer();
     draw_list(rooms_.objects(room), cells, mirror, true, depth);
-    return stamps_.emplace(key, cells).first->second;
+    if (it == stamps_.end()) return stamps_.emplace(key, cells).first->second;
+    it->second = cells;
+    return it->second;
   }
 
   const Pyramid& rooms_;
