@@ -234,7 +234,7 @@ void TileMapEditor::wire_events() {
   // The Delete key in the list does what the "Delete" button does.
   list_delete_key_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return false;
     delete_object();
     return true;
   });
