@@ -3,16 +3,16 @@
 //
 // Three things keep the cost bounded whatever a file holds. Every loop runs
 // over the part of an object that lies inside the grid, with 64-bit
-// arithmetic, so huge sizes cost no more than a full room. A copy's effect on
-// the grid depends only on the copied room, its mirroring and its depth
-// (inside a copy movables are always left out, and the view level is fixed
-// for the call), so it is worked out once per call as a "stamp" of the cells
-// it writes and then laid over the grid wherever that copy occurs: rooms that
-// copy themselves ten times do not cost ten to the fifth copies. And a list is
-// drawn from its last object to its first, each cell taking only its first
-// write, which is the one that a front-to-back drawing would leave last: once
-// every cell is taken, the objects and copies further up the list are hidden
-// and are not drawn at all.
+// arithmetic, so huge sizes cost no more than a full room. A list is drawn
+// from its last object to its first, each cell taking only its first write,
+// which is the one that a front-to-back drawing would leave last: once every
+// cell is taken, the objects and copies further up the list are hidden and are
+// not drawn at all. And a copy's effect on the grid depends only on the copied
+// room, its mirroring and its depth (inside a copy movables are always left
+// out, and the view level is fixed for the call), so it is worked out once per
+// call as a "stamp" of the cells it writes and then laid under what the list
+// has drawn wherever that copy occurs: rooms that copy themselves ten times do
+// not cost ten to the fifth copies.
 
 #include "render/rasteriser.hpp"
 
@@ -349,8 +349,8 @@ class Rasteriser {
   }
 
  private:
-  // The cells of drawing `room` as a copy at `depth`.
-  // The copy is first worked out only for the cells still open in `over`,
+  // The cells of drawing `room` as a copy at `depth`. A stamp is first
+  // worked out only for the cells still open in `over`,
   // which the copies further up the same list need fewer of; where a later
   // use needs cells it left out, it is worked out again for all cells, once.
   const Layer& stamp(std::int32_t room, bool mirror, int depth, const Layer& over) {
