@@ -202,6 +202,10 @@ QWidget* TileMapEditor::build_status_bar() {
   row->addStretch(1);
   room_check_label_ = new QLabel(bar);
   room_check_label_->setObjectName("room_check_label");
+  // A long problem text is cut rather than widening the window; the
+  // tooltip holds all of it.
+  room_check_label_->setMinimumWidth(1);
+  room_check_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row->addWidget(room_check_label_);
   return bar;
 }

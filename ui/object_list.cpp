@@ -143,7 +143,9 @@ void TileMapEditor::update_room_check() {
     room_bytes_[static_cast<std::size_t>(current_room_id_)] = check.bytes;
   int total = 0;
   for (int bytes : room_bytes_) total += bytes;
-  room_check_label_->setText(QString::fromStdString(room_check_text(check, total)));
+  const QString text = QString::fromStdString(room_check_text(check, total));
+  room_check_label_->setText(text);
+  room_check_label_->setToolTip(text);
 }
 
 void TileMapEditor::count_all_room_bytes() {
