@@ -171,6 +171,12 @@ TEST_F(FileCommands, ImportThenExportWritesWhatTheCommandLineToolWrites) {
   ASSERT_TRUE(cli.waitForFinished(30000));
   EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
   EXPECT_EQ(contents(path("cli.xex")), written);
+
+  // A pyramid load keeps the imported bytes and the enabled Export entry.
+  answer(path("work.json"));
+  trigger("Load Pyramid");
+  EXPECT_EQ(ed().original_xex(), Bytes(original.begin(), original.end()));
+  EXPECT_TRUE(menu_entry({"File", "Export XEX File"})->isEnabled());
 }
 
 TEST_F(FileCommands, FailedImportKeepsEarlierBytesAndStillEnablesExport) {
