@@ -88,7 +88,8 @@ TEST(HelpText, EnemyPositionsAndAddressesMatchTheGame) {
     if (i > 0) positions += i + 1 == ENEMY_X_POS.size() ? " and " : ", ";
     positions += std::to_string(ENEMY_X_POS[i] + 1);
   }
-  const std::string& guidelines = sections().at(3).paragraphs.at(3);
+  const auto all = sections();  // kept alive: the paragraph below is a reference into it
+  const std::string& guidelines = all.at(3).paragraphs.at(3);
   EXPECT_NE(guidelines.find(positions), std::string::npos) << positions;
   const std::string& text = faq_text();
   for (const std::string& fact :
