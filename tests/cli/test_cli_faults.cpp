@@ -1,0 +1,310 @@
+// brakmoor-cli under faults: every command that writes a file reports a write
+// that cannot happen (a folder that does not exist, a path that is a folder, a
+// read-only folder, a full device, a device that fills up part-way) with exit
+// 1, and leaves the file that was at the path byte for byte as it was. The same
+// holds when the input is refused or the original game file cannot be read.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/file_io.hpp"
+
+namespace fs = std::filesystem;
+using brakmoor::read_whole_file;
+using brakmoor::write_file_atomically;
+
+namespace {
+
+constexpr uid_t NOBODY = 65534;
+
+struct CliRun {
+  int exit_code = -1;  // -1 when the tool did not exit normally
+  std::string out, err;
+};
+
+// Reads both pipes to their ends, whichever has data first.
+void drain(int out_fd, int err_fd, CliRun& run) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* texts[2] = {&run.out, &run.err};
+  int open_pipes = 2;
+  char buffer[4096];
+  while (open_pipes > 0 && ::poll(fds, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_pipes;
+      }
+    }
+  }
+}
+
+// Runs brakmoor-cli and collects its standard output and error through pipes
+// (which no file-size limit touches). `before_exec` runs in the child, for a
+// privilege drop or a limit.
+CliRun run_cli(const std::vector<std::string>& args, const std::function<void()>& before_exec = {}) {
+  std::vector<std::string> argv_text = {BRAKMOOR_CLI};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int out_pipe[2], err_pipe[2];
+  if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::dup2(out_pipe[1], 1) < 0 || ::dup2(err_pipe[1], 2) < 0) ::_exit(125);
+    for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) ::close(fd);
+    if (before_exec) before_exec();
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  CliRun run;
+  drain(out_pipe[0], err_pipe[0], run);
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  return run;
+}
+
+// In the child: become nobody, who may not write into a folder of root's
+// with mode 0755. Exits 126 when the drop is not allowed.
+void drop_to_nobody() {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(126);
+}
+
+// In the child: a device that is full after 64 bytes. Writing past the limit
+// fails with EFBIG instead of raising SIGXFSZ.
+void fill_up_after_64_bytes() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{64, 64};
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+}
+
+// One command that writes a file: its arguments before "-o".
+struct Writer {
+  std::string name;
+  std::vector<std::string> args;  // "{pyramid}" and "{original}" stand for the inputs
+};
+
+std::ostream& operator<<(std::ostream& os, const Writer& w) { return os << w.name; }
+
+const std::vector<Writer>& writers() {
+  static const std::vector<Writer> list = {
+      {"format", {"format", "{pyramid}"}},
+      {"export", {"export", "{pyramid}", "{original}"}},
+      {"render", {"render", "{pyramid}", "4", "--tile", "2"}},
+      {"map", {"map", "{pyramid}", "--tile", "2"}},
+      {"tiles", {"tiles", "--tile", "2"}},
+  };
+  return list;
+}
+
+constexpr const char* EARLIER = "earlier work, not to be lost\n";
+
+class CliFaults : public ::testing::TestWithParam<Writer> {
+ protected:
+  void SetUp() override {
+    // Every user may enter the folder and read the inputs; only root may write.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    dir = fs::temp_directory_path() / ("brakmoor-faults-" + std::to_string(::getpid()) + "-" + test);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    pyramid = dir / "pyramid.json";
+    write_file_atomically(pyramid,
+                          R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40, "h": 2},)"
+                          R"( {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 15}]})");
+    original = dir / "original.xex";
+    write_file_atomically(original, std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
+  }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
+
+  // The writer's arguments with the inputs filled in, then "-o" and `out`.
+  std::vector<std::string> args_for(const fs::path& out, const fs::path& pyramid_file) const {
+    std::vector<std::string> args;
+    for (const std::string& a : GetParam().args)
+      args.push_back(a == "{pyramid}" ? pyramid_file.string() : a == "{original}" ? original.string() : a);
+    args.push_back("-o");
+    args.push_back(out.string());
+    return args;
+  }
+  std::vector<std::string> args_for(const fs::path& out) const { return args_for(out, pyramid); }
+
+  void expect_failure(const CliRun& run) const {
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("brakmoor-cli: ")) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  std::size_t entries(const fs::path& folder) const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+  }
+
+  fs::path dir, pyramid, original;
+};
+
+}  // namespace
+
+TEST_P(CliFaults, WritesWhenNothingIsWrong) {
+  // The baseline for every case below: the same command succeeds here.
+  fs::path out = dir / "out.bin";
+  write_file_atomically(out, EARLIER);
+  CliRun run = run_cli(args_for(out));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(read_whole_file(out), EARLIER);
+}
+
+TEST_P(CliFaults, FolderThatDoesNotExist) {
+  CliRun run = run_cli(args_for(dir / "missing" / "out.bin"));
+  expect_failure(run);
+  EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+TEST_P(CliFaults, PathThatIsAFolder) {
+  fs::path folder = dir / "folder";
+  fs::create_directory(folder);
+  write_file_atomically(folder / "inside.txt", EARLIER);
+  CliRun run = run_cli(args_for(folder));
+  expect_failure(run);
+  EXPECT_NE(run.err.find("Is a directory"), std::string::npos) << run.err;
+  ASSERT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(entries(folder), 1u);
+  EXPECT_EQ(read_whole_file(folder / "inside.txt"), EARLIER);
+}
+
+TEST_P(CliFaults, ReadOnlyFolderKeepsTheEarlierFile) {
+  fs::path folder = dir / "read-only";
+  fs::create_directory(folder);
+  fs::path out = folder / "out.bin";
+  write_file_atomically(out, EARLIER);
+  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::others_read);
+  // Root ignores folder permissions: the tool then runs as nobody, for whom
+  // root's folder with mode 0755 is read-only.
+  const bool as_root = ::geteuid() == 0;
+  fs::permissions(folder, as_root ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec
+                                  : fs::perms::owner_read | fs::perms::owner_exec);
+  std::function<void()> hook;
+  if (as_root) hook = drop_to_nobody;
+  CliRun run = run_cli(args_for(out), hook);
+  if (run.exit_code == 126) GTEST_SKIP() << "cannot drop root privileges here";
+  expect_failure(run);
+  EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+  EXPECT_EQ(read_whole_file(out), EARLIER);
+  EXPECT_EQ(entries(folder), 1u);  // no temporary file left behind
+}
+
+TEST_P(CliFaults, FullDevice) {
+  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  CliRun run = run_cli(args_for("/dev/full"));
+  expect_failure(run);
+  EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_P(CliFaults, DeviceFillingUpPartWayKeepsTheEarlierFile) {
+  fs::path out = dir / "out.bin";
+  write_file_atomically(out, EARLIER);
+  CliRun run = run_cli(args_for(out), fill_up_after_64_bytes);
+  if (run.exit_code == 126) GTEST_SKIP() << "cannot limit the file size here";
+  expect_failure(run);
+  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  EXPECT_EQ(read_whole_file(out), EARLIER);
+  EXPECT_EQ(entries(dir), 3u);  // pyramid, original, out: no temporary file left behind
+}
+
+TEST_P(CliFaults, RefusedPyramidKeepsTheEarlierFile) {
+  if (GetParam().name == "tiles") GTEST_SKIP() << "tiles reads no pyramid";
+  fs::path out = dir / "out.bin";
+  write_file_atomically(out, EARLIER);
+  fs::path refused = dir / "refused.json";
+  write_file_atomically(refused, R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40}]})");
+  CliRun run = run_cli(args_for(out, refused));
+  expect_failure(run);
+  EXPECT_NE(run.err.find("room 4, object 1"), std::string::npos) << run.err;
+  EXPECT_EQ(read_whole_file(out), EARLIER);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, CliFaults, ::testing::ValuesIn(writers()),
+                         [](const auto& writer) { return writer.param.name; });
+
+// The export's own refusals, and an original game file that cannot be read.
+class CliExportFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("brakmoor-export-faults-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    out = dir / "out.xex";
+    write_file_atomically(out, EARLIER);
+    original = dir / "original.xex";
+    write_file_atomically(original, "XEX");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  CliRun export_with(const std::string& pyramid_text, const fs::path& original_file) {
+    write_file_atomically(dir / "pyramid.json", pyramid_text);
+    return run_cli({"export", (dir / "pyramid.json").string(), original_file.string(), "-o", out.string()});
+  }
+  void expect_refused(const CliRun& run, const std::string& message_part) {
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(message_part), std::string::npos) << run.err;
+    EXPECT_EQ(read_whole_file(out), EARLIER);
+  }
+
+  fs::path dir, out, original;
+};
+
+TEST_F(CliExportFaults, UnreadableOriginalWritesNothing) {
+  const std::string pyramid = R"({"0": []})";
+  expect_refused(export_with(pyramid, dir / "missing.xex"), "missing.xex");
+  fs::create_directory(dir / "folder.xex");
+  expect_refused(export_with(pyramid, dir / "folder.xex"), "folder.xex");
+}
+
+TEST_F(CliExportFaults, LineThatDoesNotFitWritesNothing) {
+  // An enemy whose top is at row 23 lies in script row 25, below the enemy rows.
+  expect_refused(export_with(R"({"9": [{"type": "enemy", "subtype": "enemy_spider", "x": 22, "y": 23}]})", original),
+                 "room 9: \"spider 23 25\"");
+}
+
+TEST_F(CliExportFaults, RoomDataBeyondTheCapacityWritesNothing) {
+  // 5064 fire blocks of 4 bytes each: 20256 bytes fit, one more does not.
+  auto pyramid_of = [](int blocks) {
+    std::string text = R"({"0": [)";
+    for (int i = 0; i < blocks; ++i)
+      text += std::string(i ? "," : "") + R"({"type": "rect", "subtype": "fire", "x": 0, "y": 0, "w": 1, "h": 1})";
+    return text + "]}";
+  };
+  CliRun fits = export_with(pyramid_of(5064), original);
+  EXPECT_EQ(fits.exit_code, 0) << fits.err;
+  EXPECT_EQ(read_whole_file(out).size(), 3u + 214 + 20256);
+  write_file_atomically(out, EARLIER);
+  expect_refused(export_with(pyramid_of(5065), original), "20260 bytes, more than the 20256 bytes");
+}
