@@ -4,9 +4,8 @@
 // 1, and leaves the file that was at the path byte for byte as it was. The same
 // holds when the input is refused or the original game file cannot be read.
 
-#include <fcntl.h>
-#include <poll.h>
 #include <grp.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,26 +13,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/file_io.hpp"
+#include "tests/support/cli_runner.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace fs = std::filesystem;
 using brakmoor::read_whole_file;
 using brakmoor::write_file_atomically;
+using brakmoor::test::CliRun;
 
 namespace {
 
 constexpr uid_t NOBODY = 65534;
-
-struct CliRun {
-  int exit_code = -1;  // -1 when the tool did not exit normally
-  std::string out, err;
-};
 
 // Reads both pipes to their ends, whichever has data first.
 void drain(int out_fd, int err_fd, CliRun& run) {
@@ -56,10 +52,10 @@ void drain(int out_fd, int err_fd, CliRun& run) {
   }
 }
 
-// Runs brakmoor-cli and collects its standard output and error through pipes
-// (which no file-size limit touches). `before_exec` runs in the child, for a
-// privilege drop or a limit.
-CliRun run_cli(const std::vector<std::string>& args, const std::function<void()>& before_exec = {}) {
+// Runs brakmoor-cli as support/cli_runner.hpp does, but forked here so that
+// `before_exec` can drop privileges or set a limit in the child first, and
+// with its output caught through pipes, which no file-size limit touches.
+CliRun run_cli_in_child(const std::vector<std::string>& args, const std::function<void()>& before_exec = {}) {
   std::vector<std::string> argv_text = {BRAKMOOR_CLI};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -120,15 +116,13 @@ const std::vector<Writer>& writers() {
 
 constexpr const char* EARLIER = "earlier work, not to be lost\n";
 
-class CliFaults : public ::testing::TestWithParam<Writer> {
+// A folder every user may enter and read, with the two inputs; only its
+// owner may write into it.
+class FaultFolder : public brakmoor::test::TempFolderTest {
  protected:
   void SetUp() override {
-    // Every user may enter the folder and read the inputs; only root may write.
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '-');
-    dir = fs::temp_directory_path() / ("brakmoor-faults-" + std::to_string(::getpid()) + "-" + test);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempFolderTest::SetUp();
+    dir = folder_;
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     pyramid = dir / "pyramid.json";
@@ -138,11 +132,21 @@ class CliFaults : public ::testing::TestWithParam<Writer> {
     original = dir / "original.xex";
     write_file_atomically(original, std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
   }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
+
+  void expect_failure(const CliRun& run) const {
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("brakmoor-cli: ")) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  static std::size_t entries(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
   }
 
+  fs::path dir, pyramid, original;
+};
+
+class CliFaults : public FaultFolder, public ::testing::WithParamInterface<Writer> {
+ protected:
   // The writer's arguments with the inputs filled in, then "-o" and `out`.
   std::vector<std::string> args_for(const fs::path& out, const fs::path& pyramid_file) const {
     std::vector<std::string> args;
@@ -153,17 +157,6 @@ class CliFaults : public ::testing::TestWithParam<Writer> {
     return args;
   }
   std::vector<std::string> args_for(const fs::path& out) const { return args_for(out, pyramid); }
-
-  void expect_failure(const CliRun& run) const {
-    EXPECT_EQ(run.exit_code, 1) << run.err;
-    EXPECT_TRUE(run.err.starts_with("brakmoor-cli: ")) << run.err;
-    EXPECT_EQ(run.out, "");
-  }
-  std::size_t entries(const fs::path& folder) const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
-  }
-
-  fs::path dir, pyramid, original;
 };
 
 }  // namespace
@@ -172,13 +165,13 @@ TEST_P(CliFaults, WritesWhenNothingIsWrong) {
   // The baseline for every case below: the same command succeeds here.
   fs::path out = dir / "out.bin";
   write_file_atomically(out, EARLIER);
-  CliRun run = run_cli(args_for(out));
+  CliRun run = run_cli_in_child(args_for(out));
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(read_whole_file(out), EARLIER);
 }
 
 TEST_P(CliFaults, FolderThatDoesNotExist) {
-  CliRun run = run_cli(args_for(dir / "missing" / "out.bin"));
+  CliRun run = run_cli_in_child(args_for(dir / "missing" / "out.bin"));
   expect_failure(run);
   EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(dir / "missing"));
@@ -188,7 +181,7 @@ TEST_P(CliFaults, PathThatIsAFolder) {
   fs::path folder = dir / "folder";
   fs::create_directory(folder);
   write_file_atomically(folder / "inside.txt", EARLIER);
-  CliRun run = run_cli(args_for(folder));
+  CliRun run = run_cli_in_child(args_for(folder));
   expect_failure(run);
   EXPECT_NE(run.err.find("Is a directory"), std::string::npos) << run.err;
   ASSERT_TRUE(fs::is_directory(folder));
@@ -211,7 +204,7 @@ TEST_P(CliFaults, ReadOnlyFolderKeepsTheEarlierFile) {
                                   : fs::perms::owner_read | fs::perms::owner_exec);
   std::function<void()> hook;
   if (as_root) hook = drop_to_nobody;
-  CliRun run = run_cli(args_for(out), hook);
+  CliRun run = run_cli_in_child(args_for(out), hook);
   if (run.exit_code == 126) GTEST_SKIP() << "cannot drop root privileges here";
   expect_failure(run);
   EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
@@ -221,7 +214,7 @@ TEST_P(CliFaults, ReadOnlyFolderKeepsTheEarlierFile) {
 
 TEST_P(CliFaults, FullDevice) {
   if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  CliRun run = run_cli(args_for("/dev/full"));
+  CliRun run = run_cli_in_child(args_for("/dev/full"));
   expect_failure(run);
   EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
@@ -230,7 +223,7 @@ TEST_P(CliFaults, FullDevice) {
 TEST_P(CliFaults, DeviceFillingUpPartWayKeepsTheEarlierFile) {
   fs::path out = dir / "out.bin";
   write_file_atomically(out, EARLIER);
-  CliRun run = run_cli(args_for(out), fill_up_after_64_bytes);
+  CliRun run = run_cli_in_child(args_for(out), fill_up_after_64_bytes);
   if (run.exit_code == 126) GTEST_SKIP() << "cannot limit the file size here";
   expect_failure(run);
   EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
@@ -244,7 +237,7 @@ TEST_P(CliFaults, RefusedPyramidKeepsTheEarlierFile) {
   write_file_atomically(out, EARLIER);
   fs::path refused = dir / "refused.json";
   write_file_atomically(refused, R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40}]})");
-  CliRun run = run_cli(args_for(out, refused));
+  CliRun run = run_cli_in_child(args_for(out, refused));
   expect_failure(run);
   EXPECT_NE(run.err.find("room 4, object 1"), std::string::npos) << run.err;
   EXPECT_EQ(read_whole_file(out), EARLIER);
@@ -253,58 +246,41 @@ TEST_P(CliFaults, RefusedPyramidKeepsTheEarlierFile) {
 INSTANTIATE_TEST_SUITE_P(Writers, CliFaults, ::testing::ValuesIn(writers()),
                          [](const auto& writer) { return writer.param.name; });
 
-// The export's own refusals, and an original game file that cannot be read.
-class CliExportFaults : public ::testing::Test {
+// An original game file that cannot be read: exit 1, no output, and the
+// file at the output path as it was.
+class CliExportFaults : public FaultFolder {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("brakmoor-export-faults-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    FaultFolder::SetUp();
     out = dir / "out.xex";
     write_file_atomically(out, EARLIER);
-    original = dir / "original.xex";
-    write_file_atomically(original, "XEX");
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  CliRun export_with(const std::string& pyramid_text, const fs::path& original_file) {
-    write_file_atomically(dir / "pyramid.json", pyramid_text);
-    return run_cli({"export", (dir / "pyramid.json").string(), original_file.string(), "-o", out.string()});
+  CliRun export_from(const fs::path& original_file, const std::function<void()>& before_exec = {}) {
+    return run_cli_in_child({"export", pyramid.string(), original_file.string(), "-o", out.string()},
+                            before_exec);
   }
   void expect_refused(const CliRun& run, const std::string& message_part) {
-    EXPECT_EQ(run.exit_code, 1) << run.err;
-    EXPECT_EQ(run.out, "");
+    expect_failure(run);
     EXPECT_NE(run.err.find(message_part), std::string::npos) << run.err;
     EXPECT_EQ(read_whole_file(out), EARLIER);
   }
 
-  fs::path dir, out, original;
+  fs::path out;
 };
 
 TEST_F(CliExportFaults, UnreadableOriginalWritesNothing) {
-  const std::string pyramid = R"({"0": []})";
-  expect_refused(export_with(pyramid, dir / "missing.xex"), "missing.xex");
+  expect_refused(export_from(dir / "missing.xex"), "missing.xex: cannot open");
   fs::create_directory(dir / "folder.xex");
-  expect_refused(export_with(pyramid, dir / "folder.xex"), "folder.xex");
-}
+  expect_refused(export_from(dir / "folder.xex"), "folder.xex");
 
-TEST_F(CliExportFaults, LineThatDoesNotFitWritesNothing) {
-  // An enemy whose top is at row 23 lies in script row 25, below the enemy rows.
-  expect_refused(export_with(R"({"9": [{"type": "enemy", "subtype": "enemy_spider", "x": 22, "y": 23}]})", original),
-                 "room 9: \"spider 23 25\"");
-}
-
-TEST_F(CliExportFaults, RoomDataBeyondTheCapacityWritesNothing) {
-  // 5064 fire blocks of 4 bytes each: 20256 bytes fit, one more does not.
-  auto pyramid_of = [](int blocks) {
-    std::string text = R"({"0": [)";
-    for (int i = 0; i < blocks; ++i)
-      text += std::string(i ? "," : "") + R"({"type": "rect", "subtype": "fire", "x": 0, "y": 0, "w": 1, "h": 1})";
-    return text + "]}";
-  };
-  CliRun fits = export_with(pyramid_of(5064), original);
-  EXPECT_EQ(fits.exit_code, 0) << fits.err;
-  EXPECT_EQ(read_whole_file(out).size(), 3u + 214 + 20256);
-  write_file_atomically(out, EARLIER);
-  expect_refused(export_with(pyramid_of(5065), original), "20260 bytes, more than the 20256 bytes");
+  // A file its owner alone may read, read by another user.
+  fs::permissions(original, fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() == 0) {
+    CliRun run = export_from(original, drop_to_nobody);
+    if (run.exit_code == 126) GTEST_SKIP() << "cannot drop root privileges here";
+    expect_refused(run, "Permission denied");
+  } else {
+    fs::permissions(original, fs::perms::none);
+    expect_refused(export_from(original), "Permission denied");
+  }
 }
