@@ -167,6 +167,14 @@ ExportError header_like_line_error(int room, std::string line) {
 std::optional<ExportError> find_header_like_object_line(const Pyramid& pyramid) {
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     for (const RoomObject& object : pyramid.objects(room)) {
+      // The tokens of a line stand apart and all but the keyword and a
+      // triangle's direction are numbers, so only those two can hold "room":
+      // the whole line is made only when one of them does.
+      std::string keyword;
+      append_keyword(keyword, object);
+      if (!looks_like_room_header(keyword) &&
+          !(object.type_or_empty() == "triangle" && object.dir && looks_like_room_header(*object.dir)))
+        continue;
       std::string line = format_object_as_string(object);
       if (looks_like_room_header(line)) return header_like_line_error(room, std::move(line));
     }
