@@ -180,6 +180,7 @@ class TileMapEditor {
   void select_row(int row);
   double list_scroll_fraction() const;
   void scroll_list_to(double fraction);
+  void refresh_after_removal(double scroll);
   // Recounts the current room's bytes and rewrites the check label; every
   // change to a room or of the current room ends here.
   void update_room_check();

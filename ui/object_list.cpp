@@ -92,17 +92,23 @@ void TileMapEditor::scroll_list_to(double fraction) {
   object_listbox_->verticalScrollBar()->setValue(top_row);
 }
 
-void TileMapEditor::clear_room() {
-  const QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id_);
-  if (!dialogs_->ask_yes_no(&root_, QStringLiteral("Clear Room"), text)) return;
-  const double scroll = list_scroll_fraction();
-  rooms_.enter(current_room_id_).clear();
+// After objects left the room: no selection, everything redrawn, and the
+// list scrolled back to where it was.
+void TileMapEditor::refresh_after_removal(double scroll) {
   deselect_object();
   render_and_draw();
   update_object_listbox();
   draw_pyramid_selector();
   scroll_list_to(scroll);
   update_room_check();
+}
+
+void TileMapEditor::clear_room() {
+  const QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id_);
+  if (!dialogs_->ask_yes_no(&root_, QStringLiteral("Clear Room"), text)) return;
+  const double scroll = list_scroll_fraction();
+  rooms_.enter(current_room_id_).clear();
+  refresh_after_removal(scroll);
 }
 
 void TileMapEditor::delete_object() {
@@ -112,12 +118,7 @@ void TileMapEditor::delete_object() {
   if (ObjectList* objects = rooms_.find(current_room_id_);
       objects != nullptr && static_cast<std::size_t>(*row) < objects->size())
     objects->erase(objects->begin() + *row);
-  deselect_object();
-  render_and_draw();
-  update_object_listbox();
-  draw_pyramid_selector();
-  scroll_list_to(scroll);
-  update_room_check();
+  refresh_after_removal(scroll);
 }
 
 void TileMapEditor::move_object(int direction) {
