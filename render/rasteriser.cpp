@@ -335,7 +335,11 @@ class Rasteriser {
       while (markers_before > 0 && markers[markers_before - 1].first >= i) --markers_before;
       if (markers_before < markers.size() && markers[markers_before].first == i) continue;  // a marker
       const i64 level = markers_before > 0 ? markers[markers_before - 1].second : 1;
-      if (level > view_level_) continue;
+      if (level > view_level_) {
+        // The whole stretch after that marker is above the view level.
+        i = markers_before > 0 ? markers[markers_before - 1].first : 0;
+        continue;
+      }
       const RoomObject& o = objects[i];
       if (exclude_movables && o.is_movable()) continue;
       const std::string_view subtype = o.subtype_or_empty();
