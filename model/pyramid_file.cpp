@@ -150,7 +150,12 @@ class ValueBuilder {
   Json& value() { return value_; }
 
   void scalar(Json v) { place(std::move(v)); }
-  void open(Json container) { open_.push_back(place(std::move(container))); }
+  void open(Json container) {
+    Json* opened = place(std::move(container));
+    // Room for the fields of any field set at once, instead of growing by doubling.
+    if (opened->is_object()) opened->get_ref<Json::object_t&>().reserve(8);
+    open_.push_back(opened);
+  }
   void close() { open_.pop_back(); }
   void key(std::string& name) { key_ = std::move(name); }
 
