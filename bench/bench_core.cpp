@@ -10,7 +10,6 @@
 
 #include "bench/workloads.hpp"
 #include "export/game_file.hpp"
-#include "export/room_check.hpp"
 #include "export/room_script.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
@@ -56,7 +55,8 @@ void BM_ExportFullPyramid(benchmark::State& state) {
     size = result.bytes.size();
     benchmark::DoNotOptimize(result.bytes.data());
   }
-  state.counters["room_data_bytes"] = static_cast<double>(size - original.size());
+  // The address table, the room data and their two segment headers.
+  state.counters["appended_bytes"] = static_cast<double>(size - original.size());
 }
 BENCHMARK(BM_ExportFullPyramid)->Unit(benchmark::kMillisecond);
 
