@@ -82,7 +82,10 @@ void write_file_atomically(const fs::path& requested, std::string_view bytes) {
 
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden_name = target.filename().string();
+  hidden_name.insert(hidden_name.begin(), '.');
+  hidden_name += ".XXXXXX";
+  std::string pattern = (folder / hidden_name).string();
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) throw FileError(reason("cannot write", target, errno));
   const fs::path temporary = pattern;
