@@ -61,14 +61,6 @@ class Layer {
 
   bool full() const { return full_rows_ == GRID_HEIGHT; }
 
-  // Whether this layer has taken every cell that `stamp` left out, so that
-  // the stamp holds all that can still show through.
-  bool needs_no_more_than(const Layer& stamp) const {
-    for (std::size_t row = 0; row < taken_.size(); ++row)
-      if (stamp.ignored_[row] & ~taken_[row]) return false;
-    return true;
-  }
-
   void put(i64 row, i64 column, ChunkId id) {
     if (id == NO_CHUNK || row < 0 || row > LAST_ROW || column < 0 || column > LAST_COLUMN) return;
     const std::uint64_t bit = std::uint64_t{1} << column;
@@ -99,8 +91,8 @@ class Layer {
     take(row, open);
   }
 
-  // Lays a stamp under what this layer already holds; the stamp needs to
-  // hold every open cell (see needs_no_more_than).
+  // Lays a stamp under what this layer already holds; the cells the stamp
+  // left out are taken here already.
   void lay_under(const Layer& stamp) {
     for (std::size_t row = 0; row < taken_.size(); ++row) {
       const std::uint64_t open = stamp.taken_[row] & ~stamp.ignored_[row] & ~taken_[row];
@@ -353,19 +345,18 @@ class Rasteriser {
   }
 
  private:
-  // The cells of drawing `room` as a copy at `depth`. A stamp is first
-  // worked out only for the cells still open in `over`,
-  // which the copies further up the same list need fewer of; where a later
-  // use needs cells it left out, it is worked out again for all cells, once.
+  // The cells of drawing `room` as a copy at `depth`, worked out once per
+  // call and only for the cells still open in `over`, where it is first laid.
+  // That serves every later use too: a stamp is laid as soon as it is made, a
+  // layer's cells only grow, and every layer made later starts from one that
+  // holds them, so the cells a stamp left out are always taken where it is
+  // laid again.
   const Layer& stamp(std::int32_t room, bool mirror, int depth, const Layer& over) {
     const StampKey key{room, mirror, depth};
-    auto it = stamps_.find(key);
-    if (it != stamps_.end() && over.needs_no_more_than(it->second)) return it->second;
-    Layer cells = it == stamps_.end() ? Layer::under(over) : Layer();
+    if (auto it = stamps_.find(key); it != stamps_.end()) return it->second;
+    Layer cells = Layer::under(over);
     draw_list(rooms_.objects(room), cells, mirror, true, depth);
-    if (it == stamps_.end()) return stamps_.emplace(key, cells).first->second;
-    it->second = cells;
-    return it->second;
+    return stamps_.emplace(key, cells).first->second;
   }
 
   const Pyramid& rooms_;

@@ -466,5 +466,43 @@ TEST(Copies, StampedCopiesDrawExactlyWhatNestedCopiesDraw) {
   }
 }
 
+// Large blocks and triangles fill the grid, so lists stop early and copies
+// are first worked out only for the cells their list has left open; the
+// result must still be that of drawing every object in turn.
+TEST(Copies, FullGridsAndPartlyWorkedOutCopiesDrawWhatNestedCopiesDraw) {
+  std::mt19937 rng(1357);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  auto big_object = [&]() {
+    const char* subtypes[] = {"wall", "empty", "fire"};
+    if (pick(0, 2) == 0)
+      return RoomObject::triangle(pick(0, 1) ? "wall" : "empty", pick(-3, 42), pick(-3, 27),
+                                  std::vector<std::string>{"ul", "ur", "dl", "dr"}[pick(0, 3)], pick(5, 30));
+    return dragged("rect", subtypes[pick(0, 2)], pick(-5, 30), pick(-3, 20), pick(5, 45), pick(3, 28));
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    Pyramid rooms;
+    const int room_count = 4;
+    for (int room = 0; room < room_count; ++room) {
+      ObjectList objects;
+      const int count = pick(0, 10);
+      int copies = 0;
+      for (int i = 0; i < count; ++i) {
+        RoomObject o = pick(0, 2) == 0 ? big_object() : random_object(rng, room_count);
+        if (o.type_or_empty() == "special" && o.subtype_or_empty() != "level" && ++copies > 3) continue;
+        objects.push_back(std::move(o));
+      }
+      rooms.set_room(room, std::move(objects));
+    }
+    for (int view_level = 1; view_level <= 4; ++view_level) {
+      for (int room = 0; room < room_count; ++room) {
+        RoomGrid fast, naive;
+        render_object_list(rooms, rooms.objects(room), fast, false, false, 0, view_level);
+        naive_render(rooms, rooms.objects(room), naive, false, false, 0, view_level);
+        ASSERT_EQ(fast, naive) << "trial " << trial << " room " << room << " level " << view_level;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brakmoor
