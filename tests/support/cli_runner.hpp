@@ -27,7 +27,8 @@ inline std::string shell_quoted(const std::string& text) {
 // Runs brakmoor-cli with the arguments; standard output and error are caught
 // in files of `scratch`, a folder of the test.
 inline CliRun run_cli(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + shell_quoted(BRAKMOOR_CLI);
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+  command += shell_quoted(BRAKMOOR_CLI);
   for (const auto& a : args) command += " " + shell_quoted(a);
   const auto out = scratch / "cli-stdout.txt", err = scratch / "cli-stderr.txt";
   command += " >" + shell_quoted(out.string()) + " 2>" + shell_quoted(err.string());
