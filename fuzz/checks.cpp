@@ -38,6 +38,63 @@ void verify_grid(const RoomGrid& grid) {
     expect(id == NO_CHUNK || (id >= 0 && id < CHUNK_COUNT), "a grid cell holds no piece of the catalogue");
 }
 
+constexpr int MAX_COPY_DEPTH = 5;
+constexpr long long LITERAL_WORK_LIMIT = 20000;  // object draws the literal version may take
+
+bool is_copy(const RoomObject& o) {
+  return o.type_or_empty() == "special" && (o.subtype_or_empty() == "copy" || o.subtype_or_empty() == "copy_m");
+}
+
+// The copy rules followed literally: every copy drawn again where it occurs,
+// every other object drawn on its own by the rasteriser.
+void draw_literally(const Pyramid& rooms, std::span<const RoomObject> objects, RoomGrid& grid, bool mirror,
+                    bool exclude_movables, int depth, int view_level) {
+  if (depth > MAX_COPY_DEPTH) return;
+  long long level = 1;
+  for (const RoomObject& o : objects) {
+    if (o.is_level_marker()) {
+      level = o.target_room.value_or(1);
+      continue;
+    }
+    if (level > view_level || (exclude_movables && o.is_movable())) continue;
+    if (is_copy(o)) {
+      if (o.target_room && rooms.holds(*o.target_room))
+        draw_literally(rooms, rooms.objects(*o.target_room), grid, o.subtype_or_empty() == "copy_m", true,
+                       depth + 1, view_level);
+      continue;
+    }
+    render_object_list(rooms, std::span(&o, 1), grid, mirror, false, 0, view_level);
+  }
+}
+
+// How many objects the literal version draws for a list, at most `limit`
+// (levels ignored, so an upper bound).
+long long literal_work(const Pyramid& rooms, std::span<const RoomObject> objects, int depth, long long limit) {
+  if (depth > MAX_COPY_DEPTH) return 0;
+  long long work = 0;
+  for (const RoomObject& o : objects) {
+    ++work;
+    if (is_copy(o) && o.target_room && rooms.holds(*o.target_room))
+      work += literal_work(rooms, rooms.objects(*o.target_room), depth + 1, limit - work);
+    if (work > limit) return work;
+  }
+  return work;
+}
+
+// The rasteriser, which works copies out once and reuses them, draws what
+// the literal version draws, over the default screen and mirrored.
+void compare_with_literal_copies(const Pyramid& rooms, std::span<const RoomObject> objects, int level) {
+  if (literal_work(rooms, objects, 0, LITERAL_WORK_LIMIT) > LITERAL_WORK_LIMIT) return;
+  RoomGrid underneath;
+  render_object_list(rooms, create_hardcoded_default_screen(), underneath, false, false, 0, level);
+  for (bool mirror : {false, true}) {
+    RoomGrid fast = underneath, literal = underneath;
+    render_object_list(rooms, objects, fast, mirror, mirror, mirror ? 1 : 0, level);
+    draw_literally(rooms, objects, literal, mirror, mirror, mirror ? 1 : 0, level);
+    expect(fast == literal, "the rasteriser's copies differ from copies drawn literally");
+  }
+}
+
 }  // namespace
 
 void fail(std::string_view what) {
@@ -119,9 +176,7 @@ void exercise_accepted_pyramid(const Pyramid& pyramid) {
   for (const auto& room : pyramid.rooms()) {
     for (int level = 1; level <= 4; ++level) {
       verify_grid(render_room_grid(pyramid, room.number, level));
-      RoomGrid mirrored;
-      render_object_list(pyramid, room.objects, mirrored, true, true, 1, level);
-      verify_grid(mirrored);
+      compare_with_literal_copies(pyramid, room.objects, level);
     }
   }
 

@@ -32,8 +32,9 @@ const Bytes& sample_original_game();
 // A refused export must carry a reason and agree with the check report.
 void verify_export(const Pyramid& pyramid, const Bytes& original);
 
-// Lists every object, draws every room at view levels 1 to 4 (and mirrored,
-// as a mirrored copy draws it), verifies the export and saves and reloads.
+// Lists every object; draws every room at view levels 1 to 4, plain and
+// mirrored, and checks the copies against copies drawn literally (when that
+// takes at most 20000 object draws); verifies the export; saves and reloads.
 void exercise_accepted_pyramid(const Pyramid& pyramid);
 
 }  // namespace brakmoor::fuzz
