@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -111,6 +112,14 @@ const std::vector<Writer>& writers() {
       {"map", {"map", "{pyramid}", "--tile", "2"}},
       {"tiles", {"tiles", "--tile", "2"}},
   };
+  return list;
+}
+
+// The writers that read a pyramid file.
+std::vector<Writer> pyramid_readers() {
+  std::vector<Writer> list;
+  for (const Writer& w : writers())
+    if (std::find(w.args.begin(), w.args.end(), "{pyramid}") != w.args.end()) list.push_back(w);
   return list;
 }
 
@@ -231,8 +240,13 @@ TEST_P(CliFaults, DeviceFillingUpPartWayKeepsTheEarlierFile) {
   EXPECT_EQ(entries(dir), 3u);  // pyramid, original, out: no temporary file left behind
 }
 
-TEST_P(CliFaults, RefusedPyramidKeepsTheEarlierFile) {
-  if (GetParam().name == "tiles") GTEST_SKIP() << "tiles reads no pyramid";
+INSTANTIATE_TEST_SUITE_P(Writers, CliFaults, ::testing::ValuesIn(writers()),
+                         [](const auto& writer) { return writer.param.name; });
+
+// The writers that read a pyramid file, given one the load refuses.
+using CliRefusedPyramid = CliFaults;
+
+TEST_P(CliRefusedPyramid, KeepsTheEarlierFile) {
   fs::path out = dir / "out.bin";
   write_file_atomically(out, EARLIER);
   fs::path refused = dir / "refused.json";
@@ -243,7 +257,7 @@ TEST_P(CliFaults, RefusedPyramidKeepsTheEarlierFile) {
   EXPECT_EQ(read_whole_file(out), EARLIER);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, CliFaults, ::testing::ValuesIn(writers()),
+INSTANTIATE_TEST_SUITE_P(PyramidReaders, CliRefusedPyramid, ::testing::ValuesIn(pyramid_readers()),
                          [](const auto& writer) { return writer.param.name; });
 
 // An original game file that cannot be read: exit 1, no output, and the
