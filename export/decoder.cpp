@@ -275,13 +275,19 @@ void append_command(Bytes& out, const CommandInfo& command, std::span<const std:
     }
     case Operands::level: {
       const Number level = number_at(tokens, 1, "level");
-      // The level byte is 48 + level - 1 and must fit a byte.
-      require_range(level, -47, 208, "level", "the levels that fit a byte,");
+      // The level byte is 48 + level - 1. Only the game's levels 2 to 4 give
+      // a level command ($31 to $33); other numbers would be read as another
+      // command (level 16 as a copy, level 17 and up as positioned commands).
+      require_range(level, 2, 4, "level", "the game's levels");
       out.push_back(static_cast<std::uint8_t>(command.code + level.value - 1));
       return;
     }
     case Operands::copy: {
-      const std::uint8_t room = byte_at(tokens, 1, "room number");
+      // The game looks the room up in its table of rooms 0 to 100; a larger
+      // number would read past the table.
+      const Number target = number_at(tokens, 1, "room number");
+      require_range(target, 0, MAX_ROOMS, "room number", "the rooms");
+      const auto room = static_cast<std::uint8_t>(target.value);
       out.push_back(static_cast<std::uint8_t>(command.code));
       out.push_back(room);
       return;

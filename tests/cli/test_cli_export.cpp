@@ -128,7 +128,7 @@ TEST_F(CliExport, CheckListsEveryErrorAndFails) {
             "room 7: 2 bytes\n"
             "total: 2 of 20256 bytes available\n"
             "error: room 2: \"door_r 4 1\": door row 1 is outside rows 2 to 25\n"
-            "error: room 7: \"copy 300\": room number 300 is outside the byte range 0 to 255\n");
+            "error: room 7: \"copy 300\": room number 300 is outside the rooms 0 to 100\n");
   EXPECT_NE(r.err.find("2 errors"), std::string::npos) << r.err;
 }
 

@@ -80,7 +80,7 @@ TEST(RoomCheck, PyramidReportListsEveryRoomsErrorAndTheCapacity) {
   ASSERT_EQ(report.errors.size(), 2u);
   EXPECT_EQ(report.errors[0].room, 9);
   EXPECT_EQ(report.errors[1].message(),
-            "room 30: \"copy 300\": room number 300 is outside the byte range 0 to 255");
+            "room 30: \"copy 300\": room number 300 is outside the rooms 0 to 100");
   EXPECT_FALSE(report.exportable());
 
   Pyramid full = Pyramid::fresh();
