@@ -12,6 +12,7 @@
 #include "model/pyramid_file.hpp"
 #include "render/rasteriser.hpp"
 #include "render/room_render.hpp"
+#include "tests/support/literal_copies.hpp"
 
 namespace brakmoor::fuzz {
 
@@ -45,28 +46,6 @@ bool is_copy(const RoomObject& o) {
   return o.type_or_empty() == "special" && (o.subtype_or_empty() == "copy" || o.subtype_or_empty() == "copy_m");
 }
 
-// The copy rules followed literally: every copy drawn again where it occurs,
-// every other object drawn on its own by the rasteriser.
-void draw_literally(const Pyramid& rooms, std::span<const RoomObject> objects, RoomGrid& grid, bool mirror,
-                    bool exclude_movables, int depth, int view_level) {
-  if (depth > MAX_COPY_DEPTH) return;
-  long long level = 1;
-  for (const RoomObject& o : objects) {
-    if (o.is_level_marker()) {
-      level = o.target_room.value_or(1);
-      continue;
-    }
-    if (level > view_level || (exclude_movables && o.is_movable())) continue;
-    if (is_copy(o)) {
-      if (o.target_room && rooms.holds(*o.target_room))
-        draw_literally(rooms, rooms.objects(*o.target_room), grid, o.subtype_or_empty() == "copy_m", true,
-                       depth + 1, view_level);
-      continue;
-    }
-    render_object_list(rooms, std::span(&o, 1), grid, mirror, false, 0, view_level);
-  }
-}
-
 // How many objects the literal version draws for a list, at most `limit`
 // (levels ignored, so an upper bound).
 long long literal_work(const Pyramid& rooms, std::span<const RoomObject> objects, int depth, long long limit) {
@@ -90,7 +69,7 @@ void compare_with_literal_copies(const Pyramid& rooms, std::span<const RoomObjec
   for (bool mirror : {false, true}) {
     RoomGrid fast = underneath, literal = underneath;
     render_object_list(rooms, objects, fast, mirror, mirror, mirror ? 1 : 0, level);
-    draw_literally(rooms, objects, literal, mirror, mirror, mirror ? 1 : 0, level);
+    test::draw_copies_literally(rooms, objects, literal, mirror, mirror, mirror ? 1 : 0, level);
     expect(fast == literal, "the rasteriser's copies differ from copies drawn literally");
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "render/rasteriser.hpp"
+#include "tests/support/literal_copies.hpp"
 
 namespace brakmoor {
 namespace {
@@ -395,29 +396,6 @@ TEST(MissingFields, ObjectsThatCannotBeDrawnLeaveTheGridAlone) {
   EXPECT_EQ(set_cells(draw({placed("item", "wall", 3, 3)})), (Cells{{3, 3}}));
 }
 
-// The copy rules followed literally, every copy drawn again each time it
-// occurs; each object other than a special is drawn by the rasteriser alone.
-void naive_render(const Pyramid& rooms, std::span<const RoomObject> objects, RoomGrid& grid, bool mirror,
-                  bool exclude_movables, int depth, int view_level) {
-  if (depth > 5) return;
-  long long current = 1;
-  for (const RoomObject& o : objects) {
-    if (o.is_level_marker()) {
-      current = o.target_room.value_or(1);
-      continue;
-    }
-    if (current > view_level) continue;
-    if (exclude_movables && o.is_movable()) continue;
-    if (o.type_or_empty() == "special" && (o.subtype_or_empty() == "copy" || o.subtype_or_empty() == "copy_m")) {
-      if (o.target_room && rooms.holds(*o.target_room))
-        naive_render(rooms, rooms.objects(*o.target_room), grid, o.subtype_or_empty() == "copy_m", true,
-                     depth + 1, view_level);
-      continue;
-    }
-    render_object_list(rooms, std::span(&o, 1), grid, mirror, false, 0, view_level);
-  }
-}
-
 RoomObject random_object(std::mt19937& rng, int room_count) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
   const int x = pick(-3, 41), y = pick(-2, 26);
@@ -459,7 +437,7 @@ TEST(Copies, StampedCopiesDrawExactlyWhatNestedCopiesDraw) {
         RoomGrid fast, naive;
         fast.at(0, 0) = naive.at(0, 0) = chunk_id("frame_v", 0, 0);  // something underneath
         render_object_list(rooms, rooms.objects(room), fast, false, false, 0, view_level);
-        naive_render(rooms, rooms.objects(room), naive, false, false, 0, view_level);
+        test::draw_copies_literally(rooms, rooms.objects(room), naive, false, false, 0, view_level);
         ASSERT_EQ(fast, naive) << "trial " << trial << " room " << room << " level " << view_level;
       }
     }
@@ -497,7 +475,7 @@ TEST(Copies, FullGridsAndPartlyWorkedOutCopiesDrawWhatNestedCopiesDraw) {
       for (int room = 0; room < room_count; ++room) {
         RoomGrid fast, naive;
         render_object_list(rooms, rooms.objects(room), fast, false, false, 0, view_level);
-        naive_render(rooms, rooms.objects(room), naive, false, false, 0, view_level);
+        test::draw_copies_literally(rooms, rooms.objects(room), naive, false, false, 0, view_level);
         ASSERT_EQ(fast, naive) << "trial " << trial << " room " << room << " level " << view_level;
       }
     }
