@@ -415,32 +415,46 @@ RoomObject random_object(std::mt19937& rng, int room_count) {
   }
 }
 
+// Four rooms of up to `max_count` objects each from `make`; at most three
+// copies per room keep the literal version quick.
+constexpr int kRoomCount = 4;
+template <typename Make>
+Pyramid random_rooms(std::mt19937& rng, int max_count, Make make) {
+  Pyramid rooms;
+  for (int room = 0; room < kRoomCount; ++room) {
+    ObjectList objects;
+    const int count = std::uniform_int_distribution<int>(0, max_count)(rng);
+    int copies = 0;
+    for (int i = 0; i < count; ++i) {
+      RoomObject o = make();
+      if (o.type_or_empty() == "special" && o.subtype_or_empty() != "level" && ++copies > 3) continue;
+      objects.push_back(std::move(o));
+    }
+    rooms.set_room(room, std::move(objects));
+  }
+  return rooms;
+}
+
+// Every room at every view level, drawn by the rasteriser and literally over
+// the same grid, must come out the same.
+void expect_same_as_literal(const Pyramid& rooms, int trial, const RoomGrid& underneath) {
+  for (int view_level = 1; view_level <= 4; ++view_level) {
+    for (int room = 0; room < kRoomCount; ++room) {
+      RoomGrid fast = underneath, naive = underneath;
+      render_object_list(rooms, rooms.objects(room), fast, false, false, 0, view_level);
+      test::draw_copies_literally(rooms, rooms.objects(room), naive, false, false, 0, view_level);
+      ASSERT_EQ(fast, naive) << "trial " << trial << " room " << room << " level " << view_level;
+    }
+  }
+}
+
 TEST(Copies, StampedCopiesDrawExactlyWhatNestedCopiesDraw) {
   std::mt19937 rng(20240611);
+  RoomGrid underneath;
+  underneath.at(0, 0) = chunk_id("frame_v", 0, 0);  // something underneath
   for (int trial = 0; trial < 60; ++trial) {
-    Pyramid rooms;
-    const int room_count = 4;
-    for (int room = 0; room < room_count; ++room) {
-      ObjectList objects;
-      const int count = std::uniform_int_distribution<int>(0, 7)(rng);
-      int copies = 0;
-      for (int i = 0; i < count; ++i) {
-        RoomObject o = random_object(rng, room_count);
-        // At most three copies per room keeps the literal version quick.
-        if (o.type_or_empty() == "special" && o.subtype_or_empty() != "level" && ++copies > 3) continue;
-        objects.push_back(std::move(o));
-      }
-      rooms.set_room(room, std::move(objects));
-    }
-    for (int view_level = 1; view_level <= 4; ++view_level) {
-      for (int room = 0; room < room_count; ++room) {
-        RoomGrid fast, naive;
-        fast.at(0, 0) = naive.at(0, 0) = chunk_id("frame_v", 0, 0);  // something underneath
-        render_object_list(rooms, rooms.objects(room), fast, false, false, 0, view_level);
-        test::draw_copies_literally(rooms, rooms.objects(room), naive, false, false, 0, view_level);
-        ASSERT_EQ(fast, naive) << "trial " << trial << " room " << room << " level " << view_level;
-      }
-    }
+    const Pyramid rooms = random_rooms(rng, 7, [&] { return random_object(rng, kRoomCount); });
+    expect_same_as_literal(rooms, trial, underneath);
   }
 }
 
@@ -458,27 +472,9 @@ TEST(Copies, FullGridsAndPartlyWorkedOutCopiesDrawWhatNestedCopiesDraw) {
     return dragged("rect", subtypes[pick(0, 2)], pick(-5, 30), pick(-3, 20), pick(5, 45), pick(3, 28));
   };
   for (int trial = 0; trial < 200; ++trial) {
-    Pyramid rooms;
-    const int room_count = 4;
-    for (int room = 0; room < room_count; ++room) {
-      ObjectList objects;
-      const int count = pick(0, 10);
-      int copies = 0;
-      for (int i = 0; i < count; ++i) {
-        RoomObject o = pick(0, 2) == 0 ? big_object() : random_object(rng, room_count);
-        if (o.type_or_empty() == "special" && o.subtype_or_empty() != "level" && ++copies > 3) continue;
-        objects.push_back(std::move(o));
-      }
-      rooms.set_room(room, std::move(objects));
-    }
-    for (int view_level = 1; view_level <= 4; ++view_level) {
-      for (int room = 0; room < room_count; ++room) {
-        RoomGrid fast, naive;
-        render_object_list(rooms, rooms.objects(room), fast, false, false, 0, view_level);
-        test::draw_copies_literally(rooms, rooms.objects(room), naive, false, false, 0, view_level);
-        ASSERT_EQ(fast, naive) << "trial " << trial << " room " << room << " level " << view_level;
-      }
-    }
+    const Pyramid rooms =
+        random_rooms(rng, 10, [&] { return pick(0, 2) == 0 ? big_object() : random_object(rng, kRoomCount); });
+    expect_same_as_literal(rooms, trial, RoomGrid());
   }
 }
 
