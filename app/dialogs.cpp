@@ -48,8 +48,17 @@ void QtDialogs::show_error(QWidget* owner, const QString& title, const QString& 
 }
 
 bool QtDialogs::ask_yes_no(QWidget* owner, const QString& title, const QString& text) {
-  return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+SaveChoice QtDialogs::ask_save_changes(QWidget* owner, const QString& title, const QString& text) {
+  const auto answer = QMessageBox::warning(owner, title, text,
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                           QMessageBox::Save);
+  if (answer == QMessageBox::Save) return SaveChoice::save;
+  if (answer == QMessageBox::Discard) return SaveChoice::discard;
+  return SaveChoice::cancel;
 }
 
 std::optional<int> QtDialogs::ask_integer(QWidget* owner, const QString& title,

@@ -15,6 +15,9 @@ struct FileType {
   QString pattern;
 };
 
+// The answer to "Save changes to … before …?".
+enum class SaveChoice { save, discard, cancel };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -29,8 +32,10 @@ class Dialogs {
                                            const QString& default_extension) = 0;
   virtual void show_info(QWidget* owner, const QString& title, const QString& text) = 0;
   virtual void show_error(QWidget* owner, const QString& title, const QString& text) = 0;
-  // True for yes.
+  // True for yes. No is the default button, so a hasty Enter changes nothing.
   virtual bool ask_yes_no(QWidget* owner, const QString& title, const QString& text) = 0;
+  // Save, Discard or Cancel for unsaved changes; Save is the default button.
+  virtual SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) = 0;
   // A whole number from `smallest` to `largest` inclusive, or nothing when
   // cancelled. Entries outside the bounds are refused by the prompt itself.
   virtual std::optional<int> ask_integer(QWidget* owner, const QString& title,
@@ -46,6 +51,7 @@ class QtDialogs : public Dialogs {
   void show_info(QWidget* owner, const QString& title, const QString& text) override;
   void show_error(QWidget* owner, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget* owner, const QString& title, const QString& text) override;
+  SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) override;
   std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
                                  int smallest, int largest) override;
 };

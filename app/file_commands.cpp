@@ -3,7 +3,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QMainWindow>
+#include <QMenu>
 #include <exception>
 #include <filesystem>
 
@@ -18,6 +21,8 @@ namespace {
 
 const FileType JSON_FILES{QStringLiteral("JSON Files"), QStringLiteral("*.json")};
 const FileType XEX_FILES{QStringLiteral("XEX Files"), QStringLiteral("*.xex")};
+const QString RECENT_FILES_KEY = QStringLiteral("recent_files");
+constexpr int MAX_RECENT_FILES = 10;
 
 std::filesystem::path file_path(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -27,34 +32,104 @@ QString error_text(const std::exception& error) { return QString::fromUtf8(error
 
 }  // namespace
 
-void TileMapEditor::save_maps_to_file() {
+bool TileMapEditor::save_pyramid() {
+  if (const auto& file = document_.file()) return write_pyramid_to(QFile::decodeName(file->string().c_str()));
+  return save_maps_to_file();
+}
+
+bool TileMapEditor::save_maps_to_file() {
   const std::optional<QString> path =
       dialogs_->save_file(&root_, QStringLiteral("Save Pyramid File"), JSON_FILES,
                           QStringLiteral(".json"));
-  if (!path) return;
+  if (!path) return false;
+  return write_pyramid_to(*path);
+}
+
+bool TileMapEditor::write_pyramid_to(const QString& path) {
   try {
-    save_pyramid_file(file_path(*path), rooms_);
-    dialogs_->show_info(&root_, QStringLiteral("Success"),
-                        QStringLiteral("Room data saved to %1").arg(*path));
+    save_pyramid_file(file_path(path), rooms());
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to save maps: %1").arg(error_text(e)));
+    return false;
   }
+  document_.mark_saved(file_path(path));
+  remember_recent(path);
+  show_message(QStringLiteral("Room data saved to %1").arg(path));
+  return true;
+}
+
+bool TileMapEditor::maybe_keep_changes(const QString& action) {
+  if (!document_.modified()) return true;
+  const QString name = document_.file() ? QFile::decodeName(document_.file()->filename().string().c_str())
+                                        : QStringLiteral("Untitled");
+  const SaveChoice choice =
+      dialogs_->ask_save_changes(&root_, QStringLiteral("Unsaved Changes"),
+                                 QStringLiteral("Save changes to %1 before %2?").arg(name, action));
+  switch (choice) {
+    case SaveChoice::save:
+      return save_pyramid();
+    case SaveChoice::discard:
+      return true;
+    case SaveChoice::cancel:
+      break;
+  }
+  return false;
 }
 
 void TileMapEditor::load_maps_from_file() {
+  if (!maybe_keep_changes(QStringLiteral("loading"))) return;
   const std::optional<QString> path =
       dialogs_->open_file(&root_, QStringLiteral("Load Pyramid File"), JSON_FILES);
   if (!path) return;
+  read_pyramid(*path);
+}
+
+bool TileMapEditor::open_pyramid(const QString& path) {
+  if (!maybe_keep_changes(QStringLiteral("loading"))) return false;
+  return read_pyramid(path);
+}
+
+bool TileMapEditor::read_pyramid(const QString& path) {
   try {
     // A file that is refused is refused before anything in the editor changes.
-    replace_rooms(load_pyramid_file(file_path(*path)));
-    dialogs_->show_info(&root_, QStringLiteral("Success"),
-                        QStringLiteral("Pyramid data loaded from %1").arg(*path));
+    Pyramid pyramid = load_pyramid_file(file_path(path));
+    document_.replace_pyramid(std::move(pyramid), file_path(path));
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to load maps: %1").arg(error_text(e)));
+    return false;
   }
+  generate_all_tile_images();
+  load_room(current_room_id());
+  remember_recent(path);
+  show_message(QStringLiteral("Pyramid data loaded from %1").arg(path));
+  return true;
+}
+
+QStringList TileMapEditor::recent_files() const {
+  return settings_->value(RECENT_FILES_KEY).toStringList();
+}
+
+void TileMapEditor::remember_recent(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QStringList recent = recent_files();
+  recent.removeAll(absolute);
+  recent.prepend(absolute);
+  while (recent.size() > MAX_RECENT_FILES) recent.removeLast();
+  settings_->setValue(RECENT_FILES_KEY, recent);
+  rebuild_recent_menu();
+}
+
+void TileMapEditor::rebuild_recent_menu() {
+  recent_menu_->clear();
+  const QStringList recent = recent_files();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* entry = recent_menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path));
+    QObject::connect(entry, &QAction::triggered, context_.get(), [this, path] { open_pyramid(path); });
+  }
+  recent_menu_->setEnabled(!recent.isEmpty());
 }
 
 void TileMapEditor::import_original_XEX_file() {
@@ -75,7 +150,7 @@ void TileMapEditor::import_original_XEX_file() {
 void TileMapEditor::export_final_XEX_file() {
   // The whole file is made before the save dialog, so a room that cannot be
   // encoded, or a pyramid too large for the game, stops the export with nothing written.
-  const ExportResult result = export_pyramid(rooms_, original_xex_);
+  const ExportResult result = export_pyramid(rooms(), original_xex_);
   if (!result.ok()) {
     dialogs_->show_error(
         &root_, QStringLiteral("Export Error"),

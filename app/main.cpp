@@ -1,7 +1,11 @@
 // Editor: the entry point. Creates the main window, builds the editor on it
 // and runs the event loop until the window is closed.
+//
+//   brakmoor-editor [PYRAMID.json]    opens the pyramid file at start
+//   brakmoor-editor --help | --version
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QMainWindow>
 
@@ -9,11 +13,28 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("brakmoor-editor"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0"));
   // The installed desktop entry and icon share this name, so that desktops
   // show the editor's own icon for its window.
   QGuiApplication::setDesktopFileName(QStringLiteral("brakmoor-editor"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brakmoor-editor")));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("pyramid"), QStringLiteral("A pyramid file (.json) to open."),
+                               QStringLiteral("[PYRAMID.json]"));
+  parser.process(app);  // --help and --version print and exit; unknown options are refused
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    qCritical("brakmoor-editor: give at most one pyramid file");
+    return 2;
+  }
+
   QMainWindow root;
   brakmoor::TileMapEditor editor(root);
+  if (!files.isEmpty()) editor.open_pyramid(files.front());
   return QApplication::exec();
 }

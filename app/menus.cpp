@@ -66,12 +66,24 @@ void TileMapEditor::create_menubar() {
   file_menu_->setObjectName("file_menu");
   command(file_menu_, "Load Pyramid", [this] { load_maps_from_file(); })
       ->setShortcut(QKeySequence::Open);
-  command(file_menu_, "Save Pyramid", [this] { save_maps_to_file(); })
-      ->setShortcut(QKeySequence::Save);
+  recent_menu_ = file_menu_->addMenu(QStringLiteral("Open Recent"));
+  recent_menu_->setObjectName("recent_menu");
+  rebuild_recent_menu();
+  command(file_menu_, "Save Pyramid", [this] { save_pyramid(); })->setShortcut(QKeySequence::Save);
+  command(file_menu_, "Save Pyramid As...", [this] { save_maps_to_file(); })
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file_menu_->addSeparator();
   command(file_menu_, "Import Original XEX File", [this] { import_original_XEX_file(); });
   export_action_ = command(file_menu_, "Export XEX File", [this] { export_final_XEX_file(); });
   export_action_->setEnabled(false);
+
+  QMenu* edit_menu = bar->addMenu(QStringLiteral("Edit"));
+  edit_menu->setObjectName("edit_menu");
+  undo_action_ = command(edit_menu, "Undo", [this] { undo(); });
+  undo_action_->setShortcut(QKeySequence::Undo);
+  redo_action_ = command(edit_menu, "Redo", [this] { redo(); });
+  redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  update_edit_actions();
 
   QMenu* view_menu = bar->addMenu(QStringLiteral("View"));
   view_menu->setObjectName("view_menu");
@@ -115,6 +127,19 @@ void TileMapEditor::create_menubar() {
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName("help_menu");
   command(help, "FAQ", [this] { show_faq(); })->setShortcut(Qt::Key_F1);
+}
+
+void TileMapEditor::update_edit_actions() {
+  // "Undo Delete wall 1 6 40 2": the entries name the step they take back or do again.
+  const auto entry_text = [](const char* verb, const std::string& label) {
+    QString text = QString::fromLatin1(verb);
+    if (!label.empty()) text += ' ' + QString::fromStdString(label);
+    return text;
+  };
+  undo_action_->setText(entry_text("Undo", document_.undo_label()));
+  undo_action_->setEnabled(document_.can_undo());
+  redo_action_->setText(entry_text("Redo", document_.redo_label()));
+  redo_action_->setEnabled(document_.can_redo());
 }
 
 }  // namespace brakmoor

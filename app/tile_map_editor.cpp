@@ -2,32 +2,52 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "app/recovery_store.hpp"
+#include "export/room_check.hpp"
 #include "model/constants.hpp"
+#include "model/pyramid_file.hpp"
+#include "render/room_render.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/event_hook.hpp"
-#include "ui/rules/selector_rules.hpp"
+#include "ui/room_selector.hpp"
+#include "ui/room_view.hpp"
+#include "ui/rules/room_check_text.hpp"
 #include "ui/rules/title_rule.hpp"
+#include "ui/rules/view_rules.hpp"
 
 namespace brakmoor {
 
 namespace {
 
-constexpr const char* ROOM_CANVAS_BACKGROUND = "#222222";
-constexpr const char* RULER_BACKGROUND = "#333";
-constexpr const char* SELECTOR_BACKGROUND = "#333";
-constexpr int LIST_WIDTH_CHARS = 35;
 constexpr int LEVEL_CHOOSER_WIDTH_CHARS = 12;
+// How long the document rests before its unsaved changes are kept against a crash.
+constexpr int RECOVERY_DELAY_MS = 1000;
+
+std::unique_ptr<QSettings> open_settings(const QString& file) {
+  if (file.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("brakmoor"), QStringLiteral("brakmoor-editor"));
+  return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+QString recovery_folder_of(const QString& folder) {
+  if (!folder.isEmpty()) return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/brakmoor-editor/recovery");
+}
 
 }  // namespace
 
@@ -35,28 +55,45 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
     : root_(root),
       dialogs_(services.dialogs ? std::move(services.dialogs) : std::make_unique<QtDialogs>()),
       context_(std::make_unique<QObject>()),
-      rooms_(Pyramid::fresh()),
-      tile_height_(tile_height_for_width(20)),
-      resize_job_(services.resize_timer ? std::move(services.resize_timer)
-                                        : std::make_unique<QtOneShotTimer>()) {
+      settings_(open_settings(services.settings_file)),
+      recovery_(std::make_unique<RecoveryStore>(recovery_folder_of(services.recovery_folder))),
+      recovery_job_(services.recovery_timer ? std::move(services.recovery_timer)
+                                            : std::make_unique<QtOneShotTimer>()) {
   root_.setWindowTitle(QString::fromUtf8(EDITOR_NAME.data(), EDITOR_NAME.size()));
   // Ask for the maximised state; the window manager applies it once the
   // window is shown. Where no window manager does, the window still covers
   // the screen's available area.
   if (const QScreen* screen = root_.screen()) root_.setGeometry(screen->availableGeometry());
   root_.setWindowState(root_.windowState() | Qt::WindowMaximized);
-  resize_job_->set_action([this] { perform_resize(); });
+  recovery_job_->set_action([this] { write_recovery(); });
+
+  // The views follow the document in this order: room, list, selector, then
+  // the window's status bar, title and Edit menu.
+  view_ = std::make_unique<RoomView>(document_, std::move(services.resize_timer));
+  document_.subscribe([this](const DocumentChange& change) {
+    if (change.objects_changed() || change.selection || change.current_room) view_->render_and_draw();
+  });
+  list_ = std::make_unique<ObjectListPanel>(
+      document_, ObjectListPanel::Actions{[this](std::optional<std::size_t> row) { document_.select(row); },
+                                          [this] { deselect_object(); }, [this] { delete_object(); }});
+  selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); });
+  document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); });
 
   setup_ui();
   generate_all_tile_images();
   // Show the window so that the layout settles and the widgets have their
   // real sizes before room 0 is drawn.
   root_.show();
+  count_all_room_bytes();
   load_room(0);
   update_ui_visibility();
+  offer_recovery();
 }
 
-TileMapEditor::~TileMapEditor() = default;
+TileMapEditor::~TileMapEditor() {
+  // The window outlives the editor; its filters must not call into a gone editor.
+  root_.removeEventFilter(close_hook_.get());
+}
 
 void TileMapEditor::setup_ui() {
   auto* central = new QWidget(&root_);
@@ -75,7 +112,8 @@ void TileMapEditor::setup_ui() {
   frame_grid->setSpacing(0);
   frame_grid->setRowStretch(0, 1);
   frame_grid->setColumnStretch(0, 1);
-  frame_grid->addWidget(build_canvas_container(), 0, 0);
+  view_->widget()->setParent(main_frame);
+  frame_grid->addWidget(view_->widget(), 0, 0);
   frame_grid->addWidget(build_side_panel(), 0, 1);
   window_grid->addWidget(main_frame, 1, 0);
 
@@ -87,31 +125,6 @@ void TileMapEditor::setup_ui() {
   wire_events();
 }
 
-QWidget* TileMapEditor::build_canvas_container() {
-  auto* container = new QWidget();
-  canvas_grid_ = new QGridLayout(container);
-  canvas_grid_->setContentsMargins(0, 0, 0, 0);
-  canvas_grid_->setSpacing(0);
-  canvas_grid_->setRowStretch(1, 1);
-  canvas_grid_->setColumnStretch(1, 1);
-
-  coords_top_canvas_ = new CanvasWidget(QColor(RULER_BACKGROUND), container);
-  coords_top_canvas_->setObjectName("coords_top_canvas");
-  coords_top_canvas_->setFixedHeight(COORDS_BAR_SIZE);
-  coords_top_canvas_->hide();
-  coords_left_canvas_ = new CanvasWidget(QColor(RULER_BACKGROUND), container);
-  coords_left_canvas_->setObjectName("coords_left_canvas");
-  coords_left_canvas_->setFixedWidth(COORDS_BAR_SIZE);
-  coords_left_canvas_->hide();
-
-  canvas_ = new CanvasWidget(QColor(ROOM_CANVAS_BACKGROUND), container);
-  canvas_->setObjectName("canvas");
-  canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  canvas_->setMinimumSize(1, 1);
-  canvas_grid_->addWidget(canvas_, 1, 1);
-  return container;
-}
-
 QWidget* TileMapEditor::build_side_panel() {
   auto* panel = new QWidget();
   panel->setObjectName("side_panel");
@@ -121,25 +134,16 @@ QWidget* TileMapEditor::build_side_panel() {
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 1);
 
-  pyramid_canvas_ = new CanvasWidget(QColor(SELECTOR_BACKGROUND), panel);
-  pyramid_canvas_->setObjectName("pyramid_canvas");
-  pyramid_canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
-  pyramid_canvas_->setMouseTracking(false);
-  grid->addWidget(pyramid_canvas_, 0, 0, 1, 2, Qt::AlignHCenter);
+  selector_->canvas()->setParent(panel);
+  grid->addWidget(selector_->canvas(), 0, 0, 1, 2, Qt::AlignHCenter);
   grid->setRowMinimumHeight(1, 10);  // the selector's padding below
 
   auto* list_label = new QLabel(QStringLiteral("Drawn Objects"), panel);
   list_label->setObjectName("drawn_objects_label");
   grid->addWidget(list_label, 2, 0, 1, 2, Qt::AlignLeft);
 
-  object_listbox_ = new QListWidget(panel);
-  object_listbox_->setObjectName("object_listbox");
-  object_listbox_->setSelectionMode(QAbstractItemView::SingleSelection);
-  object_listbox_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  object_listbox_->setMinimumWidth(
-      object_listbox_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * LIST_WIDTH_CHARS +
-      2 * object_listbox_->frameWidth());
-  grid->addWidget(object_listbox_, 3, 0);
+  list_->view()->setParent(panel);
+  grid->addWidget(list_->view(), 3, 0);
   grid->addWidget(build_button_column(), 3, 1, Qt::AlignTop | Qt::AlignLeft);
   return panel;
 }
@@ -199,7 +203,11 @@ QWidget* TileMapEditor::build_status_bar() {
   coords_label_ = new QLabel(QString::fromStdString(coords_text(std::nullopt)), bar);
   coords_label_->setObjectName("coords_label");
   row->addWidget(coords_label_);
-  row->addStretch(1);
+  row->addSpacing(20);
+  message_label_ = new QLabel(bar);
+  message_label_->setObjectName("message_label");
+  message_label_->setMinimumWidth(1);
+  row->addWidget(message_label_, 1);
   room_check_label_ = new QLabel(bar);
   room_check_label_->setObjectName("room_check_label");
   // A long problem text is cut rather than widening the window; the
@@ -212,37 +220,13 @@ QWidget* TileMapEditor::build_status_bar() {
 
 void TileMapEditor::wire_events() {
   QObject* ctx = context_.get();
-  QObject::connect(canvas_, &CanvasWidget::left_pressed, ctx, [this](QPoint p) { on_canvas_press(p); });
-  QObject::connect(canvas_, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
-  QObject::connect(canvas_, &CanvasWidget::left_released, ctx,
-                   [this](QPoint p) { on_canvas_release(p); });
-  QObject::connect(canvas_, &CanvasWidget::hovered, ctx, [this](QPoint p) { on_mouse_hover(p); });
-  QObject::connect(canvas_, &CanvasWidget::pointer_left, ctx, [this] { on_mouse_leave(); });
-  QObject::connect(canvas_, &CanvasWidget::resized, ctx, [this] { on_resize(); });
-  QObject::connect(pyramid_canvas_, &CanvasWidget::left_pressed, ctx,
-                   [this](QPoint p) { on_pyramid_click(p); });
-  QObject::connect(object_listbox_, &QListWidget::itemSelectionChanged, ctx,
-                   [this] { on_object_select(); });
+  CanvasWidget* canvas = view_->canvas();
+  QObject::connect(canvas, &CanvasWidget::left_pressed, ctx, [this](QPoint p) { on_canvas_press(p); });
+  QObject::connect(canvas, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
+  QObject::connect(canvas, &CanvasWidget::left_released, ctx, [this](QPoint p) { on_canvas_release(p); });
+  QObject::connect(canvas, &CanvasWidget::hovered, ctx, [this](QPoint p) { on_mouse_hover(p); });
+  QObject::connect(canvas, &CanvasWidget::pointer_left, ctx, [this] { on_mouse_leave(); });
   QObject::connect(level_view_combo_, &QComboBox::activated, ctx, [this] { on_level_view_change(); });
-
-  // A right-button press on the list drops the selection and goes no further,
-  // so the list does not select the row under the pointer.
-  list_right_press_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-      return false;
-    if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
-    return deselect_object();
-  });
-  object_listbox_->viewport()->installEventFilter(list_right_press_hook_.get());
-
-  // The Delete key in the list does what the "Delete" button does.
-  list_delete_key_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return false;
-    delete_object();
-    return true;
-  });
-  object_listbox_->installEventFilter(list_delete_key_hook_.get());
 
   // Escape drops the selection whichever widget of the main window has the focus.
   escape_hook_ = std::make_unique<EventHook>([this](QObject* watched, QEvent* event) {
@@ -253,6 +237,20 @@ void TileMapEditor::wire_events() {
     return deselect_object();
   });
   qApp->installEventFilter(escape_hook_.get());
+
+  // Closing the window asks before unsaved changes are lost; a clean exit
+  // leaves no recovery file behind.
+  close_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
+    if (event->type() != QEvent::Close) return false;
+    if (!maybe_keep_changes(QStringLiteral("closing"))) {
+      event->ignore();
+      return true;
+    }
+    recovery_job_->cancel();
+    recovery_->discard();
+    return false;
+  });
+  root_.installEventFilter(close_hook_.get());
 }
 
 void TileMapEditor::set_tool(const std::string& tool_type, const std::string& subtype) {
@@ -265,18 +263,130 @@ void TileMapEditor::set_tool(const std::string& tool_type, const std::string& su
 void TileMapEditor::update_title() {
   std::optional<std::string_view> tool;
   if (active_tool_) tool = *active_tool_;
-  root_.setWindowTitle(QString::fromStdString(window_title(current_room_id_, tool, tool_subtype_)));
+  std::optional<std::string> file_name;
+  if (document_.file()) file_name = document_.file()->filename().string();
+  root_.setWindowTitle(QString::fromStdString(
+      document_title(window_title(current_room_id(), tool, tool_subtype_), file_name, document_.modified())));
 }
 
+void TileMapEditor::on_document_changed(const DocumentChange& change) {
+  if (change.pyramid_replaced) count_all_room_bytes();
+  if (change.objects_changed() || change.current_room) update_room_check(change.rooms);
+  if (change.current_room || change.file) update_title();
+  if (change.file) update_edit_actions();
+  if (change.file) {
+    // Unsaved changes are kept against a crash once the document rests.
+    if (document_.modified()) {
+      recovery_job_->start(RECOVERY_DELAY_MS);
+    } else {
+      recovery_job_->cancel();
+      recovery_->discard();
+    }
+  }
+}
+
+void TileMapEditor::update_room_check(const std::vector<std::int32_t>& changed_rooms) {
+  const int room = current_room_id();
+  for (std::int32_t changed : changed_rooms)
+    if (changed >= 0 && changed <= MAX_ROOMS)
+      room_bytes_[static_cast<std::size_t>(changed)] = check_room(changed, rooms().objects(changed)).bytes;
+  const RoomCheck check = check_room(room, rooms().objects(room));
+  int total = 0;
+  for (int bytes : room_bytes_) total += bytes;
+  const QString text = QString::fromStdString(room_check_text(check, total));
+  room_check_label_->setText(text);
+  room_check_label_->setToolTip(text);
+}
+
+void TileMapEditor::count_all_room_bytes() {
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    room_bytes_[static_cast<std::size_t>(room)] = check_room(room, rooms().objects(room)).bytes;
+}
+
+void TileMapEditor::show_message(const QString& text) { message_label_->setText(text); }
+
+void TileMapEditor::write_recovery() {
+  if (!document_.modified()) return;
+  const QString origin =
+      document_.file() ? QString::fromStdString(document_.file()->string()) : QString();
+  try {
+    recovery_->keep(format_pyramid(rooms()), origin);
+  } catch (const std::exception& e) {
+    show_message(QStringLiteral("Unsaved changes could not be kept against a crash: %1")
+                     .arg(QString::fromUtf8(e.what())));
+  }
+}
+
+void TileMapEditor::offer_recovery() {
+  for (const RecoveredSession& session : recovery_->orphans()) {
+    const QString when = QDateTime::fromMSecsSinceEpoch(session.modified_msecs).toString(Qt::ISODate);
+    const QString name = session.original_path.isEmpty() ? QStringLiteral("an untitled pyramid")
+                                                         : QFileInfo(session.original_path).fileName();
+    const bool restore = dialogs_->ask_yes_no(
+        &root_, QStringLiteral("Recover Unsaved Changes"),
+        QStringLiteral("The editor did not close properly. Restore the unsaved changes to %1 from %2?")
+            .arg(name, when));
+    if (restore) {
+      try {
+        Pyramid pyramid = load_pyramid_file(std::filesystem::path(QFile::encodeName(session.pyramid_file).toStdString()));
+        std::optional<std::filesystem::path> file;
+        if (!session.original_path.isEmpty())
+          file = std::filesystem::path(QFile::encodeName(session.original_path).toStdString());
+        document_.replace_pyramid(std::move(pyramid), file, /*modified=*/true);
+        generate_all_tile_images();
+        load_room(current_room_id());
+        write_recovery();
+      } catch (const std::exception& e) {
+        dialogs_->show_error(&root_, QStringLiteral("Error"),
+                             QStringLiteral("The unsaved changes could not be restored: %1")
+                                 .arg(QString::fromUtf8(e.what())));
+        continue;  // keep the file for another try
+      }
+    }
+    RecoveryStore::remove(session);
+    if (restore) break;  // one pyramid at a time; the others are offered at the next start
+  }
+}
+
+std::optional<int> TileMapEditor::selected_object_index() const {
+  if (const auto index = document_.selection()) return static_cast<int>(*index);
+  return std::nullopt;
+}
+
+int TileMapEditor::tile_width() const { return view_->tile_width(); }
+int TileMapEditor::tile_height() const { return view_->tile_height(); }
+const TileImageCache& TileMapEditor::tile_cache() const { return view_->tile_cache(); }
 bool TileMapEditor::grid_visible() const { return grid_action_->isChecked(); }
 bool TileMapEditor::coords_visible() const { return coords_action_->isChecked(); }
 QString TileMapEditor::level_view() const { return level_view_combo_->currentText(); }
+CanvasWidget* TileMapEditor::canvas() const { return view_->canvas(); }
+CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
+CanvasWidget* TileMapEditor::coords_left_canvas() const { return view_->coords_left_canvas(); }
+CanvasWidget* TileMapEditor::pyramid_canvas() const { return selector_->canvas(); }
+ObjectListView* TileMapEditor::object_listbox() const { return list_->view(); }
+
+void TileMapEditor::render_and_draw() { view_->render_and_draw(); }
+void TileMapEditor::on_resize() { view_->on_resize(); }
+void TileMapEditor::perform_resize() { view_->perform_resize(); }
+void TileMapEditor::generate_all_tile_images() { view_->generate_all_tile_images(); }
+void TileMapEditor::draw_pyramid_selector() { selector_->draw_pyramid_selector(); }
+
+void TileMapEditor::view_options_changed() {
+  ViewOptions options;
+  options.grid_visible = grid_visible();
+  options.coords_visible = coords_visible();
+  options.view_level = view_level_from_text(level_view().toStdString());
+  view_->set_options(options);
+}
+
+void TileMapEditor::update_ui_visibility() { view_options_changed(); }
+
+void TileMapEditor::on_level_view_change() { view_options_changed(); }
 
 void TileMapEditor::replace_rooms(Pyramid rooms) {
-  rooms_ = std::move(rooms);
-  count_all_room_bytes();
+  document_.replace_pyramid(std::move(rooms), std::nullopt);
   generate_all_tile_images();
-  load_room(current_room_id_);
+  load_room(current_room_id());
 }
 
 }  // namespace brakmoor

@@ -1,13 +1,12 @@
 #pragma once
-// The editor: the main window, its widgets, every handler and all editor
-// state. It is built on a top-level window that the entry point creates.
-//
-// Every change to the room, the selection or the view options ends in one
-// full render pass (render_and_draw); the object list and the room selector
-// are rebuilt whole by the operations that change them.
+// The editor: the main window and its handlers, as thin fronts over the
+// editing document. Each handler works out an edit and applies it to the
+// document; the room view, the object list, the room selector, the status bar
+// and the title each follow the document's change notice in one place.
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -15,38 +14,47 @@
 #include <vector>
 
 #include "app/dialogs.hpp"
-#include "app/one_shot_timer.hpp"
 #include "export/decoder.hpp"
 #include "model/constants.hpp"
-#include "model/pyramid.hpp"
+#include "model/document.hpp"
 #include "render/images/tile_images.hpp"
+#include "ui/object_list_panel.hpp"
+#include "ui/one_shot_timer.hpp"
 #include "ui/rules/canvas_tools.hpp"
 
 class QAction;
 class QComboBox;
-class QGridLayout;
 class QLabel;
-class QListWidget;
 class QMainWindow;
 class QMenu;
 class QObject;
-class QPushButton;
+class QSettings;
 
 namespace brakmoor {
 
 class CanvasWidget;
 class EventHook;
+class RecoveryStore;
+class RoomSelector;
+class RoomView;
 
-// What the editor asks of its surroundings; tests replace both.
+// What the editor asks of its surroundings; tests replace them.
 struct EditorServices {
-  std::unique_ptr<Dialogs> dialogs;            // QtDialogs when null
-  std::unique_ptr<OneShotTimer> resize_timer;  // QtOneShotTimer when null
+  std::unique_ptr<Dialogs> dialogs;              // QtDialogs when null
+  std::unique_ptr<OneShotTimer> resize_timer;    // QtOneShotTimer when null
+  std::unique_ptr<OneShotTimer> recovery_timer;  // QtOneShotTimer when null
+  // The settings file (recent files, last folders); the user's standard
+  // settings location when empty.
+  QString settings_file;
+  // Where unsaved changes are kept against a crash; the user's data folder when empty.
+  QString recovery_folder;
 };
 
 class TileMapEditor {
  public:
   // Runs the start-up sequence: title, maximised window, state, layout,
-  // menus and wiring, tile images, room 0, view options.
+  // menus and wiring, tile images, room 0, view options; then offers to
+  // restore the changes a crashed session left.
   explicit TileMapEditor(QMainWindow& root, EditorServices services = {});
   ~TileMapEditor();
   TileMapEditor(const TileMapEditor&) = delete;
@@ -58,95 +66,79 @@ class TileMapEditor {
   void update_title();
 
   // --- Room view ---
-  // One full render pass: tiles of the default screen and the current room,
-  // grid overlay, selection highlight.
   void render_and_draw();
-  void draw_background();
-  void draw_grid_overlay();
-  void draw_highlight();
-  // The rulers' labels at the current tile size.
-  void draw_coordinates();
-  // Places or removes the rulers, then redraws the room.
+  // Places or removes the rulers as View ▸ Show Coordinates says, then redraws.
   void update_ui_visibility();
-  // Size change of the room canvas: restarts the resize debounce.
   void on_resize();
-  // Fits the tiles to the canvas (the debounce's action).
   void perform_resize();
-  // Rebuilds every tile image at the current tile size.
   void generate_all_tile_images();
 
   // --- Canvas gestures ---
-  // Left-button press: deselect (no tool), place a click tool's object, or
-  // start a drag; refused cells are ignored.
   void on_canvas_press(QPoint position);
-  // Motion with the left button held: redraw, then the dashed preview.
   void on_canvas_drag(QPoint position);
-  // Left-button release: a pending drag becomes its object.
   void on_canvas_release(QPoint position);
-  // The status bar's "Coords: (c, r)", counted from 1.
   void on_mouse_hover(QPoint position);
   void on_mouse_leave();
 
   // --- Object list and room commands ---
-  void update_object_listbox();
-  // The user changed the list's selected row: copy it, redraw.
-  void on_object_select();
-  // Drops the selection (redrawing when there was one). Returns the stop
-  // signal: true, the input has been fully handled.
+  // Drops the selection. Returns the stop signal: true, the input has been handled.
   bool deselect_object();
   void on_level_view_change();
-  // Makes the room current and redraws the view, list, selector and title.
   void load_room(int room);
-  // Empties the current room after a yes/no confirmation.
+  // Empties the current room after a yes/no confirmation whose default is No.
   void clear_room();
   void delete_object();
   // Swaps the selected object with its neighbour: -1 up, +1 down.
   void move_object(int direction);
-  // Asks for a room number ("copy", "copy_m") or a level ("level") and
-  // inserts the special object.
   void add_special_command(const std::string& subtype);
-  // The insertion rule: after the selected row, or at the end; then the new
-  // row is selected and shown, the view and the selector are redrawn. An
-  // absent current room is entered first.
+  // The insertion rule: after the selected row, or at the end; the new
+  // object is selected. One undoable step.
   void insert_object(RoomObject object);
+
+  // --- Edit menu ---
+  void undo();
+  void redo();
 
   // --- Room selector ---
   void draw_pyramid_selector();
   void on_pyramid_click(QPoint position);
 
   // --- File menu and help ---
-  // Load Pyramid: replaces the pyramid from a chosen file; a refused file
-  // leaves everything as it was.
+  // Load Pyramid: asks to save unsaved changes, then replaces the pyramid
+  // from a chosen file; a refused file leaves everything as it was.
   void load_maps_from_file();
-  // Save Pyramid: writes the pyramid to a chosen file.
-  void save_maps_to_file();
-  // Keeps the bytes of the chosen original game file and enables Export,
-  // even when the file could not be read.
+  // Opens a pyramid file by its path (Open Recent, the command line). False
+  // when it was refused or the user kept the unsaved changes.
+  bool open_pyramid(const QString& path);
+  // Save Pyramid: to the document's file, or through the dialog when it has none.
+  bool save_pyramid();
+  // Save Pyramid As: always asks for the file.
+  bool save_maps_to_file();
   void import_original_XEX_file();
-  // Compiles the pyramid onto the original bytes and writes the new game
-  // file; an export the encoder or the capacity stops writes nothing.
   void export_final_XEX_file();
-  // Opens the help window; returns once it is closed.
   void show_faq();
+  // When there are unsaved changes, asks "Save changes to … before {action}?";
+  // false when the user cancels (or a save fails or is cancelled).
+  bool maybe_keep_changes(const QString& action);
+  // The files of File ▸ Open Recent, newest first.
+  QStringList recent_files() const;
 
-  // Replaces the pyramid wholesale, rebuilds the tile images and reloads the
-  // current room, as a pyramid load does once its file is read.
+  // Replaces the pyramid wholesale (a load), keeping the current room.
   void replace_rooms(Pyramid rooms);
 
   // --- State ---
-  const Pyramid& rooms() const { return rooms_; }
-  int current_room_id() const { return current_room_id_; }
-  std::optional<int> selected_object_index() const { return selected_object_index_; }
+  Document& document() { return document_; }
+  const Pyramid& rooms() const { return document_.pyramid(); }
+  int current_room_id() const { return document_.current_room(); }
+  std::optional<int> selected_object_index() const;
   const std::optional<std::string>& active_tool() const { return active_tool_; }
   const std::string& tool_subtype() const { return tool_subtype_; }
-  // The pending drag: empty, or the press cell of a drag in progress.
   const std::vector<Cell>& triangle_points() const { return triangle_points_; }
-  int tile_width() const { return tile_width_; }
-  int tile_height() const { return tile_height_; }
-  const TileImageCache& tile_cache() const { return tile_cache_; }
+  int tile_width() const;
+  int tile_height() const;
+  const TileImageCache& tile_cache() const;
   bool grid_visible() const;
   bool coords_visible() const;
-  // The level-view chooser's text, "Level 1" to "Level 4".
   QString level_view() const;
   const Bytes& original_xex() const { return original_xex_; }
   Dialogs& dialogs() { return *dialogs_; }
@@ -155,74 +147,78 @@ class TileMapEditor {
   QMainWindow& root() { return root_; }
   QMenu* file_menu() const { return file_menu_; }
   QLabel* coords_label() const { return coords_label_; }
-  CanvasWidget* canvas() const { return canvas_; }
-  CanvasWidget* coords_top_canvas() const { return coords_top_canvas_; }
-  CanvasWidget* coords_left_canvas() const { return coords_left_canvas_; }
-  CanvasWidget* pyramid_canvas() const { return pyramid_canvas_; }
-  QListWidget* object_listbox() const { return object_listbox_; }
+  // The status bar's message: what the last load or save did.
+  QLabel* message_label() const { return message_label_; }
+  CanvasWidget* canvas() const;
+  CanvasWidget* coords_top_canvas() const;
+  CanvasWidget* coords_left_canvas() const;
+  CanvasWidget* pyramid_canvas() const;
+  ObjectListView* object_listbox() const;
   QComboBox* level_view_chooser() const { return level_view_combo_; }
-  // The status bar's right label: the current room's bytes, the pyramid's
-  // total and the room's first problem.
   QLabel* room_check_label() const { return room_check_label_; }
 
  private:
   void setup_ui();
   void create_menubar();
+  void create_edit_menu(QMenu* edit);
   void wire_events();
-  QWidget* build_canvas_container();
   QWidget* build_side_panel();
   QWidget* build_button_column();
   QWidget* build_status_bar();
 
-  // The list's selected row, or none.
-  std::optional<int> selected_row() const;
-  // Selects a row without running the selection handler, and shows it.
-  void select_row(int row);
-  double list_scroll_fraction() const;
-  void scroll_list_to(double fraction);
-  void refresh_after_removal(double scroll);
-  // Recounts the current room's bytes and rewrites the check label; every
-  // change to a room or of the current room ends here.
-  void update_room_check();
-  // Recounts every room, as after a load.
+  // Applies a planned edit to the document; an edit that does not fit changes nothing.
+  void apply_edit(Edit edit, std::string label, std::optional<std::size_t> selection);
+  // The window's part of a change notice: status bar, title, Edit menu, recovery.
+  void on_document_changed(const DocumentChange& change);
+  void view_options_changed();
+  // Recounts the bytes of the rooms that changed and rewrites the check
+  // label of the current room.
+  void update_room_check(const std::vector<std::int32_t>& changed_rooms);
   void count_all_room_bytes();
+  void update_edit_actions();
+  void show_message(const QString& text);
+  bool write_pyramid_to(const QString& path);
+  // Loads the file without asking about unsaved changes; false when refused.
+  bool read_pyramid(const QString& path);
+  void remember_recent(const QString& path);
+  void rebuild_recent_menu();
+  void write_recovery();
+  void offer_recovery();
 
   QMainWindow& root_;
   std::unique_ptr<Dialogs> dialogs_;
   // The receiver of every signal connection, so that none outlives the editor.
   std::unique_ptr<QObject> context_;
+  std::unique_ptr<QSettings> settings_;
 
-  Pyramid rooms_;
-  int current_room_id_ = 0;
-  TileImageCache tile_cache_;
-  int tile_width_ = 20;
-  int tile_height_ = 24;
-  std::unique_ptr<OneShotTimer> resize_job_;
+  Document document_;
+  std::unique_ptr<RoomView> view_;
+  std::unique_ptr<ObjectListPanel> list_;
+  std::unique_ptr<RoomSelector> selector_;
+  std::unique_ptr<RecoveryStore> recovery_;
+  std::unique_ptr<OneShotTimer> recovery_job_;
+
   std::optional<std::string> active_tool_;
   std::string tool_subtype_;
   std::vector<Cell> triangle_points_;
-  std::optional<int> selected_object_index_;
   Bytes original_xex_;
   // The compiled bytes of rooms 0 to MAX_ROOMS, kept so that a change
-  // recounts only its own room.
+  // recounts only its own rooms.
   std::array<int, MAX_ROOMS + 1> room_bytes_{};
 
   QMenu* file_menu_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
   QAction* export_action_ = nullptr;
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
   QAction* grid_action_ = nullptr;
   QAction* coords_action_ = nullptr;
   QLabel* coords_label_ = nullptr;
+  QLabel* message_label_ = nullptr;
   QLabel* room_check_label_ = nullptr;
-  QGridLayout* canvas_grid_ = nullptr;
-  CanvasWidget* canvas_ = nullptr;
-  CanvasWidget* coords_top_canvas_ = nullptr;
-  CanvasWidget* coords_left_canvas_ = nullptr;
-  CanvasWidget* pyramid_canvas_ = nullptr;
-  QListWidget* object_listbox_ = nullptr;
   QComboBox* level_view_combo_ = nullptr;
   std::unique_ptr<EventHook> escape_hook_;
-  std::unique_ptr<EventHook> list_right_press_hook_;
-  std::unique_ptr<EventHook> list_delete_key_hook_;
+  std::unique_ptr<EventHook> close_hook_;
 };
 
 }  // namespace brakmoor

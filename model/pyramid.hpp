@@ -5,6 +5,7 @@
 // bring rooms outside 0 to 100; both are kept as they are.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -42,6 +43,12 @@ class Pyramid {
   ObjectList& enter(std::int32_t room);
   // Replaces the room's list; a new room goes last, a known room keeps its place.
   void set_room(std::int32_t room, ObjectList objects);
+  // Takes the room's entry out of the map; the other rooms keep their order.
+  void erase_room(std::int32_t room);
+  // Enters an absent room at a place in map order (past the end: last).
+  void enter_at(std::int32_t room, std::size_t position, ObjectList objects);
+  // The room's place in map order, or none when absent.
+  std::optional<std::size_t> position_of(std::int32_t room) const;
 
   // The rooms in map order.
   const std::vector<Room>& rooms() const { return rooms_; }

@@ -1,23 +1,20 @@
-// The room view: the render pass, grid overlay, highlight, rulers, ruler
-// visibility, the resize debounce and the tile size rule.
+#include "ui/room_view.hpp"
 
-#include <QAction>
-#include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPen>
 
-#include "app/tile_map_editor.hpp"
 #include "model/constants.hpp"
 #include "render/room_render.hpp"
-#include "ui/canvas_widget.hpp"
+#include "ui/rules/canvas_tools.hpp"
 #include "ui/rules/view_rules.hpp"
 
 namespace brakmoor {
 
 namespace {
 
+constexpr const char* ROOM_CANVAS_BACKGROUND = "#222222";
+constexpr const char* RULER_BACKGROUND = "#333";
 constexpr const char* GRID_COLOR = "#484848";
 constexpr const char* HIGHLIGHT_COLOR = "#FFD700";
 constexpr int HIGHLIGHT_WIDTH = 2;
@@ -32,10 +29,45 @@ ChunkId empty_chunk() {
 
 }  // namespace
 
-void TileMapEditor::render_and_draw() {
-  draw_background();
-  const int view_level = view_level_from_text(level_view().toStdString());
-  const RoomGrid grid = render_room_grid(rooms_, current_room_id_, view_level);
+RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resize_timer)
+    : document_(document),
+      tile_height_(tile_height_for_width(20)),
+      resize_job_(resize_timer ? std::move(resize_timer) : std::make_unique<QtOneShotTimer>()) {
+  resize_job_->set_action([this] { perform_resize(); });
+
+  container_ = new QWidget();
+  grid_ = new QGridLayout(container_);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setSpacing(0);
+  grid_->setRowStretch(1, 1);
+  grid_->setColumnStretch(1, 1);
+
+  coords_top_ = new CanvasWidget(QColor(RULER_BACKGROUND), container_);
+  coords_top_->setObjectName("coords_top_canvas");
+  coords_top_->setFixedHeight(COORDS_BAR_SIZE);
+  coords_top_->hide();
+  coords_left_ = new CanvasWidget(QColor(RULER_BACKGROUND), container_);
+  coords_left_->setObjectName("coords_left_canvas");
+  coords_left_->setFixedWidth(COORDS_BAR_SIZE);
+  coords_left_->hide();
+
+  canvas_ = new CanvasWidget(QColor(ROOM_CANVAS_BACKGROUND), container_);
+  canvas_->setObjectName("canvas");
+  canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  canvas_->setMinimumSize(1, 1);
+  grid_->addWidget(canvas_, 1, 1);
+  QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] { on_resize(); });
+}
+
+void RoomView::set_options(const ViewOptions& options) {
+  options_ = options;
+  place_rulers();
+  render_and_draw();
+}
+
+void RoomView::render_and_draw() {
+  canvas_->delete_all();
+  const RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), options_.view_level);
   for (int row = 0; row < GRID_HEIGHT; ++row) {
     for (int column = 0; column < GRID_WIDTH; ++column) {
       ChunkId id = grid.at(row, column);
@@ -49,10 +81,8 @@ void TileMapEditor::render_and_draw() {
   draw_highlight();
 }
 
-void TileMapEditor::draw_background() { canvas_->delete_all(); }
-
-void TileMapEditor::draw_grid_overlay() {
-  if (!grid_visible()) return;
+void RoomView::draw_grid_overlay() {
+  if (!options_.grid_visible) return;
   const CanvasWidget::Tags tags{canvas_->tag("grid"), CanvasWidget::NO_TAG};
   const QPen pen{QColor(GRID_COLOR), 1};
   const double width = GRID_WIDTH * tile_width_;
@@ -67,14 +97,14 @@ void TileMapEditor::draw_grid_overlay() {
   }
 }
 
-void TileMapEditor::draw_highlight() {
+void RoomView::draw_highlight() {
   const CanvasWidget::Tag highlight = canvas_->tag("highlight");
   canvas_->delete_tag(highlight);
-  if (!selected_object_index_) return;
-  const auto objects = rooms_.objects(current_room_id_);
-  const int index = *selected_object_index_;
-  if (index < 0 || static_cast<std::size_t>(index) >= objects.size()) return;
-  const std::optional<CellBox> box = get_bbox(objects[static_cast<std::size_t>(index)]);
+  const std::optional<std::size_t> index = document_.selection();
+  if (!index) return;
+  const auto objects = document_.pyramid().objects(document_.current_room());
+  if (*index >= objects.size()) return;
+  const std::optional<CellBox> box = get_bbox(objects[*index]);
   if (!box) return;
   canvas_->add_rect(QPointF(box->x1 * tile_width_, box->y1 * tile_height_),
                     QPointF(box->x2 * tile_width_, box->y2 * tile_height_),
@@ -82,44 +112,42 @@ void TileMapEditor::draw_highlight() {
                     {highlight, CanvasWidget::NO_TAG});
 }
 
-void TileMapEditor::draw_coordinates() {
-  coords_top_canvas_->delete_all();
-  coords_left_canvas_->delete_all();
+void RoomView::draw_coordinates() {
+  coords_top_->delete_all();
+  coords_left_->delete_all();
   const QFont font(RULER_FONT_FAMILY, RULER_FONT_SIZE);
   const QColor colour(RULER_TEXT_COLOR);
   const double middle = COORDS_BAR_SIZE / 2.0;
   for (int i = 0; i < GRID_WIDTH; ++i)
-    coords_top_canvas_->add_text({i * tile_width_ + tile_width_ / 2.0, middle},
-                                 QString::number(i + 1), font, colour);
+    coords_top_->add_text({i * tile_width_ + tile_width_ / 2.0, middle}, QString::number(i + 1), font, colour);
   for (int i = 0; i < GRID_HEIGHT; ++i)
-    coords_left_canvas_->add_text({middle, i * tile_height_ + tile_height_ / 2.0},
-                                  QString::number(i + 1), font, colour);
+    coords_left_->add_text({middle, i * tile_height_ + tile_height_ / 2.0}, QString::number(i + 1), font,
+                           colour);
 }
 
-void TileMapEditor::update_ui_visibility() {
-  if (coords_visible()) {
-    canvas_grid_->addWidget(coords_top_canvas_, 0, 1);
-    canvas_grid_->addWidget(coords_left_canvas_, 1, 0);
-    coords_top_canvas_->show();
-    coords_left_canvas_->show();
+void RoomView::place_rulers() {
+  if (options_.coords_visible) {
+    grid_->addWidget(coords_top_, 0, 1);
+    grid_->addWidget(coords_left_, 1, 0);
+    coords_top_->show();
+    coords_left_->show();
     draw_coordinates();
   } else {
     // The freed space goes to the room canvas, whose size change runs
     // through the resize debounce like any other.
-    canvas_grid_->removeWidget(coords_top_canvas_);
-    canvas_grid_->removeWidget(coords_left_canvas_);
-    coords_top_canvas_->hide();
-    coords_left_canvas_->hide();
+    grid_->removeWidget(coords_top_);
+    grid_->removeWidget(coords_left_);
+    coords_top_->hide();
+    coords_left_->hide();
   }
-  render_and_draw();
 }
 
-void TileMapEditor::on_resize() {
+void RoomView::on_resize() {
   resize_job_->cancel();
   resize_job_->start(RESIZE_DEBOUNCE_MS);
 }
 
-void TileMapEditor::perform_resize() {
+void RoomView::perform_resize() {
   const std::optional<int> new_width = tile_width_for_canvas(canvas_->width(), canvas_->height());
   if (!new_width || *new_width == tile_width_) return;
   tile_width_ = *new_width;
@@ -129,10 +157,20 @@ void TileMapEditor::perform_resize() {
   draw_coordinates();
 }
 
-void TileMapEditor::generate_all_tile_images() {
+void RoomView::generate_all_tile_images() {
   // The canvas refers to the cached images; drop its items before they go.
   canvas_->delete_all();
   tile_cache_.generate(tile_width_, tile_height_);
+}
+
+void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { canvas_->add_line(from, to, pen); }
+
+void RoomView::add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen) {
+  canvas_->add_rect(corner1, corner2, pen, Qt::NoBrush);
+}
+
+std::optional<Cell> RoomView::cell_at(QPoint position) const {
+  return get_grid_coords(position.x(), position.y(), tile_width_, tile_height_);
 }
 
 }  // namespace brakmoor

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include "ui/canvas_widget.hpp"
 
@@ -28,6 +29,17 @@ class StillTimer : public OneShotTimer {
   bool pending() const override { return false; }
 };
 
+// Settings and recovery files of the benchmark runs stay out of the user's folders.
+EditorServices still_services() {
+  static QTemporaryDir state;
+  EditorServices services;
+  services.resize_timer = std::make_unique<StillTimer>();
+  services.recovery_timer = std::make_unique<StillTimer>();
+  services.settings_file = state.filePath(QStringLiteral("settings.ini"));
+  services.recovery_folder = state.filePath(QStringLiteral("recovery"));
+  return services;
+}
+
 }  // namespace
 
 void prepare_offscreen_platform() {
@@ -36,7 +48,7 @@ void prepare_offscreen_platform() {
 }
 
 EditorHarness::EditorHarness()
-    : editor_(std::make_unique<TileMapEditor>(root_, EditorServices{nullptr, std::make_unique<StillTimer>()})) {}
+    : editor_(std::make_unique<TileMapEditor>(root_, still_services())) {}
 
 void EditorHarness::fit_canvas(QSize size) {
   editor_->canvas()->setFixedSize(size);

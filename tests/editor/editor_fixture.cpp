@@ -90,6 +90,14 @@ bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text
   return answer;
 }
 
+SaveChoice FakeDialogs::ask_save_changes(QWidget*, const QString& title, const QString& text) {
+  asked.push_back(question("save_changes", title, text));
+  if (save_answers.empty()) return SaveChoice::discard;
+  const SaveChoice answer = save_answers.front();
+  save_answers.pop_front();
+  return answer;
+}
+
 std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, const QString& text,
                                             int smallest, int largest) {
   asked.push_back(question("integer", title, text));
@@ -115,12 +123,31 @@ void FakeTimer::fire_now() {
   if (due_) advance_to(*due_);
 }
 
-EditorTest::EditorTest() {
+EditorTest::EditorTest() { restart_editor(); }
+
+void EditorTest::restart_editor() { restart_editor_answering({}); }
+
+void EditorTest::restart_editor_answering(std::deque<bool> answers) {
+  // The window is cleared as a new start of the program would find it.
+  editor_.reset();
+  QMenuBar* old_menus = root_.menuBar();
+  root_.setMenuBar(new QMenuBar());
+  delete old_menus;
+  delete root_.centralWidget();
   auto dialogs = std::make_unique<FakeDialogs>();
+  dialogs->yes_no_answers = std::move(answers);
   auto timer = std::make_unique<FakeTimer>();
+  auto recovery_timer = std::make_unique<FakeTimer>();
   dialogs_ = dialogs.get();
   timer_ = timer.get();
-  editor_ = std::make_unique<TileMapEditor>(root_, EditorServices{std::move(dialogs), std::move(timer)});
+  recovery_timer_ = recovery_timer.get();
+  EditorServices services;
+  services.dialogs = std::move(dialogs);
+  services.resize_timer = std::move(timer);
+  services.recovery_timer = std::move(recovery_timer);
+  services.settings_file = state_folder_.filePath(QStringLiteral("settings.ini"));
+  services.recovery_folder = state_folder_.filePath(QStringLiteral("recovery"));
+  editor_ = std::make_unique<TileMapEditor>(root_, std::move(services));
 }
 
 QAction* EditorTest::menu_entry(const QStringList& path) {
@@ -165,6 +192,13 @@ void EditorTest::hover(QWidget* widget, QPoint at) {
   QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
+}
+
+void EditorTest::keys(const QKeySequence& sequence) {
+  // Shortcuts reach only the active window.
+  root_.activateWindow();
+  QApplication::setActiveWindow(&root_);
+  QTest::keySequence(&root_, sequence);
 }
 
 QPoint EditorTest::cell_point(int column, int row) const {

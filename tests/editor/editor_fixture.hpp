@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -15,9 +16,17 @@
 #include <vector>
 
 #include "app/dialogs.hpp"
-#include "app/one_shot_timer.hpp"
+#include "ui/one_shot_timer.hpp"
 #include "app/tile_map_editor.hpp"
 #include "ui/canvas_widget.hpp"
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{';
+  for (const QString& text : texts) *out << ' ' << '"' << text.toStdString() << '"';
+  *out << " }";
+}
 
 namespace brakmoor::testing {
 
@@ -35,6 +44,7 @@ class FakeDialogs : public Dialogs {
   std::deque<bool> yes_no_answers;                 // "no" when empty
   std::deque<std::optional<int>> integer_answers;  // cancel when empty
   std::deque<std::optional<QString>> path_answers;  // file dialogs; cancel when empty
+  std::deque<SaveChoice> save_answers;              // "Save changes…?"; discard when empty
   std::vector<Question> asked;
   // The message boxes shown, as "kind|title|text".
   QStringList messages() const;
@@ -45,6 +55,7 @@ class FakeDialogs : public Dialogs {
   void show_info(QWidget*, const QString& title, const QString& text) override;
   void show_error(QWidget*, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget*, const QString& title, const QString& text) override;
+  SaveChoice ask_save_changes(QWidget*, const QString& title, const QString& text) override;
   std::optional<int> ask_integer(QWidget*, const QString& title, const QString& text, int smallest,
                                  int largest) override;
 };
@@ -73,6 +84,11 @@ class FakeTimer : public OneShotTimer {
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest();
+  // Builds a new editor on the same window, settings and recovery folder, as
+  // a new start of the program would (the old one is gone without a clean exit).
+  void restart_editor();
+  // The same, with the answers to the start-up's yes/no questions given first.
+  void restart_editor_answering(std::deque<bool> answers);
 
   TileMapEditor& ed() { return *editor_; }
   // The menu entry at a path of labels, e.g. {"Tools", "Items", "Blue Key"}.
@@ -83,6 +99,8 @@ class EditorTest : public ::testing::Test {
 
   void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
   void hover(QWidget* widget, QPoint at);
+  // Types a shortcut into the main window.
+  void keys(const QKeySequence& sequence);
   // The centre pixel of a room cell on the canvas.
   QPoint cell_point(int column, int row) const;
   // A left-button gesture on the room canvas: press on one cell, move
@@ -99,9 +117,12 @@ class EditorTest : public ::testing::Test {
   void add_objects(const std::vector<RoomObject>& objects);
 
   QApplication& app_ = test_app();
+  // Each test has settings and a recovery folder of its own.
+  QTemporaryDir state_folder_;
   QMainWindow root_;
   FakeDialogs* dialogs_ = nullptr;
   FakeTimer* timer_ = nullptr;
+  FakeTimer* recovery_timer_ = nullptr;
   std::unique_ptr<TileMapEditor> editor_;
 };
 

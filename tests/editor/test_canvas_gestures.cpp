@@ -3,7 +3,6 @@
 // coordinates in the status bar.
 
 #include <QLabel>
-#include <QListWidget>
 #include <QTest>
 
 #include "editor_fixture.hpp"
@@ -134,7 +133,7 @@ TEST_F(CanvasGestures, PressWithNoToolDropsTheSelectionAndCreatesNothing) {
   ASSERT_EQ(ed().selected_object_index(), 0);
   drag_cells({5, 5}, {9, 9});
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_TRUE(ed().object_listbox()->selectedItems().isEmpty());
+  EXPECT_TRUE(ed().object_listbox()->selected_rows().empty());
   EXPECT_TRUE(ed().canvas()->items_tagged("highlight").empty());
   EXPECT_EQ(ed().rooms().objects(0).size(), 1u);
 }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,11 +45,13 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   const Pyramid drawn = ed().rooms();
   answer(path("work"));  // the real dialog adds ".json"; the fake one returns what it is given
   trigger("Save Pyramid");
-  ASSERT_EQ(dialogs_->asked.size(), 2u);
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].title, "Save Pyramid File");
   EXPECT_EQ(dialogs_->asked[0].filter, "JSON Files (*.json)");
   EXPECT_EQ(dialogs_->asked[0].default_extension, ".json");
-  EXPECT_EQ(dialogs_->messages(), QStringList{"info|Success|Room data saved to " + path("work")});
+  // Success is told in the status bar; only errors get a box.
+  EXPECT_TRUE(dialogs_->messages().isEmpty());
+  EXPECT_EQ(ed().message_label()->text(), "Room data saved to " + path("work"));
   EXPECT_EQ(contents(path("work")), format_pyramid(drawn));
 
   // A different pyramid in the editor, room 1 current, a tool and level 3 chosen.
@@ -60,11 +61,15 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   ed().level_view_chooser()->setCurrentText("Level 3");
   dialogs_->asked.clear();
   answer(path("work"));
+  dialogs_->save_answers = {SaveChoice::discard};
   trigger("Load Pyramid");
-  EXPECT_EQ(dialogs_->asked[0].kind, "open");
-  EXPECT_EQ(dialogs_->asked[0].title, "Load Pyramid File");
-  EXPECT_EQ(dialogs_->asked[0].filter, "JSON Files (*.json)");
-  EXPECT_EQ(dialogs_->messages(), QStringList{"info|Success|Pyramid data loaded from " + path("work")});
+  ASSERT_EQ(dialogs_->asked.size(), 2u);
+  EXPECT_EQ(dialogs_->asked[0].kind, "save_changes");  // the cleared room was not saved
+  EXPECT_EQ(dialogs_->asked[1].kind, "open");
+  EXPECT_EQ(dialogs_->asked[1].title, "Load Pyramid File");
+  EXPECT_EQ(dialogs_->asked[1].filter, "JSON Files (*.json)");
+  EXPECT_TRUE(dialogs_->messages().isEmpty());
+  EXPECT_EQ(ed().message_label()->text(), "Pyramid data loaded from " + path("work"));
   EXPECT_EQ(ed().rooms(), drawn);
   // The load keeps the room number, the tool and the level view, and shows the loaded room.
   EXPECT_EQ(ed().current_room_id(), 1);
@@ -72,7 +77,7 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   EXPECT_EQ(ed().active_tool(), "ladder");
   EXPECT_EQ(ed().level_view(), "Level 3");
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 1 [Tool: ladder - ladder]");
+  EXPECT_EQ(title(), "work - Brakmoor Level Editor 1.0 - Room 1 [Tool: ladder - ladder]");
   EXPECT_FALSE(menu_entry({"File", "Export XEX File"})->isEnabled());
 }
 
@@ -80,7 +85,8 @@ TEST_F(FileCommands, CancelledDialogsChangeNothingAndShowNothing) {
   draw_some_rooms();
   const Pyramid drawn = ed().rooms();
   for (const char* entry : {"Save Pyramid", "Load Pyramid", "Import Original XEX File"}) trigger(entry);
-  EXPECT_EQ(dialogs_->asked.size(), 3u);
+  // The load first asks about the unsaved drawing (discarded), then for the file.
+  EXPECT_EQ(dialogs_->asked.size(), 4u);
   EXPECT_TRUE(dialogs_->messages().isEmpty());
   EXPECT_EQ(ed().rooms(), drawn);
   EXPECT_FALSE(menu_entry({"File", "Export XEX File"})->isEnabled());

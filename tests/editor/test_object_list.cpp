@@ -2,9 +2,10 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <QSignalSpy>
 
 #include "editor_fixture.hpp"
 #include "export/room_script.hpp"
@@ -20,13 +21,13 @@ class ObjectList : public EditorTest {
     for (int i = 0; i < 5; ++i) walls.push_back(RoomObject::dragged("rect", "wall", i, 10, 1, 1));
     add_objects(walls);
   }
-  QListWidget* list() { return ed().object_listbox(); }
+  ObjectListView* list() { return ed().object_listbox(); }
   void click(const char* button) { root_.findChild<QPushButton*>(button)->click(); }
   int column_at(int index) { return *ed().rooms().objects(0)[static_cast<std::size_t>(index)].x; }
-  std::vector<QListWidgetItem*> rows() {
-    std::vector<QListWidgetItem*> items;
-    for (int i = 0; i < list()->count(); ++i) items.push_back(list()->item(i));
-    return items;
+  QStringList rows() {
+    QStringList texts;
+    for (int i = 0; i < list()->count(); ++i) texts << list()->row_text(i);
+    return texts;
   }
 };
 
@@ -37,7 +38,7 @@ TEST_F(ObjectList, RowsShowTheCommandLines) {
   add_objects(objects);
   ASSERT_EQ(list()->count(), 3);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(list()->item(i)->text().toStdString(), format_object_as_string(objects[i]));
+    EXPECT_EQ(list()->row_text(i).toStdString(), format_object_as_string(objects[i]));
 }
 
 TEST_F(ObjectList, MoveDownSwapsAndKeepsTheMovedRowSelected) {
@@ -48,7 +49,7 @@ TEST_F(ObjectList, MoveDownSwapsAndKeepsTheMovedRowSelected) {
   EXPECT_EQ(column_at(2), 3);
   EXPECT_EQ(ed().selected_object_index(), 3);
   EXPECT_EQ(list()->currentRow(), 3);
-  EXPECT_TRUE(list()->item(3)->isSelected());
+  EXPECT_TRUE(list()->is_row_selected(3));
   auto highlight = ed().canvas()->items_tagged("highlight");
   ASSERT_EQ(highlight.size(), 1u);
   EXPECT_EQ(highlight[0]->p1.x(), 2 * ed().tile_width());
@@ -62,10 +63,13 @@ TEST_F(ObjectList, MovesPastEitherEndChangeNothing) {
   add_five();
   list()->setCurrentRow(0);
   const auto before = rows();
+  QSignalSpy rebuilt(list()->model(), &QAbstractItemModel::modelReset);
+  QSignalSpy moved(list()->model(), &QAbstractItemModel::rowsMoved);
   click("move_up_button");
-  EXPECT_EQ(rows(), before);  // the list was not even rebuilt
+  EXPECT_EQ(rows(), before);
+  EXPECT_EQ(rebuilt.count() + moved.count(), 0);  // the list was not even touched
   EXPECT_EQ(ed().selected_object_index(), 0);
-  EXPECT_TRUE(list()->item(0)->isSelected());
+  EXPECT_TRUE(list()->is_row_selected(0));
 
   list()->setCurrentRow(4);
   click("move_down_button");
@@ -97,7 +101,7 @@ TEST_F(ObjectList, DeleteRemovesTheRowAndKeepsTheScrollPosition) {
   EXPECT_EQ(list()->count(), 59);
   EXPECT_EQ(scroll->value(), 30);
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_TRUE(list()->selectedItems().isEmpty());
+  EXPECT_TRUE(list()->selected_rows().empty());
   EXPECT_TRUE(ed().canvas()->items_tagged("highlight").empty());
 }
 
@@ -134,8 +138,8 @@ TEST_F(ObjectList, InsertionGoesAfterTheSelectedRowOrAtTheEnd) {
   EXPECT_TRUE(marker.is_level_marker());
   EXPECT_EQ(marker.target_room, 3);
   EXPECT_EQ(ed().selected_object_index(), 3);
-  EXPECT_TRUE(list()->item(3)->isSelected());
-  EXPECT_EQ(list()->item(3)->text().toStdString(), format_object_as_string(marker));
+  EXPECT_TRUE(list()->is_row_selected(3));
+  EXPECT_EQ(list()->row_text(3).toStdString(), format_object_as_string(marker));
   EXPECT_EQ(column_at(4), 3);
 }
 
@@ -202,7 +206,7 @@ TEST_F(ObjectList, EscapeDropsTheSelectionAndEndsTheKey) {
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_TRUE(QCoreApplication::sendEvent(list(), &escape));
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_TRUE(list()->selectedItems().isEmpty());
+  EXPECT_TRUE(list()->selected_rows().empty());
   EXPECT_TRUE(ed().canvas()->items_tagged("highlight").empty());
   // With nothing selected the key still ends there.
   QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -212,10 +216,10 @@ TEST_F(ObjectList, EscapeDropsTheSelectionAndEndsTheKey) {
 TEST_F(ObjectList, RightPressOnTheListDropsTheSelection) {
   add_five();
   list()->setCurrentRow(1);
-  const QRect row_three = list()->visualItemRect(list()->item(3));
+  const QRect row_three = list()->visualRect(list()->model()->index(3, 0));
   press(list()->viewport(), row_three.center(), Qt::RightButton);
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_TRUE(list()->selectedItems().isEmpty());
+  EXPECT_TRUE(list()->selected_rows().empty());
   EXPECT_TRUE(ed().canvas()->items_tagged("highlight").empty());
 }
 

@@ -1,6 +1,7 @@
 // The pyramid room selector: colours and presses.
 
-#include <QListWidget>
+
+#include <QSignalSpy>
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
@@ -37,11 +38,11 @@ TEST_F(RoomSelector, PressPointsPickTheNearestRoom) {
 TEST_F(RoomSelector, PressOnTheCurrentRoomOnlyDropsTheSelection) {
   add_objects({RoomObject::dragged("rect", "wall", 1, 6, 2, 2)});
   ed().object_listbox()->setCurrentRow(0);
-  QListWidgetItem* row = ed().object_listbox()->item(0);
+  QSignalSpy reloaded(ed().object_listbox()->model(), &QAbstractItemModel::modelReset);
   press(ed().pyramid_canvas(), {208, 10});
   EXPECT_EQ(ed().current_room_id(), 0);
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_EQ(ed().object_listbox()->item(0), row);  // the room was not reloaded
+  EXPECT_EQ(reloaded.count(), 0);  // the room was not reloaded
 }
 
 TEST_F(RoomSelector, EditedRoomStaysGoldThenTurnsNonEmpty) {

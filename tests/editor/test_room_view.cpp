@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"

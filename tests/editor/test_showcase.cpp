@@ -3,7 +3,6 @@
 // the file; with BRAKMOOR_WRITE_SHOWCASE set to a file name it writes the
 // drawn pyramid there first (the example is made that way).
 
-#include <QListWidget>
 
 #include "editor_fixture.hpp"
 #include "export/room_check.hpp"
@@ -149,7 +148,7 @@ TEST_F(Showcase, LoadedExampleShowsItsRoomsInListViewAndSelector) {
 
   // The sword follows a level-2 marker: listed, highlighted, not drawn at level 1.
   ed().object_listbox()->setCurrentRow(16);
-  EXPECT_EQ(ed().object_listbox()->currentItem()->text(), "sword 17 11");
+  EXPECT_EQ(ed().object_listbox()->row_text(ed().object_listbox()->currentRow()), "sword 17 11");
   EXPECT_EQ(image_at(16, 10), ed().tile_cache().image("empty_0_0"));
   EXPECT_EQ(ed().canvas()->items_tagged("highlight").size(), 1u);
   EXPECT_EQ(image_at(19, 14), ed().tile_cache().image("ladder_0_0"));

@@ -1,9 +1,9 @@
 // Start-up state, the menu table and the tools.
 
 #include <QAction>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "editor_fixture.hpp"
@@ -33,7 +33,7 @@ TEST_F(StartUp, WindowStateAfterConstruction) {
 TEST_F(StartUp, WidgetsAreFoundByName) {
   for (const char* name : {"canvas", "pyramid_canvas", "coords_top_canvas", "coords_left_canvas"})
     EXPECT_NE(root_.findChild<CanvasWidget*>(name), nullptr) << name;
-  EXPECT_EQ(root_.findChild<QListWidget*>("object_listbox"), ed().object_listbox());
+  EXPECT_EQ(root_.findChild<ObjectListView*>("object_listbox"), ed().object_listbox());
   EXPECT_EQ(root_.findChild<QLabel*>("coords_label"), ed().coords_label());
   for (const char* name : {"move_up_button", "move_down_button", "delete_button", "clear_room_button"})
     EXPECT_NE(root_.findChild<QPushButton*>(name), nullptr) << name;
@@ -59,8 +59,14 @@ TEST_F(StartUp, FirstFrameShowsRoomZeroRulersAndSelector) {
 }
 
 TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
-  EXPECT_EQ(menu_labels({"File"}), (QStringList{"Load Pyramid", "Save Pyramid",
-                                                 "Import Original XEX File", "Export XEX File"}));
+  // The menu bar's order, with Edit between File and View.
+  QStringList bar;
+  for (QAction* menu : root_.menuBar()->actions()) bar << menu->text();
+  EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
+  EXPECT_EQ(menu_labels({"File"}), (QStringList{"Load Pyramid", "Open Recent", "Save Pyramid",
+                                                 "Save Pyramid As...", "Import Original XEX File",
+                                                 "Export XEX File"}));
+  EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo"}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
@@ -120,7 +126,8 @@ TEST_F(StartUp, ChoosingAToolKeepsRoomSelectionAndHighlight) {
   ed().object_listbox()->setCurrentRow(0);
   ASSERT_EQ(ed().selected_object_index(), 0);
   menu_entry({"Tools", "Items", "Blue Key"})->trigger();
-  EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 0 [Tool: item - item_key_blue]");
+  // The drawn wall is an unsaved change of a pyramid that has no file yet.
+  EXPECT_EQ(title(), "Untitled* - Brakmoor Level Editor 1.0 - Room 0 [Tool: item - item_key_blue]");
   EXPECT_EQ(ed().selected_object_index(), 0);
   EXPECT_EQ(ed().object_listbox()->currentRow(), 0);
   EXPECT_EQ(ed().canvas()->items_tagged("highlight").size(), 1u);

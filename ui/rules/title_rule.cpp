@@ -15,4 +15,12 @@ std::string window_title(int room, std::optional<std::string_view> tool, std::st
   return title;
 }
 
+std::string document_title(const std::string& title, const std::optional<std::string>& file_name,
+                           bool modified) {
+  if (!file_name && !modified) return title;
+  std::string text = file_name ? *file_name : std::string("Untitled");
+  if (modified) text += '*';
+  return text + " - " + title;
+}
+
 }  // namespace brakmoor

@@ -15,4 +15,10 @@ inline constexpr std::string_view EDITOR_NAME = "Brakmoor Level Editor 1.0";
 // that the title then ends with a blank.
 std::string window_title(int room, std::optional<std::string_view> tool, std::string_view subtype);
 
+// The title with the pyramid's file before it: "{name}{*} - {title}", where
+// name is the file's name ("Untitled" without a file) and * marks unsaved
+// changes. With no file and no change the title is left as it is.
+std::string document_title(const std::string& title, const std::optional<std::string>& file_name,
+                           bool modified);
+
 }  // namespace brakmoor

@@ -7,6 +7,7 @@
 
 #include "app/tile_map_editor.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/room_view.hpp"
 
 namespace brakmoor {
 
@@ -24,9 +25,7 @@ QPen preview_pen(std::string_view colour) {
 void TileMapEditor::on_canvas_press(QPoint position) {
   std::optional<std::string_view> tool;
   if (active_tool_) tool = *active_tool_;
-  PressOutcome outcome =
-      press_outcome(tool, tool_subtype_,
-                    get_grid_coords(position.x(), position.y(), tile_width_, tile_height_));
+  PressOutcome outcome = press_outcome(tool, tool_subtype_, view_->cell_at(position));
   switch (outcome.kind) {
     case PressOutcome::deselect:
       deselect_object();
@@ -46,22 +45,23 @@ void TileMapEditor::on_canvas_drag(QPoint position) {
   if (triangle_points_.empty()) return;
   render_and_draw();
   const Cell start = triangle_points_.front();
+  const int width = tile_width();
+  const int height = tile_height();
   if (active_tool_ == "triangle") {
-    const auto pointer = get_grid_coords(position.x(), position.y(), tile_width_, tile_height_);
+    const auto pointer = view_->cell_at(position);
     if (!pointer) return;
-    for (const PreviewLine& line : triangle_preview(start, *pointer, tile_width_, tile_height_))
-      canvas_->add_line({line.from.x, line.from.y}, {line.to.x, line.to.y},
-                        preview_pen(line.colour));
+    for (const PreviewLine& line : triangle_preview(start, *pointer, width, height))
+      view_->add_preview_line({line.from.x, line.from.y}, {line.to.x, line.to.y}, preview_pen(line.colour));
     return;
   }
-  const PreviewRect rect = rect_preview(start, position.x(), position.y(), tile_width_, tile_height_);
-  canvas_->add_rect({rect.corner.x, rect.corner.y}, {rect.pointer.x, rect.pointer.y},
-                    preview_pen(rect.outline), Qt::NoBrush);
+  const PreviewRect rect = rect_preview(start, position.x(), position.y(), width, height);
+  view_->add_preview_rect({rect.corner.x, rect.corner.y}, {rect.pointer.x, rect.pointer.y},
+                          preview_pen(rect.outline));
 }
 
 void TileMapEditor::on_canvas_release(QPoint position) {
   if (triangle_points_.empty() || !active_tool_) return;
-  const auto end = get_grid_coords(position.x(), position.y(), tile_width_, tile_height_);
+  const auto end = view_->cell_at(position);
   // Without a cell the drag stays pending.
   if (!end) return;
   RoomObject object = release_object(*active_tool_, tool_subtype_, triangle_points_.front(), *end);
@@ -70,7 +70,7 @@ void TileMapEditor::on_canvas_release(QPoint position) {
 }
 
 void TileMapEditor::on_mouse_hover(QPoint position) {
-  const auto cell = get_grid_coords(position.x(), position.y(), tile_width_, tile_height_);
+  const auto cell = view_->cell_at(position);
   coords_label_->setText(QString::fromStdString(coords_text(cell)));
 }
 

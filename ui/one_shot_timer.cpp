@@ -1,4 +1,4 @@
-#include "app/one_shot_timer.hpp"
+#include "ui/one_shot_timer.hpp"
 
 namespace brakmoor {
 

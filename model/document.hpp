@@ -1,0 +1,116 @@
+#pragma once
+// The editing document: the pyramid, the current room, the selection, the
+// file the pyramid belongs to and the history of edits.
+//
+// The pyramid changes only through edits (model/edit.hpp). Every change of
+// the document ends in one change notice that says what changed, so each
+// view reacts to it in one place.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/edit.hpp"
+#include "model/pyramid.hpp"
+
+namespace brakmoor {
+
+// How the rows of the current room's list changed, so that a list view can
+// follow without rebuilding itself.
+struct RowChange {
+  enum class Kind : std::uint8_t { inserted, removed, moved, replaced, reset };
+  Kind kind = Kind::reset;
+  std::size_t first = 0;  // inserted, removed, replaced: the row; moved: from
+  std::size_t to = 0;     // moved: the row it went to
+};
+
+struct DocumentChange {
+  // The rooms whose lists changed (each once).
+  std::vector<std::int32_t> rooms;
+  // Set when the current room's list changed.
+  std::optional<RowChange> rows;
+  bool current_room = false;  // another room became current
+  bool selection = false;     // the selection changed
+  bool file = false;          // the file, the modified state or the history's labels changed
+  bool pyramid_replaced = false;  // a whole new pyramid (a load)
+
+  bool objects_changed() const { return !rooms.empty() || pyramid_replaced; }
+};
+
+class Document {
+ public:
+  using Listener = std::function<void(const DocumentChange&)>;
+
+  Document();
+
+  const Pyramid& pyramid() const { return pyramid_; }
+  std::int32_t current_room() const { return current_room_; }
+  // The selected object's index in the current room, or none.
+  std::optional<std::size_t> selection() const { return selection_; }
+  // The file the pyramid was loaded from or last saved to.
+  const std::optional<std::filesystem::path>& file() const { return file_; }
+  // Whether the pyramid differs from the file's state (or, with no file, from empty).
+  bool modified() const { return saved_depth_ != undo_.size(); }
+
+  // Views subscribe once; every notice goes to every listener in order.
+  void subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+  // Makes the room current and drops the selection.
+  void set_current_room(std::int32_t room);
+  // Selects an object of the current room (none drops the selection). An
+  // index past the end selects nothing.
+  void select(std::optional<std::size_t> index);
+
+  // Applies an edit as one undoable step named `label`, then selects
+  // `selection_after` in the edit's room, which becomes current.
+  // Throws EditError, with nothing changed, for an edit that does not fit.
+  void apply(Edit edit, std::string label, std::optional<std::size_t> selection_after);
+
+  bool can_undo() const { return !undo_.empty(); }
+  bool can_redo() const { return !redo_.empty(); }
+  // The names of the steps that undo and redo would take back or do again.
+  std::string undo_label() const { return undo_.empty() ? std::string() : undo_.back().label; }
+  std::string redo_label() const { return redo_.empty() ? std::string() : redo_.back().label; }
+  // Each brings back the step's room and the selection it had at that point.
+  void undo();
+  void redo();
+  std::size_t history_size() const { return undo_.size() + redo_.size(); }
+
+  // A loaded (or restored) pyramid: the history starts again, room and
+  // selection are kept as a load keeps them. `modified` marks a pyramid that
+  // differs from its file, as a restored one does.
+  void replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::path> file, bool modified = false);
+  // The pyramid is now the content of this file.
+  void mark_saved(std::filesystem::path file);
+
+ private:
+  struct Step {
+    Edit edit;  // on the undo stack: the edit that undoes; on the redo stack: the one that redoes
+    std::string label;
+    std::int32_t room = 0;
+    std::optional<std::size_t> selection;  // the selection to restore when this edit is applied
+    std::optional<std::size_t> other_selection;
+  };
+
+  // Applies a history step's edit, moves it to the other stack and notifies.
+  void replay(std::vector<Step>& from, std::vector<Step>& to);
+  DocumentChange change_for(const Edit& edit, std::int32_t room) const;
+  void notify(const DocumentChange& change);
+
+  Pyramid pyramid_;
+  std::int32_t current_room_ = 0;
+  std::optional<std::size_t> selection_;
+  std::optional<std::filesystem::path> file_;
+  std::vector<Step> undo_;
+  std::vector<Step> redo_;
+  // The depth of the undo stack at which the pyramid matches its file; none
+  // when that state can no longer be reached.
+  std::optional<std::size_t> saved_depth_ = 0;
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace brakmoor

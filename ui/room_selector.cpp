@@ -1,0 +1,51 @@
+#include "ui/room_selector.hpp"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+
+#include "ui/rules/selector_rules.hpp"
+
+namespace brakmoor {
+
+namespace {
+constexpr const char* SELECTOR_BACKGROUND = "#333";
+}  // namespace
+
+RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> pressed)
+    : document_(document) {
+  canvas_ = new CanvasWidget(QColor(SELECTOR_BACKGROUND));
+  canvas_->setObjectName("pyramid_canvas");
+  canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
+  canvas_->setMouseTracking(false);
+  QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
+  document.subscribe([this](const DocumentChange& change) {
+    if (change.current_room || change.objects_changed()) draw_pyramid_selector();
+  });
+}
+
+std::optional<int> RoomSelector::room_at(QPoint position) const {
+  if (canvas_->items().empty()) return std::nullopt;
+  return pick_room(position.x(), position.y(), canvas_->width());
+}
+
+void RoomSelector::draw_pyramid_selector() {
+  canvas_->delete_all();
+  const double width = canvas_->width();
+  if (!selector_drawable(width)) return;
+  const QFont font(PYRAMID_FONT_FAMILY, PYRAMID_FONT_SIZE);
+  const QPen outline(colour_of(PYRAMID_OUTLINE_COLOR), 1);
+  const CanvasWidget::Tag square_tag = canvas_->tag("room_square");
+  const CanvasWidget::Tag text_tag = canvas_->tag("room_text");
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
+    const SquareBox square = room_square(room, width);
+    const std::string_view colour = square_colour(document_.pyramid(), room, document_.current_room());
+    const CanvasWidget::Tag room_tag = canvas_->tag("room_" + std::to_string(room));
+    canvas_->add_rect({square.x1, square.y1}, {square.x2, square.y2}, outline, QBrush(colour_of(colour)),
+                      {room_tag, square_tag});
+    canvas_->add_text({square.centre_x(), square.centre_y()}, QString::number(room), font, Qt::black,
+                      {room_tag, text_tag});
+  }
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,31 @@
+#pragma once
+// The pyramid room selector: one coloured, numbered square per room. It
+// redraws itself when the current room changes or a room's emptiness may
+// have changed, and reports the room a press picks.
+
+#include <functional>
+
+#include "model/document.hpp"
+#include "ui/canvas_widget.hpp"
+
+namespace brakmoor {
+
+class RoomSelector {
+ public:
+  // `pressed` runs for every left-button press on the selector.
+  RoomSelector(Document& document, std::function<void(QPoint)> pressed);
+  RoomSelector(const RoomSelector&) = delete;
+  RoomSelector& operator=(const RoomSelector&) = delete;
+
+  CanvasWidget* canvas() const { return canvas_; }
+  void draw_pyramid_selector();
+  // The room whose square lies nearest to a press point; none while the
+  // selector holds no squares (it was never laid out).
+  std::optional<int> room_at(QPoint position) const;
+
+ private:
+  const Document& document_;
+  CanvasWidget* canvas_ = nullptr;
+};
+
+}  // namespace brakmoor
