@@ -1,6 +1,8 @@
 #include "app/dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -19,24 +21,38 @@ std::optional<QString> run_file_dialog(QFileDialog& dialog) {
 
 }  // namespace
 
+QString QtDialogs::last_folder(const FileType& type) const {
+  if (settings_ == nullptr) return {};
+  return settings_->value(QStringLiteral("folders/") + type.description).toString();
+}
+
+void QtDialogs::keep_folder(const FileType& type, const std::optional<QString>& chosen) {
+  if (settings_ == nullptr || !chosen) return;
+  settings_->setValue(QStringLiteral("folders/") + type.description, QFileInfo(*chosen).absolutePath());
+}
+
 std::optional<QString> QtDialogs::open_file(QWidget* owner, const QString& title,
                                             const FileType& type) {
-  QFileDialog dialog(owner, title, QString(), filter_of(type));
+  QFileDialog dialog(owner, title, last_folder(type), filter_of(type));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  return run_file_dialog(dialog);
+  std::optional<QString> chosen = run_file_dialog(dialog);
+  keep_folder(type, chosen);
+  return chosen;
 }
 
 std::optional<QString> QtDialogs::save_file(QWidget* owner, const QString& title,
                                             const FileType& type,
                                             const QString& default_extension) {
-  QFileDialog dialog(owner, title, QString(), filter_of(type));
+  QFileDialog dialog(owner, title, last_folder(type), filter_of(type));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QString suffix = default_extension;
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   dialog.setDefaultSuffix(suffix);
-  return run_file_dialog(dialog);
+  std::optional<QString> chosen = run_file_dialog(dialog);
+  keep_folder(type, chosen);
+  return chosen;
 }
 
 void QtDialogs::show_info(QWidget* owner, const QString& title, const QString& text) {
@@ -47,9 +63,11 @@ void QtDialogs::show_error(QWidget* owner, const QString& title, const QString& 
   QMessageBox::critical(owner, title, text);
 }
 
-bool QtDialogs::ask_yes_no(QWidget* owner, const QString& title, const QString& text) {
-  return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+bool QtDialogs::ask_yes_no(QWidget* owner, const QString& title, const QString& text,
+                           DefaultAnswer default_answer) {
+  const auto preset = default_answer == DefaultAnswer::yes ? QMessageBox::Yes : QMessageBox::No;
+  return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No, preset) ==
+         QMessageBox::Yes;
 }
 
 SaveChoice QtDialogs::ask_save_changes(QWidget* owner, const QString& title, const QString& text) {

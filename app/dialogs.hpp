@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QSettings;
 class QWidget;
 
 namespace brakmoor {
@@ -14,6 +15,9 @@ struct FileType {
   QString description;
   QString pattern;
 };
+
+// Which answer of a yes/no question Enter gives.
+enum class DefaultAnswer { no, yes };
 
 // The answer to "Save changes to … before …?".
 enum class SaveChoice { save, discard, cancel };
@@ -32,8 +36,10 @@ class Dialogs {
                                            const QString& default_extension) = 0;
   virtual void show_info(QWidget* owner, const QString& title, const QString& text) = 0;
   virtual void show_error(QWidget* owner, const QString& title, const QString& text) = 0;
-  // True for yes. No is the default button, so a hasty Enter changes nothing.
-  virtual bool ask_yes_no(QWidget* owner, const QString& title, const QString& text) = 0;
+  // True for yes. No is the default button unless the caller says otherwise,
+  // so a hasty Enter changes nothing.
+  virtual bool ask_yes_no(QWidget* owner, const QString& title, const QString& text,
+                          DefaultAnswer default_answer = DefaultAnswer::no) = 0;
   // Save, Discard or Cancel for unsaved changes; Save is the default button.
   virtual SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) = 0;
   // A whole number from `smallest` to `largest` inclusive, or nothing when
@@ -44,16 +50,27 @@ class Dialogs {
 
 class QtDialogs : public Dialogs {
  public:
+  // File dialogs then open in the folder last used for their file type, and
+  // remember it across runs.
+  void remember_folders(QSettings* settings) { settings_ = settings; }
+
   std::optional<QString> open_file(QWidget* owner, const QString& title,
                                    const FileType& type) override;
   std::optional<QString> save_file(QWidget* owner, const QString& title, const FileType& type,
                                    const QString& default_extension) override;
   void show_info(QWidget* owner, const QString& title, const QString& text) override;
   void show_error(QWidget* owner, const QString& title, const QString& text) override;
-  bool ask_yes_no(QWidget* owner, const QString& title, const QString& text) override;
+  bool ask_yes_no(QWidget* owner, const QString& title, const QString& text,
+                  DefaultAnswer default_answer = DefaultAnswer::no) override;
   SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) override;
   std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
                                  int smallest, int largest) override;
+
+ private:
+  QString last_folder(const FileType& type) const;
+  void keep_folder(const FileType& type, const std::optional<QString>& chosen);
+
+  QSettings* settings_ = nullptr;
 };
 
 }  // namespace brakmoor

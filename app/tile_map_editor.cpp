@@ -66,6 +66,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   if (const QScreen* screen = root_.screen()) root_.setGeometry(screen->availableGeometry());
   root_.setWindowState(root_.windowState() | Qt::WindowMaximized);
   recovery_job_->set_action([this] { write_recovery(); });
+  if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
 
   // The views follow the document in this order: room, list, selector, then
   // the window's status bar, title and Edit menu.
@@ -287,10 +288,13 @@ void TileMapEditor::on_document_changed(const DocumentChange& change) {
 
 void TileMapEditor::update_room_check(const std::vector<std::int32_t>& changed_rooms) {
   const int room = current_room_id();
-  for (std::int32_t changed : changed_rooms)
-    if (changed >= 0 && changed <= MAX_ROOMS)
-      room_bytes_[static_cast<std::size_t>(changed)] = check_room(changed, rooms().objects(changed)).bytes;
+  // The current room is compiled once, for its bytes and for its label.
   const RoomCheck check = check_room(room, rooms().objects(room));
+  for (std::int32_t changed : changed_rooms) {
+    if (changed < 0 || changed > MAX_ROOMS) continue;
+    room_bytes_[static_cast<std::size_t>(changed)] =
+        changed == room ? check.bytes : check_room(changed, rooms().objects(changed)).bytes;
+  }
   int total = 0;
   for (int bytes : room_bytes_) total += bytes;
   const QString text = QString::fromStdString(room_check_text(check, total));
@@ -325,7 +329,8 @@ void TileMapEditor::offer_recovery() {
     const bool restore = dialogs_->ask_yes_no(
         &root_, QStringLiteral("Recover Unsaved Changes"),
         QStringLiteral("The editor did not close properly. Restore the unsaved changes to %1 from %2?")
-            .arg(name, when));
+            .arg(name, when),
+        DefaultAnswer::yes);
     if (restore) {
       try {
         Pyramid pyramid = load_pyramid_file(std::filesystem::path(QFile::encodeName(session.pyramid_file).toStdString()));

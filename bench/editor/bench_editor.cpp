@@ -141,5 +141,31 @@ void BM_EditorDrag(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorDrag)->Unit(benchmark::kMillisecond);
 
+// One edit as the user makes it in a room at the game's capacity (7,200
+// one-cell walls), with everything that follows it: the object list's
+// update, the render pass and the window's repaint. Each iteration adds an
+// object in the middle and undoes it: two edits.
+void BM_EditorEditLargeRoom(benchmark::State& state) {
+  EditorHarness harness;
+  harness.fit_canvas(BENCH_CANVAS_SIZE);
+  TileMapEditor& ed = harness.editor();
+  const int count = static_cast<int>(state.range(0));
+  Pyramid pyramid = Pyramid::fresh();
+  ObjectList& room = pyramid.enter(0);
+  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
+  ed.replace_rooms(std::move(pyramid));
+  ed.object_listbox()->setCurrentRow(count / 2);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    ed.insert_object(RoomObject::placed("item", "item_sword", 4, 4));
+    QApplication::processEvents();
+    ed.undo();
+    QApplication::processEvents();
+  }
+  if (ed.rooms().objects(0).size() != static_cast<std::size_t>(count)) state.SkipWithError("undo did not take the edit back");
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_EditorEditLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace brakmoor::bench

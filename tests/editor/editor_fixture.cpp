@@ -82,8 +82,10 @@ void FakeDialogs::show_error(QWidget*, const QString& title, const QString& text
   asked.push_back(question("error", title, text));
 }
 
-bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text) {
+bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text,
+                             DefaultAnswer default_answer) {
   asked.push_back(question("yes_no", title, text));
+  asked.back().default_answer = default_answer;
   if (yes_no_answers.empty()) return false;
   const bool answer = yes_no_answers.front();
   yes_no_answers.pop_front();

@@ -40,6 +40,7 @@ class FakeDialogs : public Dialogs {
     int smallest = 0, largest = 0;
     QString filter;             // file dialogs: "JSON Files (*.json)"
     QString default_extension;  // save dialogs
+    DefaultAnswer default_answer = DefaultAnswer::no;  // yes/no questions
   };
   std::deque<bool> yes_no_answers;                 // "no" when empty
   std::deque<std::optional<int>> integer_answers;  // cancel when empty
@@ -54,7 +55,8 @@ class FakeDialogs : public Dialogs {
                                    const QString&) override;
   void show_info(QWidget*, const QString& title, const QString& text) override;
   void show_error(QWidget*, const QString& title, const QString& text) override;
-  bool ask_yes_no(QWidget*, const QString& title, const QString& text) override;
+  bool ask_yes_no(QWidget*, const QString& title, const QString& text,
+                  DefaultAnswer default_answer = DefaultAnswer::no) override;
   SaveChoice ask_save_changes(QWidget*, const QString& title, const QString& text) override;
   std::optional<int> ask_integer(QWidget*, const QString& title, const QString& text, int smallest,
                                  int largest) override;

@@ -206,6 +206,10 @@ TEST_F(UndoAndSaving, ClearRoomConfirmationDefaultsToNo) {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
   });
   EXPECT_FALSE(real.ask_yes_no(&root_, "Clear Room", "Revert Room 0 to default?"));
+  ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
+  dialogs_->yes_no_answers = {true};
+  ed().clear_room();
+  EXPECT_EQ(dialogs_->asked.back().default_answer, DefaultAnswer::no);
 }
 
 TEST_F(UndoAndSaving, ChangesOfACrashedSessionAreOfferedAtTheNextStart) {
@@ -219,6 +223,8 @@ TEST_F(UndoAndSaving, ChangesOfACrashedSessionAreOfferedAtTheNextStart) {
   restart_editor_answering({true});
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].title, "Recover Unsaved Changes");
+  // Enter keeps the work: declining drops the recovery file for good.
+  EXPECT_EQ(dialogs_->asked[0].default_answer, DefaultAnswer::yes);
   EXPECT_EQ(ed().rooms(), drawn);
   EXPECT_EQ(title(), "Untitled* - Brakmoor Level Editor 1.0 - Room 0 ");
 
