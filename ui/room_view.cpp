@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPen>
@@ -12,6 +13,7 @@
 #include "model/constants.hpp"
 #include "render/room_render.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/rules/ruler_rules.hpp"
 #include "ui/rules/view_rules.hpp"
 
 namespace brakmoor {
@@ -88,12 +90,17 @@ void TileMapEditor::draw_coordinates() {
   const QFont font(RULER_FONT_FAMILY, RULER_FONT_SIZE);
   const QColor colour(RULER_TEXT_COLOR);
   const double middle = COORDS_BAR_SIZE / 2.0;
-  for (int i = 0; i < GRID_WIDTH; ++i)
-    coords_top_canvas_->add_text({i * tile_width_ + tile_width_ / 2.0, middle},
-                                 QString::number(i + 1), font, colour);
-  for (int i = 0; i < GRID_HEIGHT; ++i)
-    coords_left_canvas_->add_text({middle, i * tile_height_ + tile_height_ / 2.0},
-                                  QString::number(i + 1), font, colour);
+  // On small tiles the labels are thinned out so that they never run together.
+  const QFontMetricsF metrics(font, coords_top_canvas_);
+  const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+  const auto text_width = [&](int n) { return metrics.horizontalAdvance(QString::number(n)); };
+  const auto text_height = [&](int) { return metrics.height(); };
+  for (const int n : ruler_numbers(tile_width_, GRID_WIDTH, text_width, gap))
+    coords_top_canvas_->add_text({(n - 1) * tile_width_ + tile_width_ / 2.0, middle},
+                                 QString::number(n), font, colour);
+  for (const int n : ruler_numbers(tile_height_, GRID_HEIGHT, text_height, gap))
+    coords_left_canvas_->add_text({middle, (n - 1) * tile_height_ + tile_height_ / 2.0},
+                                  QString::number(n), font, colour);
 }
 
 void TileMapEditor::update_ui_visibility() {
