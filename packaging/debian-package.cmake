@@ -38,9 +38,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRAKMOOR_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps. The rest is what
-# the editor loads at run time: the font of its labels and Qt's SVG icon engine,
-# which draws its icon.
+# the editor loads at run time: the Arial-sized font of its rulers and
+# selector (Liberation Sans), a sans-serif font for its widgets (on a system
+# with only Liberation fonts, fontconfig would give them Liberation Mono), and
+# Qt's SVG icon engine, which draws its icon.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6svg6")
 
 include(CPack)

@@ -26,7 +26,7 @@ for f in ./usr/bin/brakmoor-editor ./usr/bin/brakmoor-cli \
   grep -q " $f\$" <<<"$files" || fail "$f is missing from the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libstdc++6 fonts-liberation libqt6svg6; do
+for d in libqt6widgets6 libstdc++6 fonts-liberation fonts-dejavu-core libqt6svg6; do
   [[ "$depends" == *"$d"* ]] || fail "the package does not depend on $d"
 done
 
