@@ -16,7 +16,7 @@ PACKAGES=(
 for group in "$@"; do
   case "$group" in
     fuzz) PACKAGES+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
-    screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool) ;;
+    screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool fonts-dejavu-core) ;;
     packaging) PACKAGES+=(dpkg-dev file desktop-file-utils appstream) ;;
     *) echo "setup.sh: unknown group '$group' (known: fuzz, screen, packaging)" >&2; exit 2 ;;
   esac
