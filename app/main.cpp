@@ -6,19 +6,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QMainWindow>
 
+#include "app/editor_icon.hpp"
 #include "app/tile_map_editor.hpp"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brakmoor-editor"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
-  // The installed desktop entry and icon share this name, so that desktops
-  // show the editor's own icon for its window.
+  // The installed desktop entry shares this name, so that desktops match the
+  // window to it; the icon comes from the program itself, installed or not.
   QGuiApplication::setDesktopFileName(QStringLiteral("brakmoor-editor"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brakmoor-editor")));
+  QApplication::setWindowIcon(brakmoor::editor_icon());
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor."));

@@ -89,7 +89,8 @@ void print_tool_help(std::ostream& out) {
          "The headless companion of Brakmoor Level Editor: checks, compiles and\n"
          "draws pyramid files without a window.\n\nCommands:\n";
   for (const auto& c : sorted_commands()) out << "  " << c.usage << "\n      " << c.summary << '\n';
-  out << "\nRun 'brakmoor-cli COMMAND --help' for the details of one command.\n"
+  out << "\nRun 'brakmoor-cli COMMAND --help' for the details of one command,\n"
+         "'brakmoor-cli --version' for the version.\n"
          "Exit status: 0 on success, 1 when the job fails, 2 for a usage error.\n";
 }
 
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     print_tool_help(std::cout);
+    return EXIT_OK;
+  }
+  if (args[0] == "--version") {
+    std::cout << "brakmoor-cli " << BRAKMOOR_VERSION << '\n';
     return EXIT_OK;
   }
   for (const auto& c : registered_commands()) {

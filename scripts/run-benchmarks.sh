@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them, printing the median of five
-# repetitions of each. The figures of the README's performance section come
-# from this command.
+# repetitions of each. The figures of docs/performance.md come from this
+# command.
 #
 #   scripts/run-benchmarks.sh [google-benchmark options...]
 #   scripts/run-benchmarks.sh --benchmark_filter=Rasterise

@@ -1,12 +1,14 @@
 #include "ui/room_view.hpp"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QPen>
 
 #include "model/constants.hpp"
 #include "render/room_render.hpp"
 #include "ui/rules/canvas_tools.hpp"
+#include "ui/rules/ruler_rules.hpp"
 #include "ui/rules/view_rules.hpp"
 
 namespace brakmoor {
@@ -118,11 +120,17 @@ void RoomView::draw_coordinates() {
   const QFont font(RULER_FONT_FAMILY, RULER_FONT_SIZE);
   const QColor colour(RULER_TEXT_COLOR);
   const double middle = COORDS_BAR_SIZE / 2.0;
-  for (int i = 0; i < GRID_WIDTH; ++i)
-    coords_top_->add_text({i * tile_width_ + tile_width_ / 2.0, middle}, QString::number(i + 1), font, colour);
-  for (int i = 0; i < GRID_HEIGHT; ++i)
-    coords_left_->add_text({middle, i * tile_height_ + tile_height_ / 2.0}, QString::number(i + 1), font,
-                           colour);
+  // On small tiles the labels are thinned out so that they never run together.
+  const QFontMetricsF metrics(font, coords_top_);
+  const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+  const auto text_width = [&](int n) { return metrics.horizontalAdvance(QString::number(n)); };
+  const auto text_height = [&](int) { return metrics.height(); };
+  for (const int n : ruler_numbers(tile_width_, GRID_WIDTH, text_width, gap))
+    coords_top_->add_text({(n - 1) * tile_width_ + tile_width_ / 2.0, middle},
+                                 QString::number(n), font, colour);
+  for (const int n : ruler_numbers(tile_height_, GRID_HEIGHT, text_height, gap))
+    coords_left_->add_text({middle, (n - 1) * tile_height_ + tile_height_ / 2.0},
+                                  QString::number(n), font, colour);
 }
 
 void RoomView::place_rulers() {

@@ -141,4 +141,8 @@ TEST_F(CliExport, HelpAndUsage) {
   const std::string file = pyramid("p.json", "\"0\": []");
   EXPECT_EQ(run({"export", file, path("original.xex")}).exit_code, 2);  // no -o
   EXPECT_EQ(run({"script"}).exit_code, 2);
+
+  const CliRun version = run({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "brakmoor-cli 1.0\n");
 }

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
+#include "ui/rules/view_rules.hpp"
 
 namespace brakmoor::testing {
 namespace {
@@ -136,7 +138,35 @@ TEST_F(RoomView, TileSizeFollowsTheCanvas) {
     EXPECT_EQ(ed().tile_cache().tile_width(), c.tile_width);
     EXPECT_EQ(ed().tile_cache().image("wall_0_0")->size(), QSize(c.tile_width, c.tile_height));
     EXPECT_EQ(ed().canvas()->items().back().p1, QPointF(39 * c.tile_width, 24 * c.tile_height));
-    EXPECT_EQ(ed().coords_top_canvas()->items()[1].p1.x(), c.tile_width * 1.5);
+    const auto& last_label = ed().coords_top_canvas()->items().back();
+    EXPECT_EQ(last_label.p1.x(), c.tile_width * 39.5);
+  }
+}
+
+// Every label drawn, measured in the ruler font, keeps clear of the next.
+TEST_F(RoomView, RulerLabelsNeverTouchAtAnyTileSize) {
+  for (int tile_width = MIN_TILE_WIDTH; tile_width <= 60; ++tile_width) {
+    SCOPED_TRACE(tile_width);
+    resize_canvas(GRID_WIDTH * tile_width, GRID_HEIGHT * tile_width * 6 / 5);
+    ASSERT_EQ(ed().tile_width(), tile_width);
+    for (const bool top : {true, false}) {
+      CanvasWidget* ruler = top ? ed().coords_top_canvas() : ed().coords_left_canvas();
+      const double cell = top ? ed().tile_width() : ed().tile_height();
+      const auto& labels = ruler->items();
+      ASSERT_GE(labels.size(), 2u);
+      EXPECT_EQ(ruler->style_of(labels.front()).text, "1");
+      EXPECT_EQ(ruler->style_of(labels.back()).text, top ? "40" : "25");
+      double previous_end = -1e9;
+      for (const auto& label : labels) {
+        const QString& text = ruler->style_of(label).text;
+        const QFontMetricsF metrics(ruler->style_of(label).font, ruler);
+        const double centre = top ? label.p1.x() : label.p1.y();
+        EXPECT_DOUBLE_EQ(centre, (text.toInt() - 0.5) * cell) << text.toStdString();
+        const double half = (top ? metrics.horizontalAdvance(text) : metrics.height()) / 2;
+        EXPECT_GT(centre - half, previous_end) << text.toStdString();
+        previous_end = centre + half;
+      }
+    }
   }
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the real editor window, so that the pictures in the
+# documentation stay current: starts a virtual X screen of the given size
+# with the openbox window manager, starts the editor (maximised, as always),
+# loads a pyramid through File > Load Pyramid, plays optional xdotool steps
+# and saves the whole screen.
+#
+#   scripts/screenshots.sh [options] SIZE PYRAMID.json OUT.png
+#     SIZE              screen size, e.g. 1600x1000
+#     --scale F         Qt scale factor (QT_SCALE_FACTOR), e.g. 1.5 or 2
+#     --font-dpi N      font resolution (QT_FONT_DPI), e.g. 144 or 192
+#     --steps "..."     xdotool commands run after the load, for example
+#                       "mousemove 1192 401 click 1 mousemove 574 645"
+#     --editor PATH     the editor to run (default: build/brakmoor-editor,
+#                       built first)
+#
+# The README's picture:
+#   scripts/screenshots.sh --steps "mousemove 1192 401 click 1 mousemove 574 645" \
+#     1600x1000 examples/showcase.json docs/editor.png
+# (the steps select the ladder in the object list and hover over a cell; the
+# pixel positions fit that screen size).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scale="" font_dpi="" steps="" editor=""
+while [[ $# -gt 0 && "$1" == --* ]]; do
+  case "$1" in
+    --scale) scale=$2; shift 2 ;;
+    --font-dpi) font_dpi=$2; shift 2 ;;
+    --steps) steps=$2; shift 2 ;;
+    --editor) editor=$2; shift 2 ;;
+    *) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+if [[ $# -ne 3 ]]; then
+  sed -n '5,13p' "$0" >&2
+  exit 2
+fi
+size=$1
+pyramid=$(realpath "$2")
+out=$(realpath -m "$3")
+
+scripts/setup.sh screen
+if [[ -z "$editor" ]]; then
+  cmake -S . -B build >/dev/null
+  cmake --build build -j"$(nproc)" --target brakmoor-editor >/dev/null
+  editor=build/brakmoor-editor
+fi
+
+pids=()
+cleanup() { for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the given descriptor.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 10 display <&"$displayfd"
+export DISPLAY=":$display"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+env ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" >/dev/null 2>&1 &
+pids+=($!)
+xdotool search --sync --onlyvisible --name "^Brakmoor Level Editor" >/dev/null
+sleep 1
+
+# File > Load Pyramid (Ctrl+O), the path typed into the file dialog, then
+# the "Success" message closed.
+xdotool key ctrl+o
+xdotool search --sync --onlyvisible --name "^Load Pyramid File" windowactivate --sync >/dev/null
+xdotool type --delay 5 "$pyramid"
+xdotool key Return
+xdotool search --sync --onlyvisible --name "^Success" windowactivate --sync >/dev/null
+xdotool key Return
+sleep 0.5
+
+if [[ -n "$steps" ]]; then
+  # shellcheck disable=SC2086  # the steps are xdotool words
+  xdotool $steps
+fi
+sleep 1
+import -window root "$out"
+echo "screenshots.sh: $out ($size${scale:+, scale $scale}${font_dpi:+, font dpi $font_dpi})"
