@@ -681,7 +681,7 @@ class Rasteriser {
   void draw_list(std::span<const RoomObject> objects, Layer& out, bool mirror, bool exclude_movables, int depth) {
     Plan& plan = plan_of(objects);
     plan.wanted[mirror] = true;
-    scan(plan);
+    scan(plan, depth);
     lay(plan, mirror, exclude_movables, depth, out);
   }
 
@@ -692,11 +692,30 @@ class Rasteriser {
     return it->second;
   }
 
-  // Finds the list's markers and copies, and those of the lists it copies, so
-  // that every list is compiled once with every mirroring it is copied with.
-  void scan(Plan& plan) {
-    if (plan.scanned) return;
-    plan.scanned = true;
+  // Finds the list's markers and copies, and those of the lists it copies as
+  // deep as copies are drawn, so that every list is compiled once with every
+  // mirroring it is copied with. Breadth first, so that each list is read
+  // once, at the least depth it is copied at.
+  void scan(Plan& top, int depth) {
+    if (top.scanned) return;
+    top.scanned = true;
+    std::vector<std::pair<Plan*, int>> lists{{&top, depth}};
+    for (std::size_t next = 0; next < lists.size(); ++next) {
+      auto [plan, at] = lists[next];
+      find_specials(*plan);
+      if (at >= MAX_COPY_DEPTH) continue;
+      for (const Special& s : plan->specials) {
+        if (s.kind != Special::copy) continue;
+        Plan& copied = plan_of(rooms_.objects(static_cast<std::int32_t>(s.value)));
+        copied.wanted[s.mirror] = true;
+        if (copied.scanned) continue;
+        copied.scanned = true;
+        lists.emplace_back(&copied, at + 1);
+      }
+    }
+  }
+
+  void find_specials(Plan& plan) {
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
       const RoomObject& o = plan.objects[i];
       if (o.type_or_empty().size() != 7 || rule_of(o.type_or_empty()) != Rule::special) continue;
@@ -708,12 +727,6 @@ class Rasteriser {
       } else {
         plan.specials.push_back({i, Special::other, false, 0});
       }
-    }
-    for (const Special& s : plan.specials) {
-      if (s.kind != Special::copy) continue;
-      Plan& copied = plan_of(rooms_.objects(static_cast<std::int32_t>(s.value)));
-      copied.wanted[s.mirror] = true;
-      scan(copied);
     }
   }
 
@@ -733,6 +746,7 @@ class Rasteriser {
 
   // Lays the list's drawing under what `out` holds.
   void lay(Plan& plan, bool mirror, bool exclude_movables, int depth, Layer& out) {
+    if (!plan.scanned) scan(plan, depth);  // scanned already, unless a copy was missed
     if (!plan.forms[mirror]) {
       plan.wanted[mirror] = true;  // wanted already, unless the scan missed a copy
       compile(plan, out);
