@@ -349,23 +349,6 @@ Box box_of(const RoomObject& o, Rule rule, bool mirror) {
   return clipped_box(e.top, e.bottom, c, c + e.width - 1);
 }
 
-// The cells an object may write in either of two forms of a list, with the
-// mirrored form's columns turned round (39 - c), so that one test on both
-// forms' taken cells tells whether any of it can show. Turned round, a
-// mirrored rectangle, line or triangle lies where the unmirrored one does;
-// an object narrower than its stored width lies at the other end of it.
-template <bool PLAIN, bool MIRRORED>
-[[gnu::always_inline]] inline Box shown_box(const RoomObject& o, Rule rule) {
-  if (rule == Rule::triangle) return box_of(o, rule, false);
-  const Extent e = extent_of(o, rule);
-  if (e.empty()) return NO_BOX;
-  const i64 x = o.x.value_or(0);
-  if constexpr (!MIRRORED) return clipped_box(e.top, e.bottom, x, x + e.width - 1);
-  const i64 stored = o.w.value_or(1);
-  if constexpr (!PLAIN) return clipped_box(e.top, e.bottom, x + stored - e.width, x + stored - 1);
-  return clipped_box(e.top, e.bottom, std::min(x, x + stored - e.width), std::max(x + e.width - 1, x + stored - 1));
-}
-
 void draw_rect(Layer& layer, const TilePieces& tile, bool fire, const Box& box, i64 c, i64 r) {
   if (!fire) {
     for (i64 row = box.rows.first; row <= box.rows.last; ++row)
@@ -611,8 +594,7 @@ class Compilation {
       if (rule == Rule::none) continue;
       // Nothing of it shows, whatever its tile, when every cell it may write
       // is taken in every form.
-      const Box box = shown_box<PLAIN, MIRRORED>(o, rule);
-      if (box.empty() || hidden(box)) continue;
+      if (!may_show<PLAIN, MIRRORED>(o, rule)) continue;
       const int tile = tile_index(o.subtype_or_empty());
       if (tile < 0) continue;
       if (is_movable_tile(tile)) {
@@ -626,6 +608,38 @@ class Compilation {
     return true;
   }
 
+  // Whether a cell the object may write is open in a form being compiled.
+  // Both forms are tested at once: the mirrored form's columns are turned
+  // round (39 - c) in `open_`, and turned round, a mirrored rectangle, line
+  // or triangle lies where the unmirrored one does, while an object narrower
+  // than its stored width lies at the other end of that width.
+  template <bool PLAIN, bool MIRRORED>
+  [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule) const {
+    if (rule == Rule::triangle) {
+      const Box box = box_of(o, rule, false);  // turned round, the mirrored one lies there too
+      return !box.empty() && !hidden(box);
+    }
+    const Extent e = extent_of(o, rule);
+    if (e.empty()) return false;
+    const i64 top = std::max<i64>(e.top, 0), bottom = std::min(e.bottom, LAST_ROW), width = e.width;
+    if (top > bottom) return false;
+    const i64 x = o.x.value_or(0);
+    i64 left, right;
+    if constexpr (!MIRRORED) {
+      left = x, right = x + width - 1;
+    } else {
+      const i64 stored = o.w.value_or(1);
+      left = x + stored - width, right = x + stored - 1;
+      if constexpr (PLAIN) left = std::min(left, x), right = std::max(right, x + width - 1);
+    }
+    left = std::max<i64>(left, 0), right = std::min(right, LAST_COLUMN);
+    if (left > right) return false;
+    const std::uint64_t bits = run(left, right);
+    for (i64 row = top; row <= bottom; ++row)
+      if (bits & open_[static_cast<std::size_t>(row)]) return true;
+    return false;
+  }
+
   // Whether every cell of `box` is taken in every form being compiled.
   bool hidden(const Box& box) const {
     const std::uint64_t bits = run(box.columns.first, box.columns.last);
@@ -636,6 +650,13 @@ class Compilation {
 
   // Draws an object into one form, unless all its cells there are taken.
   void draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+    if (rule == Rule::triangle) {  // its vertices worked out once
+      const auto t = triangle_of(o, mirror);
+      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns)) return;
+      draw_triangle(form.own, *t, pieces_of(tile));
+      note_open_rows(t->rows.first, t->rows.last);
+      return;
+    }
     const Box box = box_of(o, rule, mirror);
     if (box.empty() || form.own.covers(box.rows, box.columns)) return;
     draw_object(form.own, o, rule, tile, box, mirror);
