@@ -11,12 +11,14 @@ PACKAGES=(
   fonts-liberation
 )
 # Extra groups: `setup.sh fuzz` adds what the sanitizer and fuzz builds need,
-# `setup.sh screen` what looking at the real window needs.
+# `setup.sh screen` what looking at the real window needs, `setup.sh bench`
+# what timing whole commands needs.
 for group in "$@"; do
   case "$group" in
     fuzz) PACKAGES+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
     screen) PACKAGES+=(xvfb imagemagick x11-utils) ;;
-    *) echo "setup.sh: unknown group '$group' (known: fuzz, screen)" >&2; exit 2 ;;
+    bench) PACKAGES+=(hyperfine) ;;
+    *) echo "setup.sh: unknown group '$group' (known: fuzz, screen, bench)" >&2; exit 2 ;;
   esac
 done
 
