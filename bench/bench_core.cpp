@@ -10,6 +10,7 @@
 
 #include "bench/workloads.hpp"
 #include "export/game_file.hpp"
+#include "export/room_check.hpp"
 #include "export/room_script.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
@@ -27,6 +28,23 @@ void BM_RasteriseWorstCaseRoom(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, WORST_CASE_ROOM, view_level));
 }
 BENCHMARK(BM_RasteriseWorstCaseRoom)->ArgName("level")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The same for the largest room the game can hold, of small objects that
+// never cover the whole grid, copying itself. Skipped, as not legal, if the
+// workload ever stops exporting cleanly.
+void BM_RasteriseLegalWorstCase(benchmark::State& state) {
+  const Pyramid rooms = legal_worst_case_pyramid();
+  const PyramidCheck check = check_pyramid(rooms);
+  if (!check.exportable() || !check.rooms[LEGAL_WORST_CASE_ROOM].warnings.empty()) {
+    state.SkipWithError("the legal worst case does not export cleanly");
+    return;
+  }
+  const int view_level = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, LEGAL_WORST_CASE_ROOM, view_level));
+  state.counters["objects"] = static_cast<double>(rooms.objects(LEGAL_WORST_CASE_ROOM).size());
+  state.counters["room_bytes"] = check.total_bytes;
+}
+BENCHMARK(BM_RasteriseLegalWorstCase)->ArgName("level")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_RasteriseFanOutRoom(benchmark::State& state) {
   const Pyramid rooms = fan_out_pyramid();

@@ -2,11 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QPainter>
-
-#include "render/images/room_picture.hpp"
-#include "render/images/tile_images.hpp"
+#include "render/room_picture.hpp"
 #include "render/room_render.hpp"
+#include "render/scaled_tiles.hpp"
 
 namespace brakmoor {
 namespace {
@@ -57,10 +55,10 @@ BENCHMARK(BM_RenderPassHugeSizes);
 
 void BM_GenerateTileImages(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
-  TileImageCache cache;
+  ScaledTiles tiles;
   for (auto _ : state) {
-    cache.generate(width, width * 6 / 5);
-    benchmark::DoNotOptimize(cache.image(0));
+    tiles.generate(width, width * 6 / 5);
+    benchmark::DoNotOptimize(tiles.image(0));
   }
 }
 BENCHMARK(BM_GenerateTileImages)->Arg(20)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
@@ -68,13 +66,13 @@ BENCHMARK(BM_GenerateTileImages)->Arg(20)->Arg(30)->Arg(60)->Unit(benchmark::kMi
 void BM_PaintRoomPicture(benchmark::State& state) {
   Pyramid rooms = Pyramid::fresh();
   rooms.set_room(0, busy_room());
-  TileImageCache cache;
-  cache.generate(30, 36);
+  ScaledTiles tiles;
+  tiles.generate(30, 36);
   const RoomGrid grid = render_room_grid(rooms, 0, 1);
-  QImage canvas(1600, 900, QImage::Format_RGB32);
+  PixelImage canvas(1600, 900, opaque(0x222222));
   for (auto _ : state) {
-    QPainter painter(&canvas);
-    paint_room_grid(painter, grid, cache);
+    paint_room_grid(canvas, grid, tiles);
+    benchmark::DoNotOptimize(canvas.data());
   }
 }
 BENCHMARK(BM_PaintRoomPicture)->Unit(benchmark::kMicrosecond);

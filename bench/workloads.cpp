@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "export/room_check.hpp"
 #include "model/constants.hpp"
 
 namespace brakmoor::bench {
@@ -151,6 +152,79 @@ Pyramid fan_out_pyramid() {
     if (i % 5 == 4) objects.push_back(RoomObject::special(i % 10 == 4 ? "copy" : "copy_m", FAN_OUT_ROOM));
   }
   pyramid.set_room(FAN_OUT_ROOM, std::move(objects));
+  return pyramid;
+}
+
+namespace {
+
+// Skulls and spiders: a snake may not share a room with a spider.
+constexpr std::array<const char*, 6> ROOM_MATES = {"enemy_skull",     "enemy_skull_f", "enemy_b_skull",
+                                                   "enemy_b_skull_f", "enemy_spider",  "enemy_spider_f"};
+
+// One small object of the legal worst case: kind by `i`, place by the dice,
+// in rows 5 to 24. Every eleventh object is a movable while the game takes
+// more: eight items and doors together, and eight enemies.
+RoomObject small_object(Dice& dice, int i, int& movables) {
+  const int x = dice.between(0, GRID_WIDTH - 2);
+  const int y = dice.between(5, GRID_HEIGHT - 1);
+  if (i % 11 == 10 && movables < 16) {
+    switch (movables++ % 4) {
+      case 0: return RoomObject::placed("item", dice.pick(ITEMS), x, std::min(y, GRID_HEIGHT - 2));
+      case 1: return RoomObject::placed("door", dice.pick(DOORS), x, std::min(y, GRID_HEIGHT - 4));
+      default:
+        return RoomObject::placed("enemy", dice.pick(ROOM_MATES), dice.pick(ENEMY_X_POS),
+                                  dice.between(7, GRID_HEIGHT - 3));
+    }
+  }
+  switch (i % 10) {
+    case 0: return RoomObject::dragged("rect", "wall", x, y, 1, 1);
+    case 1: return RoomObject::dragged("ladder", "ladder", x, y, 2, 1);
+    case 2: return RoomObject::dragged("vline", "rope", x, y, 1, 1);
+    case 3: return RoomObject::dragged("rect", "empty", x, y, 1, 1);
+    case 4: return RoomObject::dragged("line", "bricks", x, y, 1, 1);
+    case 5: return RoomObject::dragged("vline", "tube", x, y, 1, 1);
+    case 6: return RoomObject::dragged("hline", dice.pick(HLINES), x, y, 1, 1);
+    case 7: return RoomObject::triangle("wall", x, y, dice.between(0, 1) == 0 ? "dr" : "dl", 2);
+    default: return RoomObject::placed("chain", "chain", x, std::min(y, GRID_HEIGHT - 4));
+  }
+}
+
+// The bytes one object adds to the room data.
+int bytes_of(const RoomObject& object) { return check_room(LEGAL_WORST_CASE_ROOM, {&object, 1}).bytes; }
+
+}  // namespace
+
+Pyramid legal_worst_case_pyramid() {
+  constexpr std::size_t COPIES = 20;
+  constexpr std::size_t LEVEL_TAIL = 90;  // objects after the level markers
+  const RoomObject copy = RoomObject::special("copy", LEGAL_WORST_CASE_ROOM);
+  const RoomObject mirrored = RoomObject::special("copy_m", LEGAL_WORST_CASE_ROOM);
+  ObjectList markers;
+  for (int level = 2; level <= 4; ++level) markers.push_back(RoomObject::special("level", level));
+
+  int budget = ROOM_DATA_CAPACITY - static_cast<int>(COPIES / 2) * (bytes_of(copy) + bytes_of(mirrored));
+  for (const RoomObject& marker : markers) budget -= bytes_of(marker);
+  Dice dice(9001);
+  ObjectList small;
+  int movables = 0;
+  for (int i = 0;; ++i) {
+    RoomObject o = small_object(dice, i, movables);
+    const int bytes = bytes_of(o);
+    if (bytes > budget) break;
+    budget -= bytes;
+    small.push_back(std::move(o));
+  }
+
+  ObjectList objects;
+  const std::size_t every = small.size() / COPIES;
+  std::size_t copies = 0;
+  for (std::size_t i = 0; i < small.size(); ++i) {
+    if (i == small.size() - LEVEL_TAIL) objects.insert(objects.end(), markers.begin(), markers.end());
+    objects.push_back(std::move(small[i]));
+    if (i % every == every / 2 && copies < COPIES) objects.push_back(copies++ % 2 == 0 ? copy : mirrored);
+  }
+  Pyramid pyramid = Pyramid::fresh();
+  pyramid.set_room(LEGAL_WORST_CASE_ROOM, std::move(objects));
   return pyramid;
 }
 

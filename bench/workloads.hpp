@@ -11,6 +11,8 @@ namespace brakmoor::bench {
 inline constexpr int WORST_CASE_ROOM = 1;
 // The room that copies itself.
 inline constexpr int FAN_OUT_ROOM = 7;
+// The largest exportable room of small objects.
+inline constexpr int LEGAL_WORST_CASE_ROOM = 9;
 
 // `count` objects cycling through every kind the tools make, with their
 // subtypes, within the tools' ranges. With `large`, triangles reach size 25
@@ -28,6 +30,17 @@ Pyramid worst_case_pyramid();
 // Room 7: 100 mixed objects with 10 copies and 10 mirrored copies of room 7
 // itself spread among them (20^5 nested copies when drawn literally).
 Pyramid fan_out_pyramid();
+
+// Room 9 alone, as full as the game's room data allows (at most 3 bytes
+// short of the 20256 bytes): about 7,000 objects of one or a few cells each
+// (1 x 1 walls and spaces, ladders, ropes and tubes one row high, chains,
+// one-cell lines, size-2 triangles, and the eight items and doors and eight
+// enemies that the game takes), all in the rows under the status area
+// so that the room never covers the whole grid, with ten copies and ten
+// mirrored copies of itself spread among them. Level markers 2, 3 and 4 stand
+// before the last 90 objects only, so view level 1 sees nearly all of them.
+// The whole pyramid exports without error or warning.
+Pyramid legal_worst_case_pyramid();
 
 // All 101 rooms with `per_room` mixed objects each, every tenth a special
 // (a copy of another room or a level marker), all exportable.

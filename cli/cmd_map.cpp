@@ -2,8 +2,8 @@
 
 #include "cli/command.hpp"
 #include "cli/picture_output.hpp"
-#include "render/images/png_file.hpp"
-#include "render/images/room_picture.hpp"
+#include "render/png_file.hpp"
+#include "render/room_picture.hpp"
 
 namespace brakmoor::cli {
 namespace {
@@ -16,8 +16,7 @@ int run_map(const std::vector<std::string>& argv) {
   const std::string out = args.required_option("-o");
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
-  start_headless_gui();
-  const TileImageCache tiles = tile_images_for_width(tile_width);
+  const ScaledTiles tiles = tile_images_for_width(tile_width);
   save_png(out, pyramid_map_picture(*pyramid, level, tiles));
   return EXIT_OK;
 }

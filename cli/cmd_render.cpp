@@ -4,8 +4,8 @@
 
 #include "cli/command.hpp"
 #include "cli/picture_output.hpp"
-#include "render/images/png_file.hpp"
-#include "render/images/room_picture.hpp"
+#include "render/png_file.hpp"
+#include "render/room_picture.hpp"
 #include "render/room_render.hpp"
 
 namespace brakmoor::cli {
@@ -22,8 +22,7 @@ int run_render(const std::vector<std::string>& argv) {
   const std::string out = args.required_option("-o");
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
-  start_headless_gui();
-  const TileImageCache tiles = tile_images_for_width(tile_width);
+  const ScaledTiles tiles = tile_images_for_width(tile_width);
   save_png(out, room_picture(render_room_grid(*pyramid, room, level), tiles));
   return EXIT_OK;
 }

@@ -2,8 +2,8 @@
 
 #include "cli/command.hpp"
 #include "cli/picture_output.hpp"
-#include "render/images/png_file.hpp"
-#include "render/images/room_picture.hpp"
+#include "render/png_file.hpp"
+#include "render/room_picture.hpp"
 
 namespace brakmoor::cli {
 namespace {
@@ -13,8 +13,7 @@ int run_tiles(const std::vector<std::string>& argv) {
   args.expect_positionals(0);
   const int tile_width = args.int_option("--tile", 40, 1, 200);
   const std::string out = args.required_option("-o");
-  start_headless_gui();
-  const TileImageCache tiles = tile_images_for_width(tile_width);
+  const ScaledTiles tiles = tile_images_for_width(tile_width);
   save_png(out, tile_sheet_picture(tiles));
   return EXIT_OK;
 }

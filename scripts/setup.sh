@@ -6,19 +6,21 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev libqt6svg6
-  nlohmann-json3-dev
+  nlohmann-json3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
 )
 # Extra groups: `setup.sh fuzz` adds what the sanitizer and fuzz builds need,
 # `setup.sh screen` what looking at the real window needs, `setup.sh packaging`
-# what building and checking the Debian package needs.
+# what building and checking the Debian package needs, `setup.sh bench` what
+# timing whole commands needs.
 for group in "$@"; do
   case "$group" in
     fuzz) PACKAGES+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
     screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool fonts-dejavu-core) ;;
     packaging) PACKAGES+=(dpkg-dev file desktop-file-utils appstream) ;;
-    *) echo "setup.sh: unknown group '$group' (known: fuzz, screen, packaging)" >&2; exit 2 ;;
+    bench) PACKAGES+=(hyperfine) ;;
+    *) echo "setup.sh: unknown group '$group' (known: fuzz, screen, packaging, bench)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,17 +1,26 @@
 #pragma once
-// The tile images: every 8 x 8 piece of the catalogue scaled to the current
-// tile size, kept under its chunk id. Made ahead of time, so that drawing a
-// room only places ready images.
+// The editor's tile images: the core's scaled tiles seen as QImages that
+// share their pixels, so the canvas draws them with no copy and no conversion.
 
 #include <QImage>
 #include <array>
 
-#include "render/tile_catalogue.hpp"
+#include "render/scaled_tiles.hpp"
 
 namespace brakmoor {
 
+// A QImage over the picture's own pixels, valid while the picture lives and
+// keeps its size; reading it copies nothing.
+QImage shared_qimage(const PixelImage& picture);
+
 class TileImageCache {
  public:
+  TileImageCache() = default;
+  // The images point into the pixels of this cache: a copy would point into
+  // the original's.
+  TileImageCache(const TileImageCache&) = delete;
+  TileImageCache& operator=(const TileImageCache&) = delete;
+
   // Replaces every image by a fresh one at the given size. A width or height
   // below 1 leaves the cache empty.
   void generate(int tile_width, int tile_height);
@@ -22,15 +31,16 @@ class TileImageCache {
   const QImage* image(ChunkId id) const;
   // The image of a chunk key such as "wall_0_0", or nullptr.
   const QImage* image(std::string_view chunk_key) const;
-  bool empty() const { return tile_width_ < 1; }
+  bool empty() const { return tiles_.empty(); }
   // The size of the last generation that made images (0 x 0 when empty).
-  int tile_width() const { return tile_width_; }
-  int tile_height() const { return tile_height_; }
+  int tile_width() const { return tiles_.tile_width(); }
+  int tile_height() const { return tiles_.tile_height(); }
+  // The pixels the images show.
+  const ScaledTiles& tiles() const { return tiles_; }
 
  private:
+  ScaledTiles tiles_;
   std::array<QImage, CHUNK_COUNT> images_;
-  int tile_width_ = 0;
-  int tile_height_ = 0;
 };
 
 }  // namespace brakmoor

@@ -117,6 +117,20 @@ TEST_F(CliPictures, PicturesAreWrittenWithoutADisplay) {
   }
 }
 
+// A build machine runs the tool with no GUI library installed: it loads none,
+// neither for its text commands nor for its pictures.
+TEST_F(CliPictures, TheToolLoadsNoGuiLibrary) {
+  const fs::path listing = folder_ / "ldd.txt";
+  const std::string command = "ldd " + brakmoor::test::shell_quoted(BRAKMOOR_CLI) + " >" +
+                              brakmoor::test::shell_quoted(listing.string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string libraries = brakmoor::read_whole_file(listing);
+  ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libEGL", "libwayland", "libfontconfig",
+                          "libfreetype", "libglib", "libicu"})
+    EXPECT_EQ(libraries.find(gui), std::string::npos) << gui << " in\n" << libraries;
+}
+
 TEST_F(CliPictures, UsageErrorsExitWithTwo) {
   const std::string out = (folder_ / "x.png").string();
   for (const auto& args : std::vector<std::vector<std::string>>{

@@ -139,6 +139,11 @@ TEST(Copies, StopFiveCopiesDeep) {
   RoomGrid grid;
   render_object_list(rooms, std::vector{wall(0, 0)}, grid, false, false, 6, 1);
   EXPECT_EQ(set_cells(grid), Cells{});
+  // A file may chain far more rooms than that: only five are looked at.
+  Pyramid chain;
+  for (int n = 0; n < 100000; ++n) chain.set_room(n, {copy_of(n + 1), level(2), wall(n % 40, 1)});
+  EXPECT_EQ(set_cells(draw({copy_of(0)}, chain, 1)), Cells{});
+  EXPECT_EQ(set_cells(draw({copy_of(0)}, chain, 2)), (Cells{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
 
 TEST(Rules, RectanglesFillAndCoverWhatLayBefore) {

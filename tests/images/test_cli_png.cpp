@@ -1,10 +1,10 @@
-// The pictures of brakmoor-cli are the pictures the editor's drawing makes.
+// The pictures of brakmoor-cli, read with Qt's own PNG reader, are the
+// pictures the core makes.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,7 +12,8 @@
 
 #include "model/constants.hpp"
 #include "model/pyramid_file.hpp"
-#include "render/images/room_picture.hpp"
+#include "render/images/tile_images.hpp"
+#include "render/room_picture.hpp"
 #include "render/room_render.hpp"
 #include "tests/support/cli_runner.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -36,11 +37,14 @@ class CliPng : public test::TempFolderTest {
     return QImage(QString::fromStdString(out.string())).convertToFormat(QImage::Format_RGB32);
   }
 
-  static TileImageCache tiles(int width) {
-    TileImageCache cache;
-    cache.generate(width, tile_height_for_width(width));
-    return cache;
+  static ScaledTiles tiles(int width) {
+    ScaledTiles tiles;
+    tiles.generate(width, tile_height_for_width(width));
+    return tiles;
   }
+
+  // A picture made in this process, as Qt sees it.
+  static QImage qt(const PixelImage& picture) { return shared_qimage(picture).copy(); }
 
 };
 
@@ -51,7 +55,7 @@ TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {
     int tile;
   };
   for (const Case& c : std::vector<Case>{{"0", "1", 20}, {"0", "2", 13}, {"1", "4", 7}, {"100", "1", 4}}) {
-    const QImage expected = room_picture(render_room_grid(rooms, std::stoi(c.room), std::stoi(c.level)), tiles(c.tile));
+    const QImage expected = qt(room_picture(render_room_grid(rooms, std::stoi(c.room), std::stoi(c.level)), tiles(c.tile)));
     const QImage actual = picture({"render", kRooms, c.room, "--level", c.level, "--tile", std::to_string(c.tile)});
     EXPECT_EQ(actual.size(), QSize(40 * c.tile, 25 * tile_height_for_width(c.tile)));
     EXPECT_EQ(actual, expected) << "room " << c.room << " level " << c.level << " tile " << c.tile;
@@ -62,17 +66,13 @@ TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {
 
 TEST_F(CliPng, MapLaysOutEveryRoom) {
   const Pyramid rooms = load_pyramid_file(kRooms);
-  EXPECT_EQ(picture({"map", kRooms, "--level", "2", "--tile", "3"}), pyramid_map_picture(rooms, 2, tiles(3)));
-  EXPECT_EQ(picture({"map", kRooms}), pyramid_map_picture(rooms, 1, tiles(4)));
+  EXPECT_EQ(picture({"map", kRooms, "--level", "2", "--tile", "3"}), qt(pyramid_map_picture(rooms, 2, tiles(3))));
+  EXPECT_EQ(picture({"map", kRooms}), qt(pyramid_map_picture(rooms, 1, tiles(4))));
 }
 
 TEST_F(CliPng, TilesDrawsTheLabelledSheet) {
-  int argc = 1;
-  char name[] = "image_tests";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  EXPECT_EQ(picture({"tiles"}), tile_sheet_picture(tiles(40)));
-  EXPECT_EQ(picture({"tiles", "--tile", "9"}), tile_sheet_picture(tiles(9)));
+  EXPECT_EQ(picture({"tiles"}), qt(tile_sheet_picture(tiles(40))));
+  EXPECT_EQ(picture({"tiles", "--tile", "9"}), qt(tile_sheet_picture(tiles(9))));
 }
 
 }  // namespace
