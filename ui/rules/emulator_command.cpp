@@ -1,0 +1,65 @@
+#include "ui/rules/emulator_command.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+void replace_all(std::string& text, std::string_view placeholder, std::string_view value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
+    text.replace(at, placeholder.size(), value);
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+EmulatorCommand emulator_command(std::string_view line, std::string_view file, int room) {
+  EmulatorCommand command;
+  std::string word;
+  bool in_word = false;
+  char quote = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quote != 0) {
+      if (c == quote) {
+        quote = 0;
+      } else if (c == '\\' && quote == '"' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        word += line[++i];
+      } else {
+        word += c;
+      }
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      in_word = true;
+    } else if (c == '\\' && i + 1 < line.size()) {
+      word += line[++i];
+      in_word = true;
+    } else if (is_blank(c)) {
+      if (in_word) command.arguments.push_back(std::move(word));
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (quote != 0) {
+    command.arguments.clear();
+    command.error = std::string("a quote (") + quote + ") is not closed";
+    return command;
+  }
+  if (in_word) command.arguments.push_back(std::move(word));
+  if (command.arguments.empty()) {
+    command.error = "no emulator command is set";
+    return command;
+  }
+  const std::string room_text = std::to_string(room);
+  for (std::string& argument : command.arguments) {
+    replace_all(argument, "{room}", room_text);
+    replace_all(argument, "{file}", file);
+  }
+  return command;
+}
+
+}  // namespace brakmoor
