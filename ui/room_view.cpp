@@ -58,6 +58,9 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
   canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   canvas_->setMinimumSize(1, 1);
   grid_->addWidget(canvas_, 1, 1);
+  // The window keeps room for the whole room at usable tiles, and the rulers.
+  const CanvasSize usable = canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH);
+  container_->setMinimumSize(usable.width + COORDS_BAR_SIZE, usable.height + COORDS_BAR_SIZE);
   QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] { on_resize(); });
 }
 
