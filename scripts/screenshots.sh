@@ -61,7 +61,12 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-env ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" "$pyramid" >/dev/null 2>&1 &
+# Started in the pyramid's folder with the file's bare name, so that the
+# status bar names the file and not the folders of this machine.
+editor=$(realpath "$editor")
+(cd "$(dirname "$pyramid")" &&
+  exec env ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" "$(basename "$pyramid")") \
+  >/dev/null 2>&1 &
 pids+=($!)
 # The title names the file once it is loaded.
 xdotool search --sync --onlyvisible --name "^$(basename "$pyramid") - Brakmoor Level Editor" >/dev/null

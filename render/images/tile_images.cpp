@@ -1,6 +1,7 @@
 #include "render/images/tile_images.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/constants.hpp"
@@ -66,15 +67,22 @@ void TileImageCache::clear() {
   for (QImage& image : images_) image = QImage();
   tile_width_ = 0;
   tile_height_ = 0;
+  device_pixel_ratio_ = 1.0;
 }
 
-void TileImageCache::generate(int tile_width, int tile_height) {
+void TileImageCache::generate(int tile_width, int tile_height, double device_pixel_ratio) {
   clear();
   if (tile_width < 1 || tile_height < 1) return;
-  for (ChunkId id = 0; id < CHUNK_COUNT; ++id)
-    images_[static_cast<std::size_t>(id)] = scaled_piece(id, tile_width, tile_height);
+  const int device_width = std::max(1, static_cast<int>(std::lround(tile_width * device_pixel_ratio)));
+  const int device_height = std::max(1, static_cast<int>(std::lround(tile_height * device_pixel_ratio)));
+  for (ChunkId id = 0; id < CHUNK_COUNT; ++id) {
+    QImage& image = images_[static_cast<std::size_t>(id)];
+    image = scaled_piece(id, device_width, device_height);
+    image.setDevicePixelRatio(device_pixel_ratio);
+  }
   tile_width_ = tile_width;
   tile_height_ = tile_height;
+  device_pixel_ratio_ = device_pixel_ratio;
 }
 
 const QImage* TileImageCache::image(ChunkId id) const {
