@@ -93,6 +93,10 @@ void TileMapEditor::create_menubar() {
   coords_action_ = command(view_menu, "Show Coordinates", [this] { update_ui_visibility(); });
   coords_action_->setCheckable(true);
   coords_action_->setChecked(true);
+  side_panel_action_ = command(view_menu, "Show Side Panel", [this](bool shown) { show_side_panel(shown); });
+  side_panel_action_->setCheckable(true);
+  side_panel_action_->setChecked(true);
+  side_panel_action_->setShortcut(Qt::Key_F9);
 
   QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
   tools->setObjectName("tools_menu");

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/recovery_store.hpp"
 #include "export/room_check.hpp"
@@ -35,6 +36,10 @@ namespace brakmoor {
 namespace {
 
 constexpr int LEVEL_CHOOSER_WIDTH_CHARS = 12;
+// The window's restored size and place, kept between runs.
+constexpr const char* WINDOW_GEOMETRY_KEY = "window/geometry";
+// The share of the screen a first start's restored window covers.
+constexpr double DEFAULT_WINDOW_SHARE = 0.8;
 // How long the document rests before its unsaved changes are kept against a crash.
 constexpr int RECOVERY_DELAY_MS = 1000;
 
@@ -60,11 +65,6 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
       recovery_job_(services.recovery_timer ? std::move(services.recovery_timer)
                                             : std::make_unique<QtOneShotTimer>()) {
   root_.setWindowTitle(QString::fromUtf8(EDITOR_NAME.data(), EDITOR_NAME.size()));
-  // Ask for the maximised state; the window manager applies it once the
-  // window is shown. Where no window manager does, the window still covers
-  // the screen's available area.
-  if (const QScreen* screen = root_.screen()) root_.setGeometry(screen->availableGeometry());
-  root_.setWindowState(root_.windowState() | Qt::WindowMaximized);
   recovery_job_->set_action([this] { write_recovery(); });
   if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
 
@@ -81,6 +81,8 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); });
 
   setup_ui();
+  // Placed once the layout knows its minimum size.
+  place_window();
   generate_all_tile_images();
   // Show the window so that the layout settles and the widgets have their
   // real sizes before room 0 is drawn.
@@ -94,6 +96,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
 TileMapEditor::~TileMapEditor() {
   // The window outlives the editor; its filters must not call into a gone editor.
   root_.removeEventFilter(close_hook_.get());
+  root_.removeEventFilter(layout_hook_.get());
 }
 
 void TileMapEditor::setup_ui() {
@@ -123,13 +126,47 @@ void TileMapEditor::setup_ui() {
   status_padding->addWidget(build_status_bar());
   window_grid->addLayout(status_padding, 2, 0, 1, 2);
 
+  // A narrow window stacks the side panel, a wide one spreads it out again.
+  layout_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize && brakmoor::side_panel_compact(root_.width()) != compact_panel_)
+      arrange_side_panel(!compact_panel_);
+    return false;
+  });
+  root_.installEventFilter(layout_hook_.get());
+  arrange_side_panel(brakmoor::side_panel_compact(root_.width()));
+
   wire_events();
+}
+
+void TileMapEditor::place_window() {
+  // Restored from maximised, the window returns to last run's size and
+  // place, or on a first start to the middle of the screen. Both are frame
+  // positions, so that the title bar stays on the screen.
+  const QByteArray saved = settings_->value(QLatin1String(WINDOW_GEOMETRY_KEY)).toByteArray();
+  if (saved.isEmpty() || !root_.restoreGeometry(saved)) {
+    if (const QScreen* screen = root_.screen()) {
+      const QRect area = screen->availableGeometry();
+      const QSize size = (area.size() * DEFAULT_WINDOW_SHARE).expandedTo(root_.minimumSizeHint());
+      const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+      root_.resize(size);
+      // On a screen smaller than the window its top-left corner stays on it.
+      root_.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    }
+  }
+  root_.setWindowState(root_.windowState() | Qt::WindowMaximized);
+}
+
+void TileMapEditor::remember_window_geometry() {
+  settings_->setValue(QLatin1String(WINDOW_GEOMETRY_KEY), root_.saveGeometry());
+  settings_->sync();
 }
 
 QWidget* TileMapEditor::build_side_panel() {
   auto* panel = new QWidget();
+  side_panel_ = panel;
   panel->setObjectName("side_panel");
   auto* grid = new QGridLayout(panel);
+  side_grid_ = grid;
   grid->setContentsMargins(10, 10, 10, 10);
   grid->setSpacing(0);
   grid->setRowStretch(3, 1);
@@ -144,19 +181,50 @@ QWidget* TileMapEditor::build_side_panel() {
   grid->addWidget(list_label, 2, 0, 1, 2, Qt::AlignLeft);
 
   list_->view()->setParent(panel);
-  grid->addWidget(list_->view(), 3, 0);
-  grid->addWidget(build_button_column(), 3, 1, Qt::AlignTop | Qt::AlignLeft);
+  button_column_ = build_button_column();
+  button_column_->setParent(panel);
   return panel;
+}
+
+void TileMapEditor::arrange_side_panel(bool compact) {
+  compact_panel_ = compact;
+  side_grid_->removeWidget(list_->view());
+  side_grid_->removeWidget(button_column_);
+  // A compact panel keeps only its left padding: the main frame's margin
+  // already separates it from the window's edge.
+  side_panel_->layout()->setContentsMargins(10, 10, compact ? 0 : 10, 10);
+  if (compact) {
+    // Under the selector the list is as wide as it, the buttons in a row below.
+    side_grid_->addWidget(list_->view(), 3, 0, 1, 2);
+    side_grid_->addWidget(button_column_, 4, 0, 1, 2);
+    button_column_->layout()->setContentsMargins(0, 6, 0, 0);
+    list_buttons_->setDirection(QBoxLayout::LeftToRight);
+  } else {
+    side_grid_->addWidget(list_->view(), 3, 0);
+    side_grid_->addWidget(button_column_, 3, 1, Qt::AlignTop | Qt::AlignLeft);
+    button_column_->layout()->setContentsMargins(10, 0, 0, 0);
+    list_buttons_->setDirection(QBoxLayout::TopToBottom);
+  }
+  // The main frame asks the panel for its new width.
+  button_column_->updateGeometry();
+  side_panel_->updateGeometry();
+}
+
+void TileMapEditor::show_side_panel(bool shown) {
+  side_panel_->setVisible(shown);
+  if (side_panel_action_->isChecked() != shown) side_panel_action_->setChecked(shown);
 }
 
 QWidget* TileMapEditor::build_button_column() {
   auto* column = new QWidget();
+  column->setObjectName("list_buttons");
   auto* stack = new QVBoxLayout(column);
   stack->setContentsMargins(10, 0, 0, 0);
   stack->setSpacing(0);
 
   // The buttons keep 2 px on their sides and between each other (4 px).
   auto* buttons = new QVBoxLayout();
+  list_buttons_ = buttons;
   buttons->setContentsMargins(2, 0, 2, 0);
   buttons->setSpacing(4);
   const std::pair<const char*, const char*> labels[] = {{"Move Up", "move_up_button"},
@@ -247,6 +315,7 @@ void TileMapEditor::wire_events() {
       event->ignore();
       return true;
     }
+    remember_window_geometry();
     recovery_job_->cancel();
     recovery_->discard();
     return false;

@@ -23,7 +23,9 @@
 #include "ui/rules/canvas_tools.hpp"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -117,6 +119,9 @@ class TileMapEditor {
   void import_original_XEX_file();
   void export_final_XEX_file();
   void show_faq();
+  // View ▸ Show Side Panel: hides or shows the room selector, the object
+  // list and its buttons; the canvas takes the freed width.
+  void show_side_panel(bool shown);
   // When there are unsaved changes, asks "Save changes to … before {action}?";
   // false when the user cancels (or a save fails or is cancelled).
   bool maybe_keep_changes(const QString& action);
@@ -156,6 +161,9 @@ class TileMapEditor {
   ObjectListView* object_listbox() const;
   QComboBox* level_view_chooser() const { return level_view_combo_; }
   QLabel* room_check_label() const { return room_check_label_; }
+  QWidget* side_panel() const { return side_panel_; }
+  // Whether the side panel stacks the list and its buttons under the selector.
+  bool side_panel_compact() const { return compact_panel_; }
 
  private:
   void setup_ui();
@@ -165,6 +173,11 @@ class TileMapEditor {
   QWidget* build_side_panel();
   QWidget* build_button_column();
   QWidget* build_status_bar();
+  // The list's buttons beside it, or, in a narrow window, under it in a row.
+  void arrange_side_panel(bool compact);
+  // The size and place the window is restored to, then the maximised state.
+  void place_window();
+  void remember_window_geometry();
 
   // Applies a planned edit to the document; an edit that does not fit changes nothing.
   void apply_edit(Edit edit, std::string label, std::optional<std::size_t> selection);
@@ -213,12 +226,20 @@ class TileMapEditor {
   QAction* redo_action_ = nullptr;
   QAction* grid_action_ = nullptr;
   QAction* coords_action_ = nullptr;
+  QAction* side_panel_action_ = nullptr;
   QLabel* coords_label_ = nullptr;
   QLabel* message_label_ = nullptr;
   QLabel* room_check_label_ = nullptr;
   QComboBox* level_view_combo_ = nullptr;
+  QWidget* side_panel_ = nullptr;
+  QGridLayout* side_grid_ = nullptr;
+  QWidget* button_column_ = nullptr;
+  QBoxLayout* list_buttons_ = nullptr;
+  bool compact_panel_ = false;
   std::unique_ptr<EventHook> escape_hook_;
   std::unique_ptr<EventHook> close_hook_;
+  // Rearranges the side panel when the window's width crosses the threshold.
+  std::unique_ptr<EventHook> layout_hook_;
 };
 
 }  // namespace brakmoor

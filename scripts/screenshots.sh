@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the real editor window, so that the pictures in the
 # documentation stay current: starts a virtual X screen of the given size
-# with the openbox window manager, starts the editor (maximised, as always),
-# loads a pyramid through File > Load Pyramid, plays optional xdotool steps
+# with the openbox window manager, starts the editor (maximised, as always)
+# on a pyramid file given on its command line, plays optional xdotool steps
 # and saves the whole screen.
 #
 #   scripts/screenshots.sh [options] SIZE PYRAMID.json OUT.png
@@ -61,20 +61,16 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-env ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" >/dev/null 2>&1 &
+# Started in the pyramid's folder with the file's bare name, so that the
+# status bar names the file and not the folders of this machine.
+editor=$(realpath "$editor")
+(cd "$(dirname "$pyramid")" &&
+  exec env ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" "$(basename "$pyramid")") \
+  >/dev/null 2>&1 &
 pids+=($!)
-xdotool search --sync --onlyvisible --name "^Brakmoor Level Editor" >/dev/null
-sleep 1
-
-# File > Load Pyramid (Ctrl+O), the path typed into the file dialog, then
-# the "Success" message closed.
-xdotool key ctrl+o
-xdotool search --sync --onlyvisible --name "^Load Pyramid File" windowactivate --sync >/dev/null
-xdotool type --delay 5 "$pyramid"
-xdotool key Return
-xdotool search --sync --onlyvisible --name "^Success" windowactivate --sync >/dev/null
-xdotool key Return
-sleep 0.5
+# The title names the file once it is loaded.
+xdotool search --sync --onlyvisible --name "^$(basename "$pyramid") - Brakmoor Level Editor" >/dev/null
+sleep 1.5
 
 if [[ -n "$steps" ]]; then
   # shellcheck disable=SC2086  # the steps are xdotool words

@@ -58,6 +58,9 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
   canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   canvas_->setMinimumSize(1, 1);
   grid_->addWidget(canvas_, 1, 1);
+  // The window keeps room for the whole room at usable tiles, and the rulers.
+  const CanvasSize usable = canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH);
+  container_->setMinimumSize(usable.width + COORDS_BAR_SIZE, usable.height + COORDS_BAR_SIZE);
   QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] { on_resize(); });
 }
 
@@ -68,6 +71,9 @@ void RoomView::set_options(const ViewOptions& options) {
 }
 
 void RoomView::render_and_draw() {
+  // Moved to a screen of another pixel ratio, the tiles are made anew for it.
+  if (!tile_cache_.empty() && tile_cache_.device_pixel_ratio() != canvas_->devicePixelRatioF())
+    generate_all_tile_images();
   canvas_->delete_all();
   const RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), options_.view_level);
   for (int row = 0; row < GRID_HEIGHT; ++row) {
@@ -168,7 +174,7 @@ void RoomView::perform_resize() {
 void RoomView::generate_all_tile_images() {
   // The canvas refers to the cached images; drop its items before they go.
   canvas_->delete_all();
-  tile_cache_.generate(tile_width_, tile_height_);
+  tile_cache_.generate(tile_width_, tile_height_, canvas_->devicePixelRatioF());
 }
 
 void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { canvas_->add_line(from, to, pen); }

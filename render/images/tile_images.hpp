@@ -22,8 +22,10 @@ class TileImageCache {
   TileImageCache& operator=(const TileImageCache&) = delete;
 
   // Replaces every image by a fresh one at the given size. A width or height
-  // below 1 leaves the cache empty.
-  void generate(int tile_width, int tile_height);
+  // below 1 leaves the cache empty. On a screen of another pixel ratio the
+  // images hold that many device pixels per tile pixel, so that the pieces
+  // are scaled once, by whole pixels of the screen, and never again when drawn.
+  void generate(int tile_width, int tile_height, double device_pixel_ratio = 1.0);
   // Drops every image.
   void clear();
 
@@ -33,14 +35,18 @@ class TileImageCache {
   const QImage* image(std::string_view chunk_key) const;
   bool empty() const { return tiles_.empty(); }
   // The size of the last generation that made images (0 x 0 when empty).
-  int tile_width() const { return tiles_.tile_width(); }
-  int tile_height() const { return tiles_.tile_height(); }
-  // The pixels the images show.
+  int tile_width() const { return tile_width_; }
+  int tile_height() const { return tile_height_; }
+  double device_pixel_ratio() const { return device_pixel_ratio_; }
+  // The pixels the images show (at the device pixel ratio's size).
   const ScaledTiles& tiles() const { return tiles_; }
 
  private:
   ScaledTiles tiles_;
   std::array<QImage, CHUNK_COUNT> images_;
+  int tile_width_ = 0;
+  int tile_height_ = 0;
+  double device_pixel_ratio_ = 1.0;
 };
 
 }  // namespace brakmoor

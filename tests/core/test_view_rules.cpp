@@ -27,6 +27,21 @@ TEST(TileWidthForCanvas, FitsTheRoomOrRefusesTinyCanvases) {
   }
 }
 
+// The canvas size for a tile width is the smallest one the tile size rule
+// turns into that width: one pixel less either way gives smaller tiles.
+TEST(CanvasSizeForTileWidth, IsTheSmallestCanvasForThatWidth) {
+  for (int tile_width = MIN_TILE_WIDTH; tile_width <= 100; ++tile_width) {
+    SCOPED_TRACE(tile_width);
+    const CanvasSize size = canvas_size_for_tile_width(tile_width);
+    EXPECT_EQ(tile_width_for_canvas(size.width, size.height), tile_width);
+    EXPECT_NE(tile_width_for_canvas(size.width - 1, size.height), tile_width);
+    EXPECT_NE(tile_width_for_canvas(size.width, size.height - 1), tile_width);
+    // The room's tiles fit inside it.
+    EXPECT_LE(GRID_HEIGHT * tile_height_for_width(tile_width), size.height);
+  }
+  EXPECT_EQ(canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH), (CanvasSize{320, 240}));
+}
+
 TEST(GetBbox, FollowsEachKindsShape) {
   struct Case {
     const char* what;

@@ -67,7 +67,7 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
                                                  "Save Pyramid As...", "Import Original XEX File",
                                                  "Export XEX File"}));
   EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo"}));
-  EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates"}));
+  EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
                          "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",

@@ -6,13 +6,20 @@
 
 namespace brakmoor {
 
+namespace {
+// 25 rows of tiles 1.2 times as high as wide need 30 tile widths of height.
+constexpr int ROWS_IN_TILE_WIDTHS = GRID_HEIGHT * 6 / 5;
+}  // namespace
+
 std::optional<int> tile_width_for_canvas(int width, int height) {
   if (width < 0 || height < 0) return std::nullopt;
-  // 25 rows of tiles 1.2 times as high as wide need 30 tile widths of height.
-  const int rows_in_widths = GRID_HEIGHT * 6 / 5;
-  const int tile_width = std::min(width / GRID_WIDTH, height / rows_in_widths);
+  const int tile_width = std::min(width / GRID_WIDTH, height / ROWS_IN_TILE_WIDTHS);
   if (tile_width < MIN_TILE_WIDTH) return std::nullopt;
   return tile_width;
+}
+
+CanvasSize canvas_size_for_tile_width(int tile_width) {
+  return {GRID_WIDTH * tile_width, ROWS_IN_TILE_WIDTHS * tile_width};
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Rules of the room view that need no toolkit: the tile size that fits a
-// canvas, and the box of cells that the selection highlight outlines.
+// canvas, the room the window always keeps, the side panel's arrangement,
+// and the box of cells that the selection highlight outlines.
 
 #include <optional>
 
@@ -18,6 +19,24 @@ inline constexpr int RESIZE_DEBOUNCE_MS = 200;
 // pixel size: floor(min(width / 40, height / 30)). Nothing when that is below
 // MIN_TILE_WIDTH.
 std::optional<int> tile_width_for_canvas(int width, int height);
+
+// The smallest tiles the window keeps room for: the window is never made so
+// small that the room's tiles would come out narrower than this.
+inline constexpr int MIN_USABLE_TILE_WIDTH = 8;
+
+// The canvas size that holds the room at tiles `tile_width` wide: the
+// smallest canvas for which tile_width_for_canvas gives that width.
+struct CanvasSize {
+  int width = 0, height = 0;
+  bool operator==(const CanvasSize&) const = default;
+};
+CanvasSize canvas_size_for_tile_width(int tile_width);
+
+// Below this window width the side panel stacks the object list and its
+// buttons under the room selector, so that it is no wider than the selector
+// and the canvas gets the rest.
+inline constexpr int COMPACT_PANEL_BELOW_WIDTH = 1280;
+constexpr bool side_panel_compact(int window_width) { return window_width < COMPACT_PANEL_BELOW_WIDTH; }
 
 // A box of cells, right and bottom edges exclusive. It may reach outside the
 // room (a triangle pointing off the grid).

@@ -1,0 +1,186 @@
+// The window on small and large screens: its minimum size, the side panel's
+// arrangement by window width, hiding the panel, and the restored size and
+// place kept between runs.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+#include "editor_fixture.hpp"
+#include "model/constants.hpp"
+#include "ui/rules/view_rules.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+class WindowLayout : public EditorTest {
+ protected:
+  // Restores the window from maximised to the given size and lets the layout settle.
+  void resize_window(int width, int height) {
+    root_.setWindowState(Qt::WindowNoState);
+    settle();
+    root_.resize(width, height);
+    settle();
+  }
+  // Layout requests post further ones up the widget tree; a few rounds settle them all.
+  static void settle() {
+    for (int round = 0; round < 4; ++round) QApplication::processEvents();
+  }
+  // A widget's rectangle in the window's coordinates.
+  QRect in_window(const QWidget* widget) const {
+    return {widget->mapTo(&root_, QPoint(0, 0)), widget->size()};
+  }
+  QPushButton* button(const char* name) const { return root_.findChild<QPushButton*>(name); }
+  // Every widget of the side panel that the user works with.
+  std::vector<QWidget*> panel_widgets() const {
+    return {ed_const().pyramid_canvas(),      ed_const().object_listbox(), ed_const().level_view_chooser(),
+            button("move_up_button"),         button("move_down_button"),  button("delete_button"),
+            button("clear_room_button")};
+  }
+  // Each panel widget lies wholly inside the window at no less than its smallest sensible size.
+  void expect_panel_whole() const {
+    for (const QWidget* widget : panel_widgets()) {
+      SCOPED_TRACE(widget->objectName().toStdString());
+      EXPECT_TRUE(widget->isVisible());
+      EXPECT_TRUE(root_.rect().contains(in_window(widget)));
+      EXPECT_GE(widget->width(), widget->minimumSizeHint().width());
+      EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
+    }
+    EXPECT_EQ(ed_const().pyramid_canvas()->size(), QSize(418, 242));
+  }
+  const TileMapEditor& ed_const() const { return *editor_; }
+  QString settings_file() const { return state_folder_.filePath(QStringLiteral("settings.ini")); }
+};
+
+// Shrunk as far as it goes, the window still holds the room at usable tiles
+// and the whole side panel, and fits a 1024 x 768 screen with room to spare
+// for a title bar and a desktop panel. Hidden, the panel lets it shrink further.
+TEST_F(WindowLayout, MinimumSizeKeepsUsableRoomAndWholePanel) {
+  int smallest_width_with_panel = 0;
+  for (const bool panel_shown : {true, false}) {
+    SCOPED_TRACE(panel_shown ? "panel shown" : "panel hidden");
+    ed().show_side_panel(panel_shown);
+    resize_window(1, 1);
+    EXPECT_EQ(root_.size(), root_.minimumSize());
+    EXPECT_LE(root_.width(), 1024);
+    EXPECT_LE(root_.height(), 768 - 100);
+    timer_->fire_now();
+    ASSERT_TRUE(tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
+    EXPECT_GE(ed().tile_width(), MIN_USABLE_TILE_WIDTH);
+    EXPECT_LE(GRID_WIDTH * ed().tile_width(), ed().canvas()->width());
+    EXPECT_LE(GRID_HEIGHT * ed().tile_height(), ed().canvas()->height());
+    if (panel_shown) {
+      expect_panel_whole();
+      smallest_width_with_panel = root_.width();
+    } else {
+      EXPECT_FALSE(ed().side_panel()->isVisible());
+      EXPECT_LT(root_.width(), smallest_width_with_panel);
+    }
+  }
+}
+
+// Below 1280 px the list and its buttons stack under the selector, so the
+// panel is no wider than the selector; from 1280 px on the buttons stand
+// beside the list again.
+TEST_F(WindowLayout, NarrowWindowStacksTheSidePanel) {
+  struct Case {
+    int width;
+    bool compact;
+  };
+  const Case cases[] = {{1600, false}, {1024, true}, {1279, true}, {1280, false}, {2560, false}, {900, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    resize_window(c.width, 768);
+    EXPECT_EQ(ed().side_panel_compact(), c.compact);
+    expect_panel_whole();
+    const QRect selector = in_window(ed().pyramid_canvas());
+    const QRect list = in_window(ed().object_listbox());
+    const QRect up = in_window(button("move_up_button"));
+    const QRect clear = in_window(button("clear_room_button"));
+    EXPECT_GT(list.top(), selector.bottom());
+    if (c.compact) {
+      EXPECT_GT(up.top(), list.bottom());
+      EXPECT_EQ(clear.top(), up.top());  // the buttons in one row
+      // As wide as the selector or the list, whichever is wider, and its left padding.
+      const int content = std::max(selector.width(), ed().object_listbox()->minimumWidth());
+      EXPECT_EQ(ed().side_panel()->width(), content + 10);
+      EXPECT_EQ(list.width(), content);
+    } else {
+      EXPECT_GT(up.left(), list.right());
+      EXPECT_GT(clear.top(), up.bottom());  // the buttons in a column
+      EXPECT_LT(up.top(), list.bottom());
+    }
+    // The canvas takes every pixel the panel leaves.
+    EXPECT_EQ(in_window(ed().side_panel()).left(), in_window(ed().canvas()).right() + 1);
+  }
+}
+
+// F9 and View > Show Side Panel hide the panel; the canvas takes the width
+// and the tiles grow to fill it.
+TEST_F(WindowLayout, SidePanelHidesWithF9) {
+  resize_window(1024, 740);
+  timer_->fire_now();
+  const int tiles_with_panel = ed().tile_width();
+  QAction* entry = menu_entry({"View", "Show Side Panel"});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isChecked());
+
+  keys(QKeySequence(Qt::Key_F9));
+  settle();
+  timer_->fire_now();
+  EXPECT_FALSE(ed().side_panel()->isVisible());
+  EXPECT_FALSE(entry->isChecked());
+  EXPECT_GE(ed().tile_width(), tiles_with_panel + 5);
+
+  entry->trigger();
+  settle();
+  timer_->fire_now();
+  EXPECT_TRUE(ed().side_panel()->isVisible());
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(ed().tile_width(), tiles_with_panel);
+}
+
+// The window starts maximised. Restored, it returns to the place and size
+// it had when it was last closed; a close the user cancels keeps nothing.
+TEST_F(WindowLayout, RestoredGeometryPersistsBetweenRuns) {
+  // A first start restores to a window whose title bar is on the screen.
+  EXPECT_TRUE(root_.windowState() & Qt::WindowMaximized);
+  const QRect area = root_.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(root_.normalGeometry().topLeft()));
+  EXPECT_GT(root_.normalGeometry().top(), area.top());
+
+  root_.setWindowState(Qt::WindowNoState);
+  const QRect chosen(area.left() + 3, area.top() + 40, root_.minimumWidth() + 2, root_.minimumHeight() + 50);
+  root_.setGeometry(chosen);
+  settle();
+  ASSERT_EQ(root_.geometry(), chosen);
+  root_.setWindowState(Qt::WindowMaximized);
+  settle();
+
+  // Closing is cancelled at the question about unsaved changes.
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2)});
+  dialogs_->save_answers = {SaveChoice::cancel};
+  EXPECT_FALSE(root_.close());
+  EXPECT_FALSE(QSettings(settings_file(), QSettings::IniFormat).contains(QStringLiteral("window/geometry")));
+  dialogs_->save_answers = {SaveChoice::discard};
+  ASSERT_TRUE(root_.close());
+
+  // The next start finds the window somewhere else.
+  root_.show();
+  root_.setWindowState(Qt::WindowNoState);
+  root_.setGeometry(QRect(area.left() + 20, area.top() + 60, chosen.width() - 1, chosen.height() + 20));
+  settle();
+  restart_editor_answering({});
+  settle();
+  EXPECT_TRUE(root_.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(root_.normalGeometry(), chosen);
+  root_.setWindowState(Qt::WindowNoState);
+  settle();
+  EXPECT_EQ(root_.geometry(), chosen);
+}
+
+}  // namespace
+}  // namespace brakmoor::testing
