@@ -21,7 +21,7 @@ ExportResult export_pyramid(const Pyramid& pyramid, const Bytes& original_xex) {
 }
 
 void write_game_file(const std::filesystem::path& path, const Bytes& bytes) {
-  write_file_atomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  write_file_safely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace brakmoor

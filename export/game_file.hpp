@@ -14,7 +14,7 @@ namespace brakmoor {
 // fit the game's fields, or room data beyond ROOM_DATA_CAPACITY. Never throws.
 ExportResult export_pyramid(const Pyramid& pyramid, const Bytes& original_xex);
 
-// Writes a game file whole, atomically. Throws FileError.
+// Writes a game file whole with write_file_safely. Throws FileError.
 void write_game_file(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace brakmoor

@@ -560,7 +560,7 @@ Pyramid load_pyramid_file(const std::filesystem::path& path) {
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {
-  write_file_atomically(path, format_pyramid(pyramid));
+  write_file_safely(path, format_pyramid(pyramid));
 }
 
 }  // namespace brakmoor

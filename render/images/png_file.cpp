@@ -14,7 +14,7 @@ void save_png(const std::filesystem::path& path, const QImage& image) {
   buffer.open(QIODevice::WriteOnly);
   if (image.isNull() || !image.save(&buffer, "PNG"))
     throw FileError("could not encode the picture as PNG");
-  write_file_atomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  write_file_safely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace brakmoor

@@ -30,7 +30,7 @@ class CliExport : public brakmoor::test::TempFolderTest {
   }
 
   void write(const std::string& name, const std::string& bytes) const {
-    brakmoor::write_file_atomically(path(name), bytes);
+    brakmoor::write_file_safely(path(name), bytes);
   }
   static std::string read(const std::string& file) { return read_whole_file(file); }
 

@@ -25,7 +25,7 @@
 
 namespace fs = std::filesystem;
 using brakmoor::read_whole_file;
-using brakmoor::write_file_atomically;
+using brakmoor::write_file_safely;
 using brakmoor::test::CliRun;
 
 namespace {
@@ -135,11 +135,11 @@ class FaultFolder : public brakmoor::test::TempFolderTest {
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     pyramid = dir / "pyramid.json";
-    write_file_atomically(pyramid,
+    write_file_safely(pyramid,
                           R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40, "h": 2},)"
                           R"( {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 15}]})");
     original = dir / "original.xex";
-    write_file_atomically(original, std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
+    write_file_safely(original, std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
   }
 
   void expect_failure(const CliRun& run) const {
@@ -173,7 +173,7 @@ class CliFaults : public FaultFolder, public ::testing::WithParamInterface<Write
 TEST_P(CliFaults, WritesWhenNothingIsWrong) {
   // The baseline for every case below: the same command succeeds here.
   fs::path out = dir / "out.bin";
-  write_file_atomically(out, EARLIER);
+  write_file_safely(out, EARLIER);
   CliRun run = run_cli_in_child(args_for(out));
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(read_whole_file(out), EARLIER);
@@ -189,7 +189,7 @@ TEST_P(CliFaults, FolderThatDoesNotExist) {
 TEST_P(CliFaults, PathThatIsAFolder) {
   fs::path folder = dir / "folder";
   fs::create_directory(folder);
-  write_file_atomically(folder / "inside.txt", EARLIER);
+  write_file_safely(folder / "inside.txt", EARLIER);
   CliRun run = run_cli_in_child(args_for(folder));
   expect_failure(run);
   EXPECT_NE(run.err.find("Is a directory"), std::string::npos) << run.err;
@@ -202,7 +202,7 @@ TEST_P(CliFaults, ReadOnlyFolderKeepsTheEarlierFile) {
   fs::path folder = dir / "read-only";
   fs::create_directory(folder);
   fs::path out = folder / "out.bin";
-  write_file_atomically(out, EARLIER);
+  write_file_safely(out, EARLIER);
   fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                            fs::perms::others_read);
   // Root ignores folder permissions: the tool then runs as nobody, for whom
@@ -231,7 +231,7 @@ TEST_P(CliFaults, FullDevice) {
 
 TEST_P(CliFaults, DeviceFillingUpPartWayKeepsTheEarlierFile) {
   fs::path out = dir / "out.bin";
-  write_file_atomically(out, EARLIER);
+  write_file_safely(out, EARLIER);
   CliRun run = run_cli_in_child(args_for(out), fill_up_after_64_bytes);
   if (run.exit_code == 126) GTEST_SKIP() << "cannot limit the file size here";
   expect_failure(run);
@@ -248,9 +248,9 @@ using CliRefusedPyramid = CliFaults;
 
 TEST_P(CliRefusedPyramid, KeepsTheEarlierFile) {
   fs::path out = dir / "out.bin";
-  write_file_atomically(out, EARLIER);
+  write_file_safely(out, EARLIER);
   fs::path refused = dir / "refused.json";
-  write_file_atomically(refused, R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40}]})");
+  write_file_safely(refused, R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40}]})");
   CliRun run = run_cli_in_child(args_for(out, refused));
   expect_failure(run);
   EXPECT_NE(run.err.find("room 4, object 1"), std::string::npos) << run.err;
@@ -267,7 +267,7 @@ class CliExportFaults : public FaultFolder {
   void SetUp() override {
     FaultFolder::SetUp();
     out = dir / "out.xex";
-    write_file_atomically(out, EARLIER);
+    write_file_safely(out, EARLIER);
   }
   CliRun export_from(const fs::path& original_file, const std::function<void()>& before_exec = {}) {
     return run_cli_in_child({"export", pyramid.string(), original_file.string(), "-o", out.string()},

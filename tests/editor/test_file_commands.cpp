@@ -27,7 +27,7 @@ class FileCommands : public EditorTest {
     return read_whole_file(QFile::encodeName(file).toStdString());
   }
   static void write(const QString& file, std::string_view bytes) {
-    write_file_atomically(QFile::encodeName(file).toStdString(), bytes);
+    write_file_safely(QFile::encodeName(file).toStdString(), bytes);
   }
   // Room 0 with a few objects of every field set, drawn through the editor.
   void draw_some_rooms() {
