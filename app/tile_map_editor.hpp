@@ -18,6 +18,7 @@
 #include "app/one_shot_timer.hpp"
 #include "export/decoder.hpp"
 #include "model/constants.hpp"
+#include "model/file_io.hpp"
 #include "model/pyramid.hpp"
 #include "render/images/tile_images.hpp"
 #include "ui/rules/canvas_tools.hpp"
@@ -203,6 +204,7 @@ class TileMapEditor {
   std::vector<Cell> triangle_points_;
   std::optional<int> selected_object_index_;
   Bytes original_xex_;
+  std::optional<FileIdentity> original_file_;  // which file original_xex_ came from
   // The compiled bytes of rooms 0 to MAX_ROOMS, kept so that a change
   // recounts only its own room.
   std::array<int, MAX_ROOMS + 1> room_bytes_{};

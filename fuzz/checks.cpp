@@ -6,6 +6,7 @@
 #include <string>
 
 #include "export/game_file.hpp"
+#include "export/original_game.hpp"
 #include "export/room_check.hpp"
 #include "export/room_script.hpp"
 #include "model/constants.hpp"
@@ -88,6 +89,11 @@ const Bytes& sample_original_game() {
 
 void verify_export(const Pyramid& pyramid, const Bytes& original) {
   const ExportResult result = export_pyramid(pyramid, original);
+  if (const auto problem = original_game_problem(original)) {
+    expect(!result.ok() && result.bytes.empty() && result.error->reason == *problem,
+           "an original that is no binary load file was not refused");
+    return;
+  }
   const PyramidCheck check = check_pyramid(pyramid);
   if (!result.ok()) {
     expect(result.bytes.empty(), "a refused export returned bytes");
@@ -97,7 +103,7 @@ void verify_export(const Pyramid& pyramid, const Bytes& original) {
     return;
   }
   if (!check.exportable())
-    fail("the export succeeded, but the check report refuses it: " + check.errors.front().message());
+    fail("the export succeeded, but the check report refuses it: " + check.first_error()->message());
 
   const Bytes& out = result.bytes;
   const std::size_t L = original.size();
@@ -149,7 +155,7 @@ void exercise_accepted_pyramid(const Pyramid& pyramid) {
   const std::string script = build_room_script(pyramid);
   expect(script.starts_with("room 0\n") && script.ends_with("\nroom 101"), "the room script is cut wrong");
   verify_export(pyramid, sample_original_game());
-  verify_export(pyramid, {});
+  verify_export(pyramid, {});  // refused: no original read
 
   // Every room as the view draws it, and as a mirrored copy draws it.
   for (const auto& room : pyramid.rooms()) {

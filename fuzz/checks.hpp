@@ -29,7 +29,8 @@ const Bytes& sample_original_game();
 // address-table segment ($8F20..$8FED, 103 ascending words from $4000), the
 // room-data segment ($4000..$4000+R-1, none when R is 0), R within the
 // capacity, and each room's share equal to what the check report counts.
-// A refused export must carry a reason and agree with the check report.
+// A refused export must carry a reason and agree with the check report; an
+// original that is no binary load file must be refused.
 void verify_export(const Pyramid& pyramid, const Bytes& original);
 
 // Lists every object; draws every room at view levels 1 to 4, plain and

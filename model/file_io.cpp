@@ -69,10 +69,10 @@ std::optional<FileIdentity> identity_of(const fs::path& path) {
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-FileIdentity identity_of_descriptor(int fd) {
+std::optional<FileIdentity> identity_of_descriptor(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return {};
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 FileContents read_file(const fs::path& path) {

@@ -39,13 +39,14 @@ struct FileIdentity {
 // The identity of the file a path names, following symbolic links; nothing
 // when no file is there.
 std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
-// The identity of the file behind an open descriptor.
-FileIdentity identity_of_descriptor(int fd);
+// The identity of the regular file behind an open descriptor, if it is one.
+std::optional<FileIdentity> identity_of_descriptor(int fd);
 
-// What was read, and from which file.
+// What was read, and from which file: a regular file has an identity, a
+// pipe or a terminal has none.
 struct FileContents {
   std::string bytes;
-  FileIdentity identity;
+  std::optional<FileIdentity> identity;
 };
 
 // Reads a regular file whole, following symbolic links. Throws FileError for

@@ -2,19 +2,19 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <string_view>
 
 #include "model/file_io.hpp"
 
 namespace brakmoor {
 
-void save_png(const std::filesystem::path& path, const QImage& image) {
+std::string encode_png(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG"))
-    throw FileError("could not encode the picture as PNG");
-  write_file_safely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (image.isNull() || !image.save(&buffer, "PNG")) throw FileError("could not encode the picture as PNG");
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+void save_png(const std::filesystem::path& path, const QImage& image) { write_file_safely(path, encode_png(image)); }
 
 }  // namespace brakmoor
