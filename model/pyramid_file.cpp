@@ -11,6 +11,7 @@
 #include "model/file_io.hpp"
 #include "model/json_text.hpp"
 #include "model/message_text.hpp"
+#include "model/name_index.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -92,10 +93,42 @@ bool needs_tile_subtype(std::string_view type, std::string_view subtype) {
   return (type == "line" || type == "hline") && !subtype.starts_with("treadmill");
 }
 
-RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) {
-  if (!value.is_object()) refuse(place(room, index) + ": not a JSON object");
+void append_int(std::string& out, std::int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+// The members of one room object as read: each name once, in the place it
+// first had, with the last value it was given.
+using Fields = std::vector<std::pair<std::string, Json>>;
+
+// A value as compact ASCII JSON, the form extras are kept in. Numbers and
+// text are written directly, which costs far less than the library's dump.
+std::string compact_json(const Json& value) {
+  std::string text;
+  switch (value.type()) {
+    case Json::value_t::string: append_json_string(text, value.get_ref<const std::string&>()); break;
+    case Json::value_t::number_integer: append_int(text, value.get<std::int64_t>()); break;
+    case Json::value_t::number_unsigned: {
+      char buffer[24];
+      auto result = std::to_chars(buffer, buffer + sizeof buffer, value.get<std::uint64_t>());
+      text.append(buffer, result.ptr);
+      break;
+    }
+    case Json::value_t::boolean: text = value.get<bool>() ? "true" : "false"; break;
+    case Json::value_t::null: text = "null"; break;
+    default: text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+  }
+  return text;
+}
+
+RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   RoomObject object;
-  for (const auto& [name, field_value] : value.items()) {
+  object.order.reserve(fields.size());
+  // More members than there are known fields: some are extras.
+  if (fields.size() > static_cast<std::size_t>(Field::extra)) object.extras.reserve(fields.size());
+  for (auto& [name, field_value] : fields) {
     Field field = field_by_name(name);
     switch (field) {
       case Field::type:
@@ -116,7 +149,7 @@ RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) 
       case Field::extra:
         object.order.push_back({Field::extra, static_cast<std::uint32_t>(object.extras.size())});
         // Kept as compact ASCII JSON, which the writer only has to indent.
-        object.extras.push_back({name, field_value.dump(-1, ' ', true)});
+        object.extras.push_back({std::move(name), compact_json(field_value)});
         break;
       default: {
         bool fits = false;
@@ -161,77 +194,79 @@ RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) 
   return object;
 }
 
-// One JSON value built from the parser's events, as the parser's own
-// document builder would build it (a repeated member name keeps its first
-// place and takes the later value), but in time linear in the text: the
-// ordered object looks a name up member by member, so an object with many
-// members gets a hash index of its names.
-class ValueBuilder {
- public:
-  // Starts a new value; building() is false again once it is complete.
-  void start() {
-    value_ = Json();
-    open_.clear();
+// Sets the member named `key` of an object being built: a new name goes
+// last, a repeated one keeps its first place and takes the later value, as a
+// JSON document does. `members` is a room object's Fields or a nested JSON
+// object; objects of many members get an index of their names, so that the
+// cost stays linear in the number of members.
+template <typename Members>
+Json& set_member(Members& members, NameIndex& index, std::string& key, Json value) {
+  constexpr std::size_t kIndexFrom = 16;  // fewer members are searched directly
+  std::size_t at = members.size();
+  if (members.size() > kIndexFrom) {
+    at = index.find(key, members);
+  } else {
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (members.begin()[i].first == key) at = i;
   }
-  bool building() const { return !open_.empty(); }
-  Json& value() { return value_; }
+  if (at < members.size()) {
+    Json& slot = std::next(members.begin(), static_cast<std::ptrdiff_t>(at))->second;
+    slot = std::move(value);
+    return slot;
+  }
+  members.emplace_back(std::move(key), std::move(value));
+  if (members.size() > kIndexFrom) index.add_last(members);
+  return members.back().second;
+}
+
+// One room object built from the parser's events: its fields, and JSON
+// values for the fields that hold lists or objects.
+class ObjectBuilder {
+ public:
+  // Starts a new object; building() is false again once it is closed.
+  void start() {
+    fields_.clear();
+    fields_index_ = {};
+    open_.clear();
+    building_ = true;
+  }
+  bool building() const { return building_; }
+  Fields& fields() { return fields_; }
 
   void scalar(Json v) { place(std::move(v)); }
   void open(Json container) {
     Json* opened = place(std::move(container));
-    // Room for the fields of any field set at once, instead of growing by doubling.
-    if (opened->is_object()) opened->get_ref<Json::object_t&>().reserve(8);
     open_.push_back({opened, {}});
   }
-  void close() { open_.pop_back(); }
+  void close() {
+    if (open_.empty())
+      building_ = false;
+    else
+      open_.pop_back();
+  }
   void key(std::string& name) { key_ = std::move(name); }
 
  private:
-  // Objects up to this many members are searched directly; larger ones get an index.
-  static constexpr std::size_t kIndexFrom = 16;
-
   struct Open {
-    Json* container;
-    std::unordered_map<std::string, std::size_t> index;  // member name to place, for large objects
+    Json* container;  // a list or an object inside a field's value
+    NameIndex index;
   };
 
   Json* place(Json v) {
-    if (open_.empty()) {
-      value_ = std::move(v);
-      return &value_;
-    }
+    if (open_.empty()) return &set_member(fields_, fields_index_, key_, std::move(v));
     Open& parent = open_.back();
     if (parent.container->is_array()) {
       parent.container->push_back(std::move(v));
       return &parent.container->back();
     }
-    auto& members = parent.container->get_ref<Json::object_t&>();
-    if (const std::size_t at = find(parent, members); at < members.size()) {
-      Json& slot = std::next(members.begin(), static_cast<std::ptrdiff_t>(at))->second;
-      slot = std::move(v);
-      return &slot;
-    }
-    if (!parent.index.empty()) parent.index.emplace(key_, members.size());
-    members.emplace_back(std::move(key_), std::move(v));
-    if (members.size() == kIndexFrom)
-      for (std::size_t i = 0; i < members.size(); ++i) parent.index.emplace(members.begin()[i].first, i);
-    return &members.back().second;
+    return &set_member(parent.container->get_ref<Json::object_t&>(), parent.index, key_, std::move(v));
   }
 
-  // The place of the member named key_, or members.size() when there is none.
-  std::size_t find(const Open& parent, const Json::object_t& members) const {
-    if (!parent.index.empty()) {
-      auto it = parent.index.find(key_);
-      return it == parent.index.end() ? members.size() : it->second;
-    }
-    for (std::size_t i = 0; i < members.size(); ++i)
-      if (members.begin()[i].first == key_) return i;
-    return members.size();
-  }
-
-  Json value_;
+  Fields fields_;
+  NameIndex fields_index_;
   std::vector<Open> open_;  // the containers being filled, outermost first
   std::string key_;
+  bool building_ = false;
 };
 
 // Reads the pyramid while the text is parsed, one object at a time, so that
@@ -323,7 +358,6 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (depth_ == 2 && in_list_ && reading()) {
       if (object) {
         object_.start();
-        object_.open(std::move(container));
       } else {
         note_problem(place(room_number(), member().index) + ": not a JSON object");
       }
@@ -373,7 +407,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   void finish_object() {
     const std::size_t index = member().index++;
     try {
-      member().objects.push_back(read_object(object_.value(), room_number(), index));
+      member().objects.push_back(read_object(std::move(object_.fields()), room_number(), index));
     } catch (const PyramidFileError& e) {
       note_problem(e.what());
     }
@@ -386,7 +420,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   std::vector<Member> members_;
   std::unordered_map<std::int32_t, std::size_t> member_at_;  // room number to member
   std::size_t current_ = 0;
-  ValueBuilder object_;
+  ObjectBuilder object_;
 };
 
 std::string json_error_text(const nlohmann::json::exception& e) {
@@ -411,11 +445,6 @@ std::string json_error_text(const nlohmann::json::exception& e) {
 
 // Writing ---------------------------------------------------------------
 
-void append_int(std::string& out, std::int64_t value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
 
 void append_field(std::string& out, std::string_view name) {
   out += "      ";
