@@ -82,6 +82,13 @@ void fail(std::string_view what) {
   std::abort();
 }
 
+void expect_fit_for_a_message(std::string_view message) {
+  expect(!message.empty(), "a refusal gave no reason");
+  if (message.size() > 600) fail("a message of " + std::to_string(message.size()) + " characters");
+  for (char c : message)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) fail("a message holds a control character");
+}
+
 const Bytes& sample_original_game() {
   static const Bytes bytes = {0xFF, 0xFF, 0x00, 0x20, 0x03, 0x20, 0xA9, 0x00, 0x60, 0xEA};
   return bytes;
@@ -97,7 +104,7 @@ void verify_export(const Pyramid& pyramid, const Bytes& original) {
   const PyramidCheck check = check_pyramid(pyramid);
   if (!result.ok()) {
     expect(result.bytes.empty(), "a refused export returned bytes");
-    expect(!result.error->reason.empty(), "a refused export gave no reason");
+    expect_fit_for_a_message(result.error->message());
     if (check.exportable())
       fail("the export was refused, but the check report finds nothing: " + result.error->message());
     return;

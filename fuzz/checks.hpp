@@ -21,6 +21,10 @@ inline void expect(bool condition, std::string_view what) {
   if (!condition) fail(what);
 }
 
+// A message for the user: not empty, at most a few hundred characters
+// whatever the input, and free of control characters.
+void expect_fit_for_a_message(std::string_view message);
+
 // The original game file every fuzzed export appends to: a binary load header
 // and a short segment, never parsed by the export.
 const Bytes& sample_original_game();
