@@ -360,10 +360,13 @@ TEST_F(FaultFolder, EndlessAndBlockingInputsAreRefused) {
   const fs::path fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   // Memory is capped, so that a tool that reads without end fails instead of
-  // taking the machine's memory.
+  // taking the machine's memory; not under AddressSanitizer, whose shadow
+  // memory alone takes more address space than any cap.
   const auto cap_memory = [] {
+#ifndef __SANITIZE_ADDRESS__
     const rlimit limit{std::size_t{1} << 31, std::size_t{1} << 31};
     ::setrlimit(RLIMIT_AS, &limit);
+#endif
   };
   for (const std::string& input : std::vector<std::string>{"/dev/zero", fifo.string()}) {
     const std::vector<std::vector<std::string>> commands = {
