@@ -12,6 +12,7 @@
 
 #include "app/tile_map_editor.hpp"
 #include "export/game_file.hpp"
+#include "export/original_game.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
 
@@ -137,13 +138,15 @@ void TileMapEditor::import_original_XEX_file() {
       dialogs_->open_file(&root_, QStringLiteral("Open original XEX file"), XEX_FILES);
   if (!path) return;
   try {
-    const std::string bytes = read_whole_file(file_path(*path));
-    original_xex_.assign(bytes.begin(), bytes.end());
+    // Refused unless it is a binary load file; a refused file keeps the earlier one.
+    OriginalGame original = read_original_game(file_path(*path));
+    original_xex_ = std::move(original.bytes);
+    original_file_ = original.file;
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Import Error"),
                          QStringLiteral("Couldn't open file. Error: %1").arg(error_text(e)));
   }
-  // Enabled even after a failed read: the export then holds only the new segments.
+  // Enabled even after a failed read; the export then says that no original was read.
   export_action_->setEnabled(true);
 }
 
@@ -162,7 +165,7 @@ void TileMapEditor::export_final_XEX_file() {
       &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"));
   if (!path) return;
   try {
-    write_game_file(file_path(*path), result.bytes);
+    write_game_file(file_path(*path), result.bytes, original_file_);
     dialogs_->show_info(&root_, QStringLiteral("Export Successful"),
                         QStringLiteral("New file created."));
   } catch (const std::exception& e) {

@@ -67,8 +67,8 @@ void RecoveryStore::keep(const std::string& pyramid_text, const QString& origina
     lock_->tryLock(0);
   }
   const QByteArray origin = original_path.toUtf8();
-  write_file_atomically(fs_path(path_of(ORIGIN_SUFFIX)), std::string_view(origin.constData(), origin.size()));
-  write_file_atomically(fs_path(path_of(PYRAMID_SUFFIX)), pyramid_text);
+  write_file_safely(fs_path(path_of(ORIGIN_SUFFIX)), std::string_view(origin.constData(), origin.size()));
+  write_file_safely(fs_path(path_of(PYRAMID_SUFFIX)), pyramid_text);
 }
 
 void RecoveryStore::discard() {

@@ -17,6 +17,7 @@
 #include "export/decoder.hpp"
 #include "model/constants.hpp"
 #include "model/document.hpp"
+#include "model/file_io.hpp"
 #include "render/images/tile_images.hpp"
 #include "ui/object_list_panel.hpp"
 #include "ui/one_shot_timer.hpp"
@@ -215,6 +216,7 @@ class TileMapEditor {
   std::string tool_subtype_;
   std::vector<Cell> triangle_points_;
   Bytes original_xex_;
+  std::optional<FileIdentity> original_file_;  // which file original_xex_ came from
   // The compiled bytes of rooms 0 to MAX_ROOMS, kept so that a change
   // recounts only its own rooms.
   std::array<int, MAX_ROOMS + 1> room_bytes_{};

@@ -52,10 +52,12 @@ void BM_RasteriseFanOutRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_RasteriseFanOutRoom)->Unit(benchmark::kMicrosecond);
 
-// A stand-in for the user's original game file: its bytes are only copied.
+// A stand-in for the user's original game file: a binary load file's
+// marker, then bytes that are only copied.
 Bytes original_game_file() {
   Bytes bytes(32 * 1024);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  bytes[0] = bytes[1] = 0xFF;
   return bytes;
 }
 
@@ -111,6 +113,16 @@ void BM_LoadPyramidFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPyramidFile)->Unit(benchmark::kMillisecond);
 
+// One object of 100,000 fields (1.6 MB): the load stays linear in the
+// file's size, whatever the file's shape.
+void BM_LoadOneObjectOfManyFields(benchmark::State& state) {
+  const TemporaryFile file("brakmoor-bench-fields");
+  write_file_safely(file.path(), one_object_of_many_fields(100000));
+  for (auto _ : state) benchmark::DoNotOptimize(load_pyramid_file(file.path()));
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(file.path()));
+}
+BENCHMARK(BM_LoadOneObjectOfManyFields)->Unit(benchmark::kMillisecond);
+
 // The read alone, the first half of the load.
 void BM_ReadPyramidFile(benchmark::State& state) {
   const TemporaryFile file("brakmoor-bench-read");
@@ -119,8 +131,8 @@ void BM_ReadPyramidFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPyramidFile)->Unit(benchmark::kMillisecond);
 
-// Formatting 10,000 objects and writing them atomically (temporary file,
-// flush to disk, rename).
+// Formatting 10,000 objects and writing them safely (an unnamed file, flush
+// to disk, then the name).
 void BM_SavePyramidFile(benchmark::State& state) {
   const TemporaryFile file("brakmoor-bench-save");
   const Pyramid rooms = ten_thousand_objects();

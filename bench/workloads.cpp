@@ -249,4 +249,10 @@ Pyramid ten_thousand_objects() {
   return pyramid;
 }
 
+std::string one_object_of_many_fields(int fields) {
+  std::string text = "{\n  \"0\": [\n    {\n      \"type\": \"unknown\"";
+  for (int i = 0; i < fields; ++i) text += ",\n      \"f" + std::to_string(i) + "\": " + std::to_string(i);
+  return text + "\n    }\n  ]\n}";
+}
+
 }  // namespace brakmoor::bench

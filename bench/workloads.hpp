@@ -3,6 +3,8 @@
 // Every workload is built from a fixed seed, so each run measures the same
 // content.
 
+#include <string>
+
 #include "model/pyramid.hpp"
 
 namespace brakmoor::bench {
@@ -48,5 +50,10 @@ Pyramid full_pyramid(int per_room = 60);
 
 // Rooms 0 to 99 with 100 mixed objects each: 10,000 objects, room 100 empty.
 Pyramid ten_thousand_objects();
+
+// The text of a pyramid file whose room 0 holds one object with `fields`
+// fields: its type, then extra fields "f0": 0, "f1": 1 and so on, the shape
+// that costs most where a new field is looked up among those already read.
+std::string one_object_of_many_fields(int fields);
 
 }  // namespace brakmoor::bench

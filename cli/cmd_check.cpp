@@ -10,35 +10,48 @@ namespace brakmoor::cli {
 namespace {
 
 int run_check(const std::vector<std::string>& argv) {
-  Args args(argv, {});
+  Args args(argv, {}, {"--json"});
   args.expect_positionals(1);
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
   const PyramidCheck report = check_pyramid(*pyramid);
 
-  for (const RoomCheck& room : report.rooms)
-    if (pyramid->is_non_empty(room.room))
-      std::cout << "room " << room.room << ": " << room.bytes << " bytes\n";
-  std::cout << "total: " << report.total_bytes << " of " << ROOM_DATA_CAPACITY
-            << " bytes available\n";
-  for (const ExportError& error : report.errors) std::cout << "error: " << error.message() << '\n';
-  for (const RoomCheck& room : report.rooms)
-    for (const std::string& warning : room.warnings)
-      std::cout << "warning: room " << room.room << ": " << warning << '\n';
+  if (args.flag("--json")) {
+    std::cout << check_report_json(report) << '\n';
+  } else {
+    for (const RoomCheck& room : report.rooms)
+      if (pyramid->is_non_empty(room.room))
+        std::cout << "room " << room.room << ": " << room.bytes << " bytes\n";
+    std::cout << "total: " << report.total_bytes << " of " << report.capacity << " bytes available\n";
+    for (const RoomCheck& room : report.rooms)
+      for (const RoomProblem& error : room.errors) std::cout << "error: " << problem_text(room.room, error) << '\n';
+    if (report.capacity_error) std::cout << "error: " << report.capacity_error->message() << '\n';
+    for (const RoomCheck& room : report.rooms)
+      for (const RoomProblem& warning : room.warnings)
+        std::cout << "warning: " << problem_text(room.room, warning) << '\n';
+  }
+  std::cout << std::flush;
+  if (!std::cout) return EXIT_FAILED;
 
   if (report.exportable()) return EXIT_OK;
-  report_error("check: " + std::to_string(report.errors.size()) +
-               (report.errors.size() == 1 ? " error stops" : " errors stop") + " the export");
+  const std::size_t errors = report.error_count();
+  report_error("check: " + std::to_string(errors) + (errors == 1 ? " error stops" : " errors stop") + " the export");
   return EXIT_FAILED;
 }
 
 BRAKMOOR_COMMAND(Command{
-    "check", "check PYRAMID.json",
-    "Reports room sizes, errors that would stop the export, and warnings.",
+    "check", "check PYRAMID.json [--json]",
+    "Reports room sizes, every error that would stop the export, and warnings.",
     "\nLists the compiled bytes of each non-empty room and the total against the\n"
-    "20256 bytes available, every error that would stop the export (the first\n"
-    "per room, and the capacity), and warnings for the game's limits: more than\n"
-    "8 items and doors or 8 enemies in a room, a snake with a spider.\n"
+    "20256 bytes available, every error that would stop the export (every line\n"
+    "that cannot be encoded, with its room and object, and the capacity), and\n"
+    "warnings for the game's limits: more than 8 items and doors or 8 enemies in\n"
+    "a room, a snake with a spider, each at the object that goes over the limit.\n"
+    "Objects are counted from 1, as the editor's object list shows them.\n"
+    "\n"
+    "--json prints the same report as one JSON document: for each room 0 to 100\n"
+    "its bytes, errors and warnings (each with object, line and reason), then\n"
+    "total_bytes, capacity, capacity_error, error_count and exportable.\n"
     "Exit 1 when there are errors; warnings alone exit 0.\n",
     42, run_check});
 

@@ -2,6 +2,7 @@
 
 #include "cli/command.hpp"
 #include "export/game_file.hpp"
+#include "export/original_game.hpp"
 #include "model/file_io.hpp"
 
 namespace brakmoor::cli {
@@ -11,22 +12,26 @@ int run_export(const std::vector<std::string>& argv) {
   Args args(argv, {"-o"});
   args.expect_positionals(2);
   const std::string out = args.required_option("-o");
-  auto pyramid = load_pyramid_or_report(args.positionals()[0]);
+  const std::string& pyramid_path = args.positionals()[0];
+  const std::string& original_path = args.positionals()[1];
+  if (pyramid_path == STANDARD_STREAM && original_path == STANDARD_STREAM)
+    throw UsageError{"standard input can be read only once: give PYRAMID.json or ORIGINAL.xex as a file"};
+  auto pyramid = load_pyramid_or_report(pyramid_path);
   if (!pyramid) return EXIT_FAILED;
-  Bytes original;
-  try {
-    const std::string text = read_whole_file(args.positionals()[1]);
-    original.assign(text.begin(), text.end());
-  } catch (const FileError& e) {
-    report_error(args.positionals()[1] + ": " + e.what());
-    return EXIT_FAILED;
-  }
-  const ExportResult result = export_pyramid(*pyramid, original);
+  auto original = load_original_or_report(original_path);
+  if (!original) return EXIT_FAILED;
+  const ExportResult result = export_pyramid(*pyramid, original->bytes);
   if (!result.ok()) {
     report_error("export: " + result.error->message());
     return EXIT_FAILED;
   }
-  write_game_file(out, result.bytes);  // a FileError is reported by main, exit 1
+  // A FileError, the original named as the output too, is reported by main, exit 1.
+  if (out == STANDARD_STREAM) {
+    refuse_writing_over_original(original->file, identity_of_descriptor(1), "standard output");
+    write_standard_output(std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()));
+  } else {
+    write_game_file(out, result.bytes, original->file);
+  }
   return EXIT_OK;
 }
 
@@ -37,7 +42,9 @@ BRAKMOOR_COMMAND(Command{
     "addresses at $8F20, appended as two load segments to a copy of ORIGINAL.xex.\n"
     "A line that does not fit the game's bytes, or room data beyond 20256 bytes,\n"
     "stops the export with the room and line named, and nothing is written.\n"
-    "OUT.xex is replaced atomically.\n",
+    "ORIGINAL.xex must be an Atari binary load file (it begins with $FF $FF),\n"
+    "and OUT.xex may not be ORIGINAL.xex itself under any of its names.\n"
+    "OUT.xex is replaced safely, as every output is (see the README).\n",
     46, run_export});
 
 }  // namespace

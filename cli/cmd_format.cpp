@@ -12,7 +12,7 @@ int run_format(const std::vector<std::string>& argv) {
   const std::string out = args.required_option("-o");
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
-  save_pyramid_file(out, *pyramid);  // a FileError is reported by main, exit 1
+  write_output(out, format_pyramid(*pyramid));  // a FileError is reported by main, exit 1
   return EXIT_OK;
 }
 
@@ -20,7 +20,8 @@ BRAKMOOR_COMMAND(Command{
     "format", "format PYRAMID.json -o OUT.json",
     "Loads a pyramid file and writes it again in the editor's own layout.",
     "\nThe file is checked as the editor checks it on load; a refused file\n"
-    "writes nothing. OUT.json is replaced atomically.\n",
+    "writes nothing. OUT.json is replaced safely, as every output is (see the\n"
+    "README).\n",
     40, run_format});
 
 }  // namespace

@@ -17,7 +17,7 @@ int run_map(const std::vector<std::string>& argv) {
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
   const ScaledTiles tiles = tile_images_for_width(tile_width);
-  save_png(out, pyramid_map_picture(*pyramid, level, tiles));
+  write_output(out, encode_png(pyramid_map_picture(*pyramid, level, tiles)));
   return EXIT_OK;
 }
 
@@ -28,7 +28,7 @@ BRAKMOOR_COMMAND(Command{
     "rooms L*L to L*L + 2L, and room 100 stands beneath room 90. Each room is\n"
     "drawn as the editor's view shows it, at tile width W (1 to 10, default 4)\n"
     "with the objects of levels up to N (1 to 4, default 1). OUT.png is\n"
-    "replaced atomically.\n",
+    "replaced safely.\n",
     80, run_map});
 
 }  // namespace

@@ -23,7 +23,7 @@ int run_render(const std::vector<std::string>& argv) {
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
   const ScaledTiles tiles = tile_images_for_width(tile_width);
-  save_png(out, room_picture(render_room_grid(*pyramid, room, level), tiles));
+  write_output(out, encode_png(room_picture(render_room_grid(*pyramid, room, level), tiles)));
   return EXIT_OK;
 }
 
@@ -33,7 +33,7 @@ BRAKMOOR_COMMAND(Command{
     "\nThe picture is what the editor's canvas shows of the room at tile width W\n"
     "(1 to 100, default 20; the tile height is W * 1.2 with the fraction cut\n"
     "off): 40 x 25 tiles over the default screen, with the objects of levels up\n"
-    "to N (1 to 4, default 1). OUT.png is replaced atomically.\n",
+    "to N (1 to 4, default 1). OUT.png is replaced safely.\n",
     70, run_render});
 
 }  // namespace

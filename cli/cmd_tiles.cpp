@@ -14,7 +14,7 @@ int run_tiles(const std::vector<std::string>& argv) {
   const int tile_width = args.int_option("--tile", 40, 1, 200);
   const std::string out = args.required_option("-o");
   const ScaledTiles tiles = tile_images_for_width(tile_width);
-  save_png(out, tile_sheet_picture(tiles));
+  write_output(out, encode_png(tile_sheet_picture(tiles)));
   return EXIT_OK;
 }
 
@@ -24,7 +24,7 @@ BRAKMOOR_COMMAND(Command{
     "\nEach tile is put together from its pieces as the editor scales them for\n"
     "tile width W (1 to 200, default 40; the height is W * 1.2 with the\n"
     "fraction cut off), with its name and key beneath. OUT.png is replaced\n"
-    "atomically.\n",
+    "safely.\n",
     90, run_tiles});
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "export/original_game.hpp"
 #include "model/pyramid.hpp"
 
 namespace brakmoor::cli {
@@ -25,17 +27,26 @@ struct UsageError {
   std::string message;
 };
 
+// The file name that stands for standard input, or for standard output after -o.
+inline constexpr const char* STANDARD_STREAM = "-";
+
 // Parsed arguments: positionals in order, options by name ("-o", "--level").
+// "--" ends the options: every argument after it is a positional, even one
+// that begins with "-". A lone "-" is a positional too (standard input or
+// output), and so is a negative number.
 class Args {
  public:
-  // `valued` lists the options that take a value; "--help"/"-h" are always known.
-  // Throws UsageError for an unknown option or a missing value.
-  Args(const std::vector<std::string>& argv, const std::vector<std::string>& valued);
+  // `valued` lists the options that take a value, `flags` those that take
+  // none; "--help"/"-h" are always known. Throws UsageError for an unknown
+  // option, a missing value and an option given twice.
+  Args(const std::vector<std::string>& argv, const std::vector<std::string>& valued,
+       const std::vector<std::string>& flags = {});
   bool help() const { return help_; }
   const std::vector<std::string>& positionals() const { return positionals_; }
   // Throws UsageError unless there are exactly `count` positionals.
   void expect_positionals(std::size_t count) const;
   std::optional<std::string> option(const std::string& name) const;
+  bool flag(const std::string& name) const { return options_.contains(name); }
   // The option as a whole number within [low, high], or the fallback when absent.
   int int_option(const std::string& name, int fallback, int low, int high) const;
   // Throws UsageError when the option is absent.
@@ -47,12 +58,25 @@ class Args {
   bool help_ = false;
 };
 
+// Whether the arguments ask for help: "--help" or "-h" before any "--".
+bool asks_for_help(const std::vector<std::string>& argv);
+
 // A whole number from a command-line text, or UsageError naming `what`.
 int parse_int_argument(const std::string& text, const std::string& what, int low, int high);
 
-// Loads a pyramid file; on failure prints "brakmoor-cli: {path}: {reason}" and
-// returns nothing (the caller exits 1).
+// Loads a pyramid file, or standard input for "-"; on failure prints
+// "brakmoor-cli: {path}: {reason}" and returns nothing (the caller exits 1).
 std::optional<Pyramid> load_pyramid_or_report(const std::string& path);
+
+// Reads the original game file, or standard input for "-"; on failure it
+// reports as load_pyramid_or_report does.
+std::optional<OriginalGame> load_original_or_report(const std::string& path);
+
+// Writes the bytes to the file, or to standard output for "-". Throws FileError.
+void write_output(const std::string& path, std::string_view bytes);
+
+// A file name from the command line as messages show it.
+std::string shown_argument(const std::string& path);
 
 // Prints "brakmoor-cli: {message}" on standard error.
 void report_error(const std::string& message);

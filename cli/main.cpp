@@ -7,7 +7,9 @@
 
 #include "cli/command.hpp"
 #include "model/file_io.hpp"
+#include "model/message_text.hpp"
 #include "model/pyramid_file.hpp"
+#include "model/version.hpp"
 
 namespace brakmoor::cli {
 
@@ -16,25 +18,46 @@ std::vector<Command>& registered_commands() {
   return commands;
 }
 
-Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>& valued) {
+Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>& valued,
+           const std::vector<std::string>& flags) {
+  const auto known = [](const std::vector<std::string>& names, const std::string& a) {
+    return std::find(names.begin(), names.end(), a) != names.end();
+  };
+  bool options_ended = false;
   for (std::size_t i = 0; i < argv.size(); ++i) {
     const std::string& a = argv[i];
-    if (a == "--help" || a == "-h") {
+    const bool is_option = !options_ended && a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+    if (!is_option) {
+      positionals_.push_back(a);
+    } else if (a == "--") {
+      options_ended = true;
+    } else if (a == "--help" || a == "-h") {
       help_ = true;
-    } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
-      if (std::find(valued.begin(), valued.end(), a) == valued.end())
-        throw UsageError{"unknown option '" + a + "'"};
+    } else if (options_.contains(a)) {
+      throw UsageError{"option '" + a + "' is given more than once"};
+    } else if (known(flags, a)) {
+      options_[a] = "";
+    } else if (known(valued, a)) {
       if (i + 1 >= argv.size()) throw UsageError{"option '" + a + "' needs a value"};
       options_[a] = argv[++i];
     } else {
-      positionals_.push_back(a);
+      throw UsageError{"unknown option '" + printable(a, 200) + "'"};
     }
   }
 }
 
+bool asks_for_help(const std::vector<std::string>& argv) {
+  for (const std::string& a : argv) {
+    if (a == "--") return false;
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
+
 void Args::expect_positionals(std::size_t count) const {
   if (positionals_.size() < count) throw UsageError{"missing arguments"};
-  if (positionals_.size() > count) throw UsageError{"unexpected argument '" + positionals_[count] + "'"};
+  if (positionals_.size() > count)
+    throw UsageError{"unexpected argument '" + printable(positionals_[count], 200) + "'"};
 }
 
 std::optional<std::string> Args::option(const std::string& name) const {
@@ -60,19 +83,47 @@ int parse_int_argument(const std::string& text, const std::string& what, int low
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
     throw UsageError{what + " must be a whole number from " + std::to_string(low) + " to " +
-                     std::to_string(high) + ", not '" + text + "'"};
+                     std::to_string(high) + ", not " + quote(text)};
   return value;
+}
+
+std::string shown_argument(const std::string& path) {
+  return path == STANDARD_STREAM ? std::string("standard input") : printable(path, 4096);
 }
 
 void report_error(const std::string& message) { std::cerr << "brakmoor-cli: " << message << '\n'; }
 
-std::optional<Pyramid> load_pyramid_or_report(const std::string& path) {
+namespace {
+
+// What a command reads, from a file or standard input; FileError and
+// PyramidFileError are reported and give nothing.
+template <typename Result, typename Read>
+std::optional<Result> read_or_report(const std::string& path, Read read) {
   try {
-    return load_pyramid_file(path);
+    return read(path == STANDARD_STREAM ? read_standard_input() : read_file(path));
   } catch (const std::exception& e) {
-    report_error(path + ": " + e.what());
+    report_error(shown_argument(path) + ": " + e.what());
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<Pyramid> load_pyramid_or_report(const std::string& path) {
+  return read_or_report<Pyramid>(path, [](const FileContents& contents) { return parse_pyramid(contents.bytes); });
+}
+
+std::optional<OriginalGame> load_original_or_report(const std::string& path) {
+  return read_or_report<OriginalGame>(path, [&](FileContents contents) {
+    return original_game_from(std::move(contents), "cannot use " + shown_argument(path));
+  });
+}
+
+void write_output(const std::string& path, std::string_view bytes) {
+  if (path == STANDARD_STREAM)
+    write_standard_output(bytes);
+  else
+    write_file_safely(path, bytes);
 }
 
 namespace {
@@ -89,8 +140,9 @@ void print_tool_help(std::ostream& out) {
          "The headless companion of Brakmoor Level Editor: checks, compiles and\n"
          "draws pyramid files without a window.\n\nCommands:\n";
   for (const auto& c : sorted_commands()) out << "  " << c.usage << "\n      " << c.summary << '\n';
-  out << "\nRun 'brakmoor-cli COMMAND --help' for the details of one command,\n"
-         "'brakmoor-cli --version' for the version.\n"
+  out << "\nRun 'brakmoor-cli COMMAND --help' for the details of one command.\n"
+         "A file name '-' reads standard input, and '-o -' writes to standard output;\n"
+         "'--' ends the options. 'brakmoor-cli --version' prints the version.\n"
          "Exit status: 0 on success, 1 when the job fails, 2 for a usage error.\n";
 }
 
@@ -107,14 +159,13 @@ int main(int argc, char** argv) {
     return EXIT_OK;
   }
   if (args[0] == "--version") {
-    std::cout << "brakmoor-cli " << BRAKMOOR_VERSION << '\n';
+    std::cout << version_line("brakmoor-cli") << '\n';
     return EXIT_OK;
   }
   for (const auto& c : registered_commands()) {
     if (c.name != args[0]) continue;
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
-        std::find(rest.begin(), rest.end(), "-h") != rest.end()) {
+    if (asks_for_help(rest)) {
       std::cout << "Usage: brakmoor-cli " << c.usage << "\n\n" << c.summary << "\n" << c.help;
       return EXIT_OK;
     }
@@ -129,7 +180,7 @@ int main(int argc, char** argv) {
       return EXIT_FAILED;
     }
   }
-  report_error("unknown command '" + args[0] + "'");
+  report_error("unknown command '" + printable(args[0], 200) + "'");
   print_tool_help(std::cerr);
   return EXIT_USAGE;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "export/room_script.hpp"
+#include "model/message_text.hpp"
 
 namespace brakmoor {
 namespace {
@@ -110,8 +111,7 @@ Number number_at(std::span<const std::string_view> tokens, std::size_t index,
     return c >= '0' && c <= '9';
   });
   if (!decimal)
-    throw EncodeError("the " + std::string(name) + " \"" + std::string(text) +
-                      "\" is not a whole number");
+    throw EncodeError("the " + std::string(name) + " " + quote(text) + " is not a whole number");
   std::int64_t value = 0;
   const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
   auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
@@ -122,7 +122,7 @@ Number number_at(std::span<const std::string_view> tokens, std::size_t index,
 void require_range(const Number& number, std::int64_t low, std::int64_t high,
                    std::string_view name, std::string_view range_name) {
   if (number.value >= low && number.value <= high) return;
-  throw EncodeError(std::string(name) + " " + std::string(number.text) + " is outside " +
+  throw EncodeError(std::string(name) + " " + printable(number.text) + " is outside " +
                     std::string(range_name) + " " + std::to_string(low) + " to " +
                     std::to_string(high));
 }
@@ -210,8 +210,8 @@ void append_triangle_command(Bytes& out, const CommandInfo& command,
   static constexpr std::array<std::string_view, 4> directions = {"ul", "ur", "dr", "dl"};
   const auto found = std::find(directions.begin(), directions.end(), dir);
   if (found == directions.end())
-    throw EncodeError("the direction \"" + std::string(dir) + "\" is not ul, ur, dl or dr");
-  if (size.value < 1) throw EncodeError("triangle size " + std::string(size.text) + " is below 1");
+    throw EncodeError("the direction " + quote(dir) + " is not ul, ur, dl or dr");
+  if (size.value < 1) throw EncodeError("triangle size " + printable(size.text) + " is below 1");
   Triangle t;
   t.opcode = command.code;
   t.rect_opcode = command.keyword == "wall_t" ? 2 : 0;

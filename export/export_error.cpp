@@ -1,13 +1,14 @@
 #include "export/export_error.hpp"
 
 #include "model/constants.hpp"
+#include "model/message_text.hpp"
 
 namespace brakmoor {
 
 std::string ExportError::message() const {
   std::string text;
   if (room >= 0) text += "room " + std::to_string(room) + ": ";
-  if (!line.empty()) text += "\"" + line + "\": ";
+  if (!line.empty()) text += quote(line) + ": ";
   return text + reason;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "export/game_file.hpp"
+#include "export/original_game.hpp"
 #include "export/room_check.hpp"
 #include "export/room_script.hpp"
 #include "model/constants.hpp"
@@ -81,6 +82,13 @@ void fail(std::string_view what) {
   std::abort();
 }
 
+void expect_fit_for_a_message(std::string_view message) {
+  expect(!message.empty(), "a refusal gave no reason");
+  if (message.size() > 600) fail("a message of " + std::to_string(message.size()) + " characters");
+  for (char c : message)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) fail("a message holds a control character");
+}
+
 const Bytes& sample_original_game() {
   static const Bytes bytes = {0xFF, 0xFF, 0x00, 0x20, 0x03, 0x20, 0xA9, 0x00, 0x60, 0xEA};
   return bytes;
@@ -88,16 +96,21 @@ const Bytes& sample_original_game() {
 
 void verify_export(const Pyramid& pyramid, const Bytes& original) {
   const ExportResult result = export_pyramid(pyramid, original);
+  if (const auto problem = original_game_problem(original)) {
+    expect(!result.ok() && result.bytes.empty() && result.error->reason == *problem,
+           "an original that is no binary load file was not refused");
+    return;
+  }
   const PyramidCheck check = check_pyramid(pyramid);
   if (!result.ok()) {
     expect(result.bytes.empty(), "a refused export returned bytes");
-    expect(!result.error->reason.empty(), "a refused export gave no reason");
+    expect_fit_for_a_message(result.error->message());
     if (check.exportable())
       fail("the export was refused, but the check report finds nothing: " + result.error->message());
     return;
   }
   if (!check.exportable())
-    fail("the export succeeded, but the check report refuses it: " + check.errors.front().message());
+    fail("the export succeeded, but the check report refuses it: " + check.first_error()->message());
 
   const Bytes& out = result.bytes;
   const std::size_t L = original.size();
@@ -149,7 +162,7 @@ void exercise_accepted_pyramid(const Pyramid& pyramid) {
   const std::string script = build_room_script(pyramid);
   expect(script.starts_with("room 0\n") && script.ends_with("\nroom 101"), "the room script is cut wrong");
   verify_export(pyramid, sample_original_game());
-  verify_export(pyramid, {});
+  verify_export(pyramid, {});  // refused: no original read
 
   // Every room as the view draws it, and as a mirrored copy draws it.
   for (const auto& room : pyramid.rooms()) {

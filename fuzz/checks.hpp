@@ -21,6 +21,10 @@ inline void expect(bool condition, std::string_view what) {
   if (!condition) fail(what);
 }
 
+// A message for the user: not empty, at most a few hundred characters
+// whatever the input, and free of control characters.
+void expect_fit_for_a_message(std::string_view message);
+
 // The original game file every fuzzed export appends to: a binary load header
 // and a short segment, never parsed by the export.
 const Bytes& sample_original_game();
@@ -29,7 +33,8 @@ const Bytes& sample_original_game();
 // address-table segment ($8F20..$8FED, 103 ascending words from $4000), the
 // room-data segment ($4000..$4000+R-1, none when R is 0), R within the
 // capacity, and each room's share equal to what the check report counts.
-// A refused export must carry a reason and agree with the check report.
+// A refused export must carry a reason and agree with the check report; an
+// original that is no binary load file must be refused.
 void verify_export(const Pyramid& pyramid, const Bytes& original);
 
 // Lists every object; draws every room at view levels 1 to 4, plain and

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     bytes = Decoder::GetBytes(tokens);
   } catch (const EncodeError& e) {
-    expect(*e.what() != '\0', "a refused line gave no reason");
+    fuzz::expect_fit_for_a_message(e.what());
     try {
       Decoder::AppendBytes(tokens, appended);
       fuzz::fail("AppendBytes took a line that GetBytes refused");

@@ -1,5 +1,6 @@
-// Fuzz target: the pyramid file reader, on any bytes. A file it accepts is
-// then listed, drawn, exported and saved as the editor would.
+// Fuzz target: the pyramid file reader, on any bytes. A file it refuses
+// gives a reason fit to show; a file it accepts is then listed, drawn,
+// exported and saved as the editor would.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     pyramid = parse_pyramid(std::string_view(reinterpret_cast<const char*>(data), size));
   } catch (const PyramidFileError& e) {
-    fuzz::expect(*e.what() != '\0', "a refused file gave no reason");
+    fuzz::expect_fit_for_a_message(e.what());
     return 0;
   }
   fuzz::exercise_accepted_pyramid(pyramid);

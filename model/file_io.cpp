@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <system_error>
+
+#include "model/descriptor.hpp"
+#include "model/message_text.hpp"
 
 namespace brakmoor {
 
@@ -16,92 +16,98 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kLongestPath = 4096;
+
 std::string reason(const std::string& what, const fs::path& path, int error) {
-  return what + " '" + path.string() + "': " + std::strerror(error);
+  return what + " " + shown_path(path) + ": " + std::strerror(error);
 }
 
-// Writes all bytes to an open descriptor; returns 0 or the errno of the failure.
-int write_all(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+std::string kind_of(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string too_large(const std::string& name) {
+  return "cannot read " + name + ": it holds more than the " + std::to_string(MAX_FILE_BYTES) + " bytes (" +
+         std::to_string(MAX_FILE_BYTES >> 20) + " MiB) that are read of a file";
+}
+
+// Reads to the end of the descriptor, refusing more than MAX_FILE_BYTES;
+// `expected` sizes the buffer. `name` names the input in messages.
+std::string read_to_end(int fd, std::size_t expected, const std::string& name) {
+  std::string bytes;
+  bytes.resize(std::min(expected, MAX_FILE_BYTES) + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) {
+      if (used > MAX_FILE_BYTES) throw FileError(too_large(name));
+      bytes.resize(std::min(2 * bytes.size() + 65536, MAX_FILE_BYTES + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      throw FileError("cannot read " + name + ": " + std::strerror(errno));
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
   }
-  return 0;
-}
-
-// A device or pipe named as the target is written in place, as it cannot be
-// replaced by a file.
-void write_in_place(const fs::path& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) throw FileError(reason("cannot open", path, errno));
-  int error = write_all(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) throw FileError(reason("cannot write", path, error));
-}
-
-mode_t current_umask() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
+  if (used > MAX_FILE_BYTES) throw FileError(too_large(name));
+  bytes.resize(used);
+  return bytes;
 }
 
 }  // namespace
 
-std::string read_whole_file(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw FileError(reason("cannot read", path, EISDIR));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(reason("cannot open", path, errno != 0 ? errno : ENOENT));
-  // Read in large blocks: a character at a time costs many times more.
-  std::string bytes;
-  std::array<char, 1 << 16> block;
-  while (in.read(block.data(), block.size()) || in.gcount() > 0)
-    bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw FileError(reason("cannot read", path, errno != 0 ? errno : EIO));
-  return bytes;
+std::string shown_path(const fs::path& path) { return "'" + printable(path.string(), kLongestPath) + "'"; }
+
+std::optional<FileIdentity> identity_of(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-void write_file_atomically(const fs::path& requested, std::string_view bytes) {
-  if (requested.empty()) throw FileError("cannot write a file without a name");
-  // Follow a symbolic link, so that the file it names is replaced, not the link.
-  std::error_code ec;
-  fs::path target = fs::is_symlink(requested, ec) ? fs::weakly_canonical(requested, ec) : requested;
-  if (ec) target = requested;
+std::optional<FileIdentity> identity_of_descriptor(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
 
-  struct stat existing {};
-  bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) throw FileError(reason("cannot write", target, EISDIR));
-  if (exists && !S_ISREG(existing.st_mode)) return write_in_place(target, bytes);
+FileContents read_file(const fs::path& path) {
+  // Anything but a regular file is refused before it is opened: opening a
+  // FIFO waits for a writer, and opening some devices does something.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw FileError(reason("cannot open", path, errno));
+  if (S_ISDIR(st.st_mode)) throw FileError(reason("cannot read", path, EISDIR));
+  const auto refuse_kind = [&](mode_t mode) {
+    throw FileError("cannot read " + shown_path(path) + ": it is " + kind_of(mode) +
+                    ", and only regular files are read");
+  };
+  if (!S_ISREG(st.st_mode)) refuse_kind(st.st_mode);
 
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string hidden_name = target.filename().string();
-  hidden_name.insert(hidden_name.begin(), '.');
-  hidden_name += ".XXXXXX";
-  std::string pattern = (folder / hidden_name).string();
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw FileError(reason("cannot write", target, errno));
-  const fs::path temporary = pattern;
+  // Non-blocking, in case another file took the name since.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd) throw FileError(reason("cannot open", path, errno));
+  if (::fstat(fd.get(), &st) != 0) throw FileError(reason("cannot read", path, errno));
+  if (!S_ISREG(st.st_mode)) refuse_kind(st.st_mode);
+  const std::string name = shown_path(path);
+  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES) throw FileError(too_large(name));
+  return {read_to_end(fd.get(), static_cast<std::size_t>(st.st_size), name), identity_of_descriptor(fd.get())};
+}
 
-  int error = write_all(fd, bytes);
-  // The new file gets the permissions of the one it replaces, or the usual
-  // ones for a new file.
-  mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~current_umask());
-  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw FileError(reason("cannot write", target, error));
-  }
+std::string read_whole_file(const fs::path& path) { return read_file(path).bytes; }
+
+FileContents read_standard_input() {
+  struct stat st {};
+  const std::size_t expected = ::fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  return {read_to_end(0, expected, "standard input"), identity_of_descriptor(0)};
+}
+
+void write_standard_output(std::string_view bytes) {
+  if (const int error = write_all(1, bytes); error != 0)
+    throw FileError(std::string("cannot write standard output: ") + std::strerror(error));
 }
 
 }  // namespace brakmoor

@@ -1,5 +1,6 @@
 #include "model/pyramid_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 
 #include "model/file_io.hpp"
 #include "model/json_text.hpp"
+#include "model/message_text.hpp"
+#include "model/name_index.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -27,14 +30,23 @@ std::string place(std::int32_t room, std::size_t index) {
   return "room " + std::to_string(room) + ", object " + std::to_string(index + 1);
 }
 
-void check_nesting(std::string_view text) {
+// One pass over the text before it is parsed. Deeper nesting than
+// kMaxNesting is refused. So is a NUL byte: JSON allows none, neither between
+// values nor in strings, and the parser would take one for the end of the text
+// and ignore whatever follows it.
+void check_text(std::string_view text) {
   int depth = 0;
   bool in_string = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
+    if (c == '\0')
+      refuse("the file is not valid JSON: a NUL byte at byte " + std::to_string(i + 1));
     if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
+      if (c == '\\') {
+        if (i + 1 < text.size() && text[i + 1] != '\0') ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
     } else if (c == '"') {
       in_string = true;
     } else if (c == '[' || c == '{') {
@@ -69,6 +81,11 @@ std::optional<std::int32_t> parse_room_name(std::string_view name) {
   return static_cast<std::int32_t>(value);
 }
 
+bool is_space_or_control(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= 0x20 || byte == 0x7F;
+}
+
 bool needs_tile_subtype(std::string_view type, std::string_view subtype) {
   if (type == "rect" || type == "triangle" || type == "vline" || type == "chain" ||
       type == "door" || type == "point")
@@ -76,22 +93,63 @@ bool needs_tile_subtype(std::string_view type, std::string_view subtype) {
   return (type == "line" || type == "hline") && !subtype.starts_with("treadmill");
 }
 
-RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) {
-  if (!value.is_object()) refuse(place(room, index) + ": not a JSON object");
+void append_int(std::string& out, std::int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+// The members of one room object as read: each name once, in the place it
+// first had, with the last value it was given.
+using Fields = std::vector<std::pair<std::string, Json>>;
+
+// A value as compact ASCII JSON, the form extras are kept in. Numbers and
+// text are written directly, which costs far less than the library's dump.
+std::string compact_json(const Json& value) {
+  std::string text;
+  switch (value.type()) {
+    case Json::value_t::string: append_json_string(text, value.get_ref<const std::string&>()); break;
+    case Json::value_t::number_integer: append_int(text, value.get<std::int64_t>()); break;
+    case Json::value_t::number_unsigned: {
+      char buffer[24];
+      auto result = std::to_chars(buffer, buffer + sizeof buffer, value.get<std::uint64_t>());
+      text.append(buffer, result.ptr);
+      break;
+    }
+    case Json::value_t::boolean: text = value.get<bool>() ? "true" : "false"; break;
+    case Json::value_t::null: text = "null"; break;
+    default: text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+  }
+  return text;
+}
+
+RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   RoomObject object;
-  for (const auto& [name, field_value] : value.items()) {
+  object.order.reserve(fields.size());
+  // More members than there are known fields: some are extras.
+  if (fields.size() > static_cast<std::size_t>(Field::extra)) object.extras.reserve(fields.size());
+  for (auto& [name, field_value] : fields) {
     Field field = field_by_name(name);
     switch (field) {
       case Field::type:
       case Field::subtype:
-      case Field::dir:
+      case Field::dir: {
         if (!field_value.is_string())
           refuse(place(room, index) + ": \"" + name + "\" is not text");
-        object.set_text(field, field_value.get<std::string>());
+        const std::string& text = field_value.get_ref<const std::string&>();
+        // These texts become the words of a command line, which the export
+        // cuts at white space and line ends: a blank or a line feed in one
+        // would slip commands into the game that the preview never drew.
+        if (std::any_of(text.begin(), text.end(), is_space_or_control))
+          refuse(place(room, index) + ": \"" + name + "\" " + quote(text) +
+                 " holds white space or a control character, which no room-drawing instruction has");
+        object.set_text(field, text);
         break;
+      }
       case Field::extra:
         object.order.push_back({Field::extra, static_cast<std::uint32_t>(object.extras.size())});
-        object.extras.push_back({name, field_value.dump()});
+        // Kept as compact ASCII JSON, which the writer only has to indent.
+        object.extras.push_back({std::move(name), compact_json(field_value)});
         break;
       default: {
         bool fits = false;
@@ -131,53 +189,84 @@ RoomObject read_object(const Json& value, std::int32_t room, std::size_t index) 
   std::string_view subtype = object.subtype_or_empty();
   if (needs_tile_subtype(type, subtype) && !is_tile_key(subtype)) {
     if (!object.subtype) refuse(place(room, index) + ": \"subtype\" is missing");
-    refuse(place(room, index) + ": \"subtype\" \"" + std::string(subtype) + "\" is not a tile");
+    refuse(place(room, index) + ": \"subtype\" " + quote(subtype) + " is not a tile");
   }
   return object;
 }
 
-// One JSON value built from the parser's events, as the parser's own
-// document builder would build it (a repeated member name keeps its first
-// place and takes the later value).
-class ValueBuilder {
- public:
-  // Starts a new value; building() is false again once it is complete.
-  void start() {
-    value_ = Json();
-    open_.clear();
+// Sets the member named `key` of an object being built: a new name goes
+// last, a repeated one keeps its first place and takes the later value, as a
+// JSON document does. `members` is a room object's Fields or a nested JSON
+// object; objects of many members get an index of their names, so that the
+// cost stays linear in the number of members.
+template <typename Members>
+Json& set_member(Members& members, NameIndex& index, std::string& key, Json value) {
+  constexpr std::size_t kIndexFrom = 16;  // fewer members are searched directly
+  std::size_t at = members.size();
+  if (members.size() > kIndexFrom) {
+    at = index.find(key, members);
+  } else {
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (members.begin()[i].first == key) at = i;
   }
-  bool building() const { return !open_.empty(); }
-  Json& value() { return value_; }
+  if (at < members.size()) {
+    Json& slot = std::next(members.begin(), static_cast<std::ptrdiff_t>(at))->second;
+    slot = std::move(value);
+    return slot;
+  }
+  members.emplace_back(std::move(key), std::move(value));
+  if (members.size() > kIndexFrom) index.add_last(members);
+  return members.back().second;
+}
+
+// One room object built from the parser's events: its fields, and JSON
+// values for the fields that hold lists or objects.
+class ObjectBuilder {
+ public:
+  // Starts a new object; building() is false again once it is closed.
+  void start() {
+    fields_.clear();
+    fields_index_ = {};
+    open_.clear();
+    building_ = true;
+  }
+  bool building() const { return building_; }
+  Fields& fields() { return fields_; }
 
   void scalar(Json v) { place(std::move(v)); }
   void open(Json container) {
     Json* opened = place(std::move(container));
-    // Room for the fields of any field set at once, instead of growing by doubling.
-    if (opened->is_object()) opened->get_ref<Json::object_t&>().reserve(8);
-    open_.push_back(opened);
+    open_.push_back({opened, {}});
   }
-  void close() { open_.pop_back(); }
+  void close() {
+    if (open_.empty())
+      building_ = false;
+    else
+      open_.pop_back();
+  }
   void key(std::string& name) { key_ = std::move(name); }
 
  private:
+  struct Open {
+    Json* container;  // a list or an object inside a field's value
+    NameIndex index;
+  };
+
   Json* place(Json v) {
-    if (open_.empty()) {
-      value_ = std::move(v);
-      return &value_;
+    if (open_.empty()) return &set_member(fields_, fields_index_, key_, std::move(v));
+    Open& parent = open_.back();
+    if (parent.container->is_array()) {
+      parent.container->push_back(std::move(v));
+      return &parent.container->back();
     }
-    Json& parent = *open_.back();
-    if (parent.is_array()) {
-      parent.push_back(std::move(v));
-      return &parent.back();
-    }
-    Json& slot = parent[key_];
-    slot = std::move(v);
-    return &slot;
+    return &set_member(parent.container->get_ref<Json::object_t&>(), parent.index, key_, std::move(v));
   }
 
-  Json value_;
-  std::vector<Json*> open_;  // the containers being filled, outermost first
+  Fields fields_;
+  NameIndex fields_index_;
+  std::vector<Open> open_;  // the containers being filled, outermost first
   std::string key_;
+  bool building_ = false;
 };
 
 // Reads the pyramid while the text is parsed, one object at a time, so that
@@ -193,11 +282,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     if (!top_is_object_) refuse("the top level is not a JSON object");
     Pyramid pyramid;
     for (Member& member : members_) {
-      if (!member.room) {
-        std::string shown;
-        append_json_string(shown, member.name);
-        refuse("the room name " + shown + " is not a whole number");
-      }
+      if (!member.room) refuse("the room name " + quote(member.name) + " is not a whole number");
       if (member.problem) refuse(*member.problem);
       pyramid.set_room(*member.room, std::move(member.objects));
     }
@@ -234,7 +319,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
  private:
   // A member of the top-level object: a room name and what its value gave.
   struct Member {
-    std::string name;
+    std::string name;  // kept for a name that is no number
     std::optional<std::int32_t> room;
     ObjectList objects;
     std::optional<std::string> problem;  // the first one in the value
@@ -273,7 +358,6 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (depth_ == 2 && in_list_ && reading()) {
       if (object) {
         object_.start();
-        object_.open(std::move(container));
       } else {
         note_problem(place(room_number(), member().index) + ": not a JSON object");
       }
@@ -292,11 +376,19 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  // A value of the top-level object begins: a new member, or a repeated name
-  // that starts over in the first one's place.
+  // A value of the top-level object begins: a new room, or a later member
+  // that names a room already read ("5" again, or "05"), whose value replaces
+  // the earlier one in the earlier one's place. A name that is no number is
+  // a member of its own, reported in its place.
   void begin_member() {
-    auto [at, added] = member_at_.try_emplace(member_name_, members_.size());
-    if (added) members_.push_back({member_name_, parse_room_name(member_name_), {}, {}, 0});
+    const std::optional<std::int32_t> room = parse_room_name(member_name_);
+    if (!room) {
+      current_ = members_.size();
+      members_.push_back({member_name_, room, {}, {}, 0});
+      return;
+    }
+    auto [at, added] = member_at_.try_emplace(*room, members_.size());
+    if (added) members_.push_back({{}, room, {}, {}, 0});
     current_ = at->second;
     Member& m = members_[current_];
     m.objects.clear();
@@ -315,7 +407,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   void finish_object() {
     const std::size_t index = member().index++;
     try {
-      member().objects.push_back(read_object(object_.value(), room_number(), index));
+      member().objects.push_back(read_object(std::move(object_.fields()), room_number(), index));
     } catch (const PyramidFileError& e) {
       note_problem(e.what());
     }
@@ -326,9 +418,9 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   bool in_list_ = false;
   std::string member_name_;
   std::vector<Member> members_;
-  std::unordered_map<std::string, std::size_t> member_at_;
+  std::unordered_map<std::int32_t, std::size_t> member_at_;  // room number to member
   std::size_t current_ = 0;
-  ValueBuilder object_;
+  ObjectBuilder object_;
 };
 
 std::string json_error_text(const nlohmann::json::exception& e) {
@@ -338,16 +430,21 @@ std::string json_error_text(const nlohmann::json::exception& e) {
     auto end = text.find("] ");
     if (end != std::string::npos) text.erase(0, end + 2);
   }
-  return text;
+  // The text last read comes from the file and may be a whole (broken) string
+  // of any length: shown short and escaped, like every value from a file.
+  static constexpr std::string_view kLastRead = "; last read: '";
+  const std::size_t from = text.find(kLastRead);
+  if (from == std::string::npos) return printable(text, 400);
+  const std::size_t token = from + kLastRead.size();
+  std::size_t token_end = text.find("'; expected ", token);  // what the parser wanted may follow
+  if (token_end == std::string::npos) token_end = text.ends_with('\'') ? text.size() - 1 : text.size();
+  return printable(text.substr(0, from), 400) + "; last read: " +
+         quote(std::string_view(text).substr(token, token_end - token)) +
+         printable(std::string_view(text).substr(std::min(token_end + 1, text.size())), 200);
 }
 
 // Writing ---------------------------------------------------------------
 
-void append_int(std::string& out, std::int64_t value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
 
 void append_field(std::string& out, std::string_view name) {
   out += "      ";
@@ -355,18 +452,51 @@ void append_field(std::string& out, std::string_view name) {
   out += ": ";
 }
 
-// A stored extra value, written as the writer writes every value: two more
-// spaces per level, continued at the field's indentation.
-void append_extra_value(std::string& out, const std::string& json_text) {
-  std::string dumped;
-  try {
-    dumped = Json::parse(json_text).dump(2, ' ', true, Json::error_handler_t::replace);
-  } catch (const nlohmann::json::exception&) {
-    dumped = "null";  // only text the reader itself produced is stored here
-  }
-  for (char c : dumped) {
-    out += c;
-    if (c == '\n') out += "      ";
+// A stored extra value, written as the writer writes every value: its
+// compact ASCII JSON indented two more spaces per level, continued at the
+// field's indentation. Done on the text directly, so that it costs no more
+// than copying it.
+void append_extra_value(std::string& out, std::string_view compact) {
+  constexpr std::size_t kFieldIndent = 6;
+  std::size_t depth = 0;
+  auto new_line = [&] {
+    out += '\n';
+    out.append(kFieldIndent + 2 * depth, ' ');
+  };
+  bool in_string = false;
+  for (std::size_t i = 0; i < compact.size(); ++i) {
+    const char c = compact[i];
+    if (in_string) {
+      out += c;
+      if (c == '\\' && i + 1 < compact.size()) out += compact[++i];
+      else if (c == '"') in_string = false;
+      continue;
+    }
+    switch (c) {
+      case '"': in_string = true; out += c; break;
+      case '{':
+      case '[': {
+        const char close = c == '{' ? '}' : ']';
+        out += c;
+        if (i + 1 < compact.size() && compact[i + 1] == close) {
+          out += close;  // an empty object or list stays on its line
+          ++i;
+        } else {
+          ++depth;
+          new_line();
+        }
+        break;
+      }
+      case '}':
+      case ']':
+        if (depth > 0) --depth;
+        new_line();
+        out += c;
+        break;
+      case ',': out += ','; new_line(); break;
+      case ':': out += ": "; break;
+      default: out += c;
+    }
   }
 }
 
@@ -416,7 +546,7 @@ void append_object(std::string& out, const RoomObject& o) {
 }  // namespace
 
 Pyramid parse_pyramid(std::string_view text) {
-  check_nesting(text);
+  check_text(text);
   PyramidReader reader;
   try {
     Json::sax_parse(text.begin(), text.end(), &reader);
@@ -459,7 +589,7 @@ Pyramid load_pyramid_file(const std::filesystem::path& path) {
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {
-  write_file_atomically(path, format_pyramid(pyramid));
+  write_file_safely(path, format_pyramid(pyramid));
 }
 
 }  // namespace brakmoor

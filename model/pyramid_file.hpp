@@ -28,7 +28,7 @@ std::string format_pyramid(const Pyramid& pyramid);
 
 // Reads and parses a file. Throws FileError or PyramidFileError.
 Pyramid load_pyramid_file(const std::filesystem::path& path);
-// Writes the pyramid atomically. Throws FileError.
+// Writes the pyramid file with write_file_safely. Throws FileError.
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid);
 
 }  // namespace brakmoor

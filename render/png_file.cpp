@@ -89,7 +89,7 @@ std::string encode_png(const PixelImage& picture) {
 }
 
 void save_png(const std::filesystem::path& path, const PixelImage& picture) {
-  write_file_atomically(path, encode_png(picture));
+  write_file_safely(path, encode_png(picture));
 }
 
 }  // namespace brakmoor

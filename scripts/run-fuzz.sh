@@ -21,7 +21,11 @@ seconds=$2
 shift 2
 case "$target" in
   fuzz_get_bytes) dict=fuzz/command.dict max_len=256 ;;
-  fuzz_pyramid_file | fuzz_export) dict=fuzz/pyramid.dict max_len=16384 ;;
+  # The pyramid file reader gets inputs of up to 1 MiB, large enough for
+  # objects of tens of thousands of fields, where a cost that is not linear
+  # in the size shows as a timeout.
+  fuzz_pyramid_file) dict=fuzz/pyramid.dict max_len=1048576 ;;
+  fuzz_export) dict=fuzz/pyramid.dict max_len=16384 ;;
   *) echo "run-fuzz.sh: unknown target '$target' (fuzz_pyramid_file, fuzz_get_bytes, fuzz_export)" >&2; exit 2 ;;
 esac
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class CliExport : public brakmoor::test::TempFolderTest {
   }
 
   void write(const std::string& name, const std::string& bytes) const {
-    brakmoor::write_file_atomically(path(name), bytes);
+    brakmoor::write_file_safely(path(name), bytes);
   }
   static std::string read(const std::string& file) { return read_whole_file(file); }
 
@@ -112,24 +113,51 @@ TEST_F(CliExport, CheckReportsBytesTotalAndWarnings) {
             "room 4: 20 bytes\n"
             "room 5: 18 bytes\n"
             "total: 38 of 20256 bytes available\n"
-            "warning: room 5: 9 enemies, more than the 8 a room can hold\n");
+            "warning: room 5, object 9: \"skull 3 12\": 9 enemies, more than the 8 a room can hold\n");
 }
 
-TEST_F(CliExport, CheckListsEveryErrorAndFails) {
+TEST_F(CliExport, CheckListsEveryErrorOfEveryRoomAndFails) {
   const std::string file = pyramid(
       "p.json",
       R"("2": [{"type": "door", "subtype": "door_red", "x": 3, "y": 0}],)"
       R"("7": [{"type": "item", "subtype": "item_sword", "x": 1, "y": 1},)"
-      R"(      {"type": "special", "subtype": "copy", "target_room": 300}])");
+      R"(      {"type": "special", "subtype": "copy", "target_room": 300},)"
+      R"(      {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23},)"
+      R"(      {"type": "special", "subtype": "level", "target_room": 7}])");
   const CliRun r = run({"check", file});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out,
             "room 2: 0 bytes\n"
             "room 7: 2 bytes\n"
             "total: 2 of 20256 bytes available\n"
-            "error: room 2: \"door_r 4 1\": door row 1 is outside rows 2 to 25\n"
-            "error: room 7: \"copy 300\": room number 300 is outside the rooms 0 to 100\n");
-  EXPECT_NE(r.err.find("2 errors"), std::string::npos) << r.err;
+            "error: room 2, object 1: \"door_r 4 1\": door row 1 is outside rows 2 to 25\n"
+            "error: room 7, object 2: \"copy 300\": room number 300 is outside the rooms 0 to 100\n"
+            "error: room 7, object 3: \"skull 17 25\": enemy row 25 is outside rows 9 to 24\n"
+            "error: room 7, object 4: \"level 7\": level 7 is outside the game's levels 2 to 4\n");
+  EXPECT_NE(r.err.find("4 errors"), std::string::npos) << r.err;
+}
+
+TEST_F(CliExport, CheckJsonIsTheSameReportAsOneDocument) {
+  const std::string file = pyramid(
+      "p.json", std::string("\"4\": ") + kExampleRoom +
+                    R"(, "7": [{"type": "special", "subtype": "copy", "target_room": 300},)"
+                    R"(         {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23}])");
+  const CliRun r = run({"check", "--json", file});
+  EXPECT_EQ(r.exit_code, 1);
+  const nlohmann::json report = nlohmann::json::parse(r.out);
+  ASSERT_EQ(report["rooms"].size(), 101u);
+  EXPECT_EQ(report["rooms"][4]["bytes"], 20);
+  EXPECT_EQ(report["rooms"][7]["errors"], nlohmann::json::parse(R"([
+      {"object": 1, "line": "copy 300", "reason": "room number 300 is outside the rooms 0 to 100"},
+      {"object": 2, "line": "skull 17 25", "reason": "enemy row 25 is outside rows 9 to 24"}])"));
+  EXPECT_EQ(report["total_bytes"], 20);
+  EXPECT_EQ(report["capacity"], 20256);
+  EXPECT_EQ(report["error_count"], 2);
+  EXPECT_EQ(report["exportable"], false);
+
+  const CliRun fine = run({"check", pyramid("fine.json", "\"0\": []"), "--json"});
+  EXPECT_EQ(fine.exit_code, 0) << fine.err;
+  EXPECT_EQ(nlohmann::json::parse(fine.out)["exportable"], true);
 }
 
 TEST_F(CliExport, HelpAndUsage) {

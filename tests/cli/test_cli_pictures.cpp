@@ -117,12 +117,19 @@ TEST_F(CliPictures, PicturesAreWrittenWithoutADisplay) {
   }
 }
 
+// A path as one word of a shell command line.
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 // A build machine runs the tool with no GUI library installed: it loads none,
 // neither for its text commands nor for its pictures.
 TEST_F(CliPictures, TheToolLoadsNoGuiLibrary) {
   const fs::path listing = folder_ / "ldd.txt";
-  const std::string command = "ldd " + brakmoor::test::shell_quoted(BRAKMOOR_CLI) + " >" +
-                              brakmoor::test::shell_quoted(listing.string());
+  const std::string command = "ldd " + shell_quoted(BRAKMOOR_CLI) + " >" +
+                              shell_quoted(listing.string());
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string libraries = brakmoor::read_whole_file(listing);
   ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;

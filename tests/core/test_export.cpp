@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/game_file.hpp"
+#include "export/original_game.hpp"
 #include "export/room_script.hpp"
 #include "model/file_io.hpp"
 #include "tests/support/example_room.hpp"
@@ -22,6 +23,14 @@ const Bytes& kExampleBytes = test::kExampleRoomBytes;
 const Bytes kOriginal = {0xFF, 0xFF, 0x00, 0x20, 0x01, 0x20, 0xA9, 0x00};
 
 Bytes tail(const Bytes& bytes, std::size_t from) { return Bytes(bytes.begin() + static_cast<long>(from), bytes.end()); }
+
+// A fresh folder, removed afterwards.
+struct TempFolder {
+  TempFolder() { std::filesystem::create_directories(path); }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("brakmoor-export-" + std::to_string(::getpid()));
+};
 
 Bytes repeated_word(int word, std::size_t count) {
   Bytes out;
@@ -77,22 +86,34 @@ TEST(GameFile, ExampleRoomGivesTableAndDataSegments) {
   EXPECT_EQ(decoder.hack, appended);
 }
 
-TEST(GameFile, ExportIsRepeatableAndCopiesAnyOriginal) {
+TEST(GameFile, ExportIsRepeatableAndCopiesTheOriginalUnparsed) {
   Pyramid pyramid = Pyramid::fresh();
   pyramid.set_room(0, example_room());
   pyramid.set_room(100, {RoomObject::special("copy", 0), RoomObject::triangle("wall", 5, 1, "dr", 20)});
-  const Bytes not_a_game = {'h', 'e', 'l', 'l', 'o', 0x00};
-  const ExportResult first = export_pyramid(pyramid, not_a_game);
-  const ExportResult second = export_pyramid(pyramid, not_a_game);
+  const Bytes original = {0xFF, 0xFF, 'h', 'e', 'l', 'l', 'o', 0x00};  // only its start is looked at
+  const ExportResult first = export_pyramid(pyramid, original);
+  const ExportResult second = export_pyramid(pyramid, original);
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(first.bytes, second.bytes);
-  EXPECT_EQ(Bytes(first.bytes.begin(), first.bytes.begin() + 6), not_a_game);
+  EXPECT_EQ(Bytes(first.bytes.begin(), first.bytes.begin() + 8), original);
+}
 
-  // With no original at all the file holds just the two segments.
-  const ExportResult bare = export_pyramid(pyramid, {});
-  ASSERT_TRUE(bare.ok());
-  EXPECT_EQ(tail(first.bytes, 6), bare.bytes);
-  EXPECT_EQ(bare.bytes[0], 0x20);
+TEST(GameFile, RefusesAnOriginalThatIsNoBinaryLoadFile) {
+  // The game could not load what such an export writes.
+  const std::pair<Bytes, const char*> cases[] = {
+      {{}, "the original game file is empty, not an Atari binary load file, which begins with the bytes $FF $FF"},
+      {{0xFF}, "the original game file is not an Atari binary load file, which begins with the bytes $FF $FF"},
+      {{0x20, 0x8F, 0xED, 0x8F}, "the original game file is not an Atari binary load file"},
+      {{'h', 'e', 'l', 'l', 'o'}, "the original game file is not an Atari binary load file"},
+      {{0xFF, 0xFE, 0x00}, "the original game file is not an Atari binary load file"},
+  };
+  for (const auto& [original, reason] : cases) {
+    const ExportResult result = export_pyramid(Pyramid::fresh(), original);
+    ASSERT_FALSE(result.ok()) << reason;
+    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_TRUE(result.error->message().starts_with(reason)) << result.error->message();
+  }
+  EXPECT_TRUE(export_pyramid(Pyramid::fresh(), {0xFF, 0xFF}).ok());
 }
 
 TEST(GameFile, RoomsAreCutAtEveryLineContainingRoom) {
@@ -141,25 +162,58 @@ TEST(GameFile, RoomDataBeyondCapacityIsRefused) {
   Pyramid pyramid = Pyramid::fresh();
   for (int i = 0; i < 5064; ++i)
     pyramid.enter(i % 101).push_back(RoomObject::dragged("rect", "fire", 0, 0, 1, 1));
-  const ExportResult full = export_pyramid(pyramid, {});
+  const ExportResult full = export_pyramid(pyramid, kOriginal);
   ASSERT_TRUE(full.ok()) << full.error->message();
-  EXPECT_EQ(full.bytes.size(), 214u + 20256u);
-  EXPECT_EQ(Bytes(full.bytes.begin() + 212, full.bytes.begin() + 214), (Bytes{0x1F, 0x8F}));  // $8F1F
+  const std::size_t L = kOriginal.size();
+  EXPECT_EQ(full.bytes.size(), L + 214u + 20256u);
+  EXPECT_EQ(Bytes(full.bytes.begin() + L + 212, full.bytes.begin() + L + 214), (Bytes{0x1F, 0x8F}));  // $8F1F
 
   pyramid.enter(50).push_back(RoomObject::special("level", 2));  // one byte more
-  const ExportResult over = export_pyramid(pyramid, {});
+  const ExportResult over = export_pyramid(pyramid, kOriginal);
   ASSERT_FALSE(over.ok());
   EXPECT_TRUE(over.bytes.empty());
   EXPECT_EQ(over.error->message(), "the room data takes 20257 bytes, more than the 20256 bytes available");
 }
 
-TEST(GameFile, WritesTheGameFileWhole) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("brakmoor-export-" + std::to_string(::getpid()) + ".xex");
-  const ExportResult result = export_pyramid(Pyramid::fresh(), kOriginal);
-  write_game_file(path, result.bytes);
-  const std::string written = read_whole_file(path);
-  std::filesystem::remove(path);
-  EXPECT_EQ(Bytes(written.begin(), written.end()), result.bytes);
-  EXPECT_THROW(write_game_file("/nonexistent-dir/x.xex", result.bytes), FileError);
+TEST(GameFile, WritesTheGameFileWholeAndNeverOverTheOriginal) {
+  const TempFolder folder;
+  const auto original_path = folder.path / "original.xex";
+  write_file_safely(original_path, std::string(kOriginal.begin(), kOriginal.end()));
+  const OriginalGame original = read_original_game(original_path);
+  EXPECT_EQ(original.bytes, kOriginal);
+  const ExportResult result = export_pyramid(Pyramid::fresh(), original.bytes);
+  write_game_file(folder.path / "new.xex", result.bytes, original.file);
+  EXPECT_EQ(read_whole_file(folder.path / "new.xex"), std::string(result.bytes.begin(), result.bytes.end()));
+  EXPECT_THROW(write_game_file(folder.path / "missing" / "x.xex", result.bytes, original.file), FileError);
+
+  // The original itself, by its own name, a hard link or a symbolic link, is refused and kept.
+  std::filesystem::create_hard_link(original_path, folder.path / "hard.xex");
+  std::filesystem::create_symlink("original.xex", folder.path / "soft.xex");
+  for (const char* name : {"original.xex", "hard.xex", "soft.xex"}) {
+    try {
+      write_game_file(folder.path / name, result.bytes, original.file);
+      ADD_FAILURE() << "wrote over the original as " << name;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("it is the original game file"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(read_whole_file(original_path), std::string(kOriginal.begin(), kOriginal.end()));
+  // A copy of the original is another file.
+  write_file_safely(folder.path / "copy.xex", std::string(kOriginal.begin(), kOriginal.end()));
+  EXPECT_NO_THROW(write_game_file(folder.path / "copy.xex", result.bytes, original.file));
+}
+
+TEST(GameFile, ReadingTheOriginalRefusesWhatIsNoBinaryLoadFile) {
+  const TempFolder folder;
+  write_file_safely(folder.path / "empty.xex", "");
+  write_file_safely(folder.path / "text.xex", "hello");
+  for (const char* name : {"empty.xex", "text.xex"}) {
+    try {
+      read_original_game(folder.path / name);
+      ADD_FAILURE() << "read " << name;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("not an Atari binary load file"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
@@ -209,4 +210,115 @@ TEST(PyramidFile, AcceptsCarriageReturnLineEnds) {
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(parse_pyramid(crlf), example_pyramid());
+}
+
+TEST(PyramidFile, RefusesTextFieldsThatCannotBeACommandWord) {
+  // The words of a command line are cut at white space and line ends, so
+  // such a text would carry commands into the game that the preview never drew.
+  struct Case {
+    const char* field;
+    std::string value;
+    const char* shown;  // the value as the message shows it
+  };
+  const Case cases[] = {
+      {"subtype", "item_amulet 5 5\nwall 1 1 40 25\nitem_sword", R"("item_amulet 5 5\nwall 1 1 40 25\nitem_swor...")"},
+      {"subtype", "item_sword ", R"("item_sword ")"},
+      {"type", "item\t", R"("item\t")"},
+      {"type", "\x1b[2Jitem", R"("\x1b[2Jitem")"},
+      {"dir", "u\rl", R"("u\rl")"},
+      {"dir", "ul\x7f", R"("ul\x7f")"},
+      {"subtype", std::string("item_sword\0", 11), R"("item_sword\x00")"},
+  };
+  for (const Case& c : cases) {
+    RoomObject object = RoomObject::triangle("wall", 1, 1, "ul", 3);
+    object.set_text(field_by_name(c.field), c.value);
+    Pyramid pyramid;
+    pyramid.enter(5).push_back(RoomObject::placed("item", "item_sword", 2, 2));
+    pyramid.enter(5).push_back(object);
+    try {
+      parse_pyramid(format_pyramid(pyramid));
+      ADD_FAILURE() << "accepted: " << c.shown;
+    } catch (const PyramidFileError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("room 5, object 2: \"") + c.field + "\" " + c.shown +
+                                           " holds white space or a control character, which no "
+                                           "room-drawing instruction has");
+    }
+  }
+  // Extra fields are no command words and may hold any text.
+  EXPECT_NO_THROW(parse_pyramid(R"({"5": [{"type": "unknown", "note": "two words\n"}]})"));
+}
+
+TEST(PyramidFile, NothingButWhiteSpaceMayFollowTheTopLevelObject) {
+  const std::string fine = R"({"5": []})";
+  EXPECT_EQ(parse_pyramid(fine + " \r\n\t\n").objects(5).size(), 0u);
+  const std::string refused[] = {
+      fine + std::string("\0junk", 5), fine + std::string(1, '\0'), fine + " x", fine + "{}", fine + "[]",
+      std::string("{\"5\": [\0]}", 10), std::string("{\"5\0\": []}", 10), std::string("\0", 1),
+  };
+  for (const std::string& text : refused) {
+    try {
+      parse_pyramid(text);
+      ADD_FAILURE() << "accepted " << text.size() << " bytes: " << text;
+    } catch (const PyramidFileError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("the file is not valid JSON")) << e.what();
+    }
+  }
+}
+
+TEST(PyramidFile, MessagesShowFileValuesShortAndEscaped) {
+  // A room name of two megabytes, a subtype with terminal controls, and a broken
+  // string of a megabyte that the JSON parser quotes as the text it last read.
+  const std::string huge(2 * 1024 * 1024, '7');
+  const std::string texts[] = {
+      "{\"" + huge + "x\": []}",
+      "{\"" + huge + "\": []}",
+      R"({"4": [{"type": "rect", "subtype": "\u001b]0;owned\u0007\u001b[31mwall", "w": 1, "h": 1}]})",
+      R"({"4": [{"type": "rect", "subtype": "lava\u202eslim", "w": 1, "h": 1}]})",
+      "{\"4\": \"" + std::string(1024 * 1024, 'a') + "\u0001",
+      "{\"4\": tru" + std::string(1024 * 1024, 'e'),
+  };
+  for (const std::string& text : texts) {
+    try {
+      parse_pyramid(text);
+      ADD_FAILURE() << "accepted " << text.substr(0, 60);
+    } catch (const PyramidFileError& e) {
+      const std::string message = e.what();
+      EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+      EXPECT_EQ(std::count_if(message.begin(), message.end(), [](char c) { return c >= 0 && c < ' '; }), 0)
+          << message;
+      EXPECT_EQ(message.find("\u202e"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(PyramidFile, ObjectsOfManyFieldsReadAsTheWholeDocumentGivesThem) {
+  // An object with 100,000 extra fields, and an extra value that is itself
+  // an object of many members, some repeated: each repeated name keeps its
+  // first place and takes its last value, as a JSON document would.
+  std::string fields;
+  for (int i = 0; i < 100000; ++i) fields += ", \"f" + std::to_string(i % 70000) + "\": " + std::to_string(i);
+  std::string members;
+  for (int i = 0; i < 6000; ++i)
+    members += std::string(i ? ", " : "") + "\"m" + std::to_string(i % 4000) + "\": [" + std::to_string(i) + "]";
+  const std::string text = R"({"3": [{"type": "unknown")" + fields + R"(, "big": {)" + members + "}}]}";
+  const Pyramid read = parse_pyramid(text);
+  const RoomObject& object = read.objects(3)[0];
+  ASSERT_EQ(object.extras.size(), 70001u);
+  EXPECT_EQ(object.extras[0].name, "f0");
+  EXPECT_EQ(object.extras[0].json, "70000");
+  EXPECT_EQ(object.extras[69999].json, "69999");
+  const nlohmann::ordered_json big = nlohmann::ordered_json::parse("{" + members + "}");
+  EXPECT_EQ(object.extras[70000].json, big.dump(-1, ' ', true));
+  // The file it saves reads back the same, and its layout is that of a document's dump.
+  const std::string saved = format_pyramid(read);
+  EXPECT_EQ(parse_pyramid(saved), read);
+  EXPECT_NE(saved.find("      \"big\": " + [&] {
+              std::string indented;
+              for (char c : big.dump(2)) {
+                indented += c;
+                if (c == '\n') indented += "      ";
+              }
+              return indented;
+            }()),
+            std::string::npos);
 }

@@ -1,11 +1,14 @@
 // The pyramid file is read while its text is parsed, object by object. The
-// result must be that of reading the whole document first: a room name given
-// twice keeps its first place and its last value, members with different
-// names for the same room follow each other, and the first problem in
-// document order is the one reported, after any syntax error.
+// result must be that of reading the whole document first and then its
+// members one by one in file order: a later member that names a room already
+// read ("5" again, or "+05") replaces its value and keeps the first one's
+// place, an object's repeated field keeps its first place and its last value,
+// and the first problem in document order is the one reported, after any
+// syntax error.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -33,23 +36,72 @@ Outcome read_streaming(const std::string& text) {
   }
 }
 
-// The whole document parsed first, then each member read on its own, in the
-// document's member order.
-Outcome read_whole_document(const std::string& text) {
+// The room a member's name gives, read on its own from a document whose
+// value is sure to be accepted.
+std::optional<int> room_of_refusal(const std::string& name) {
+  Json single = Json::object();
+  single[name] = Json::array();
+  const Outcome alone = read_streaming(single.dump());
+  if (!alone.pyramid) return std::nullopt;
+  return alone.pyramid->rooms().front().number;
+}
+
+// The top-level members in file order, each name with its own value, none
+// merged with another of the same name; nothing when the text is no JSON or
+// its top level is no object (`top_is_object` tells which).
+std::optional<std::vector<std::pair<std::string, Json>>> document_members(const std::string& text,
+                                                                        bool& top_is_object) {
+  std::vector<std::pair<std::string, Json>> members;
+  std::string name;
   Json root;
   try {
-    root = Json::parse(text);
+    root = Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
+      if (depth != 1) return true;
+      if (event == Json::parse_event_t::key) {
+        name = parsed.get<std::string>();
+        return true;
+      }
+      const bool value_done = event == Json::parse_event_t::value || event == Json::parse_event_t::object_end ||
+                              event == Json::parse_event_t::array_end;
+      if (!value_done) return true;
+      members.emplace_back(name, parsed);
+      return false;  // kept here, not in the document, where a repeated name would merge
+    });
   } catch (const nlohmann::json::exception&) {
-    return {std::nullopt, "the file is not valid JSON"};  // the rest of the text is the parser's
+    return std::nullopt;
   }
-  if (!root.is_object()) return {std::nullopt, "the top level is not a JSON object"};
-  Pyramid pyramid;
-  for (const auto& [name, value] : root.items()) {
+  top_is_object = root.is_object();
+  return members;
+}
+
+// The whole document parsed first, then each member read on its own, in the
+// document's member order, the rooms taking their places as they come.
+Outcome read_whole_document(const std::string& text) {
+  bool top_is_object = false;
+  const auto members = document_members(text, top_is_object);
+  if (!members) return {std::nullopt, "the file is not valid JSON"};  // the rest of the text is the parser's
+  if (!top_is_object) return {std::nullopt, "the top level is not a JSON object"};
+  // Each room's outcome in the place of its first member; bad names in their own places.
+  std::vector<Outcome> places;
+  std::map<int, std::size_t> place_of_room;
+  for (const auto& [name, value] : *members) {
     Json single = Json::object();
     single[name] = value;
-    const Outcome member = read_streaming(single.dump());
-    if (!member.pyramid) return member;
-    const Pyramid::Room& room = member.pyramid->rooms().front();
+    Outcome member = read_streaming(single.dump());
+    const auto number = member.pyramid ? std::optional<int>(member.pyramid->rooms().front().number)
+                                       : room_of_refusal(name);
+    if (!number) {
+      places.push_back(member);
+      continue;
+    }
+    auto [at, added] = place_of_room.try_emplace(*number, places.size());
+    if (added) places.emplace_back();
+    places[at->second] = member;
+  }
+  Pyramid pyramid;
+  for (const Outcome& place : places) {
+    if (!place.pyramid) return place;
+    const Pyramid::Room& room = place.pyramid->rooms().front();
     pyramid.set_room(room.number, room.objects);
   }
   return {pyramid, {}};
@@ -81,6 +133,23 @@ TEST(PyramidFileReading, RepeatedNamesKeepTheFirstPlaceAndTheLastValue) {
       R"({"1": [{"type": "unknown", "k": {"a": 1, "b": [2], "a": [3, {"c": null}]}, "k": 2.5e3}]})",
   };
   for (const char* text : texts) expect_same_reading(text);
+}
+
+TEST(PyramidFileReading, TheLastMemberNamingARoomWinsInTheFirstPlace) {
+  // "5" and "+05" name one room; the last of the three gives its list.
+  const std::string sword = R"({"type": "item", "subtype": "item_sword", "x": 1, "y": 1})";
+  const std::string torch = R"({"type": "item", "subtype": "item_torch", "x": 1, "y": 1})";
+  const Pyramid read =
+      parse_pyramid(R"({"5": [)" + sword + R"(], "6": [], "+05": [)" + torch + R"(], "5": []})");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read.rooms()[0].number, 5);
+  EXPECT_TRUE(read.objects(5).empty());
+  EXPECT_EQ(read.rooms()[1].number, 6);
+
+  const Pyramid other_order = parse_pyramid(R"({"+05": [)" + torch + R"(], "5": [], "05": [)" + sword + "]}");
+  ASSERT_EQ(other_order.objects(5).size(), 1u);
+  EXPECT_EQ(other_order.objects(5)[0].subtype, "item_sword");
+  expect_same_reading(R"({"5": [1], "+05": [2], "5": []})");
 }
 
 TEST(PyramidFileReading, ProblemsComeInDocumentOrderAfterSyntaxErrors) {

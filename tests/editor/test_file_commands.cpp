@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor_fixture.hpp"
 #include "export/game_file.hpp"
@@ -26,7 +28,7 @@ class FileCommands : public EditorTest {
     return read_whole_file(QFile::encodeName(file).toStdString());
   }
   static void write(const QString& file, std::string_view bytes) {
-    write_file_atomically(QFile::encodeName(file).toStdString(), bytes);
+    write_file_safely(QFile::encodeName(file).toStdString(), bytes);
   }
   // Room 0 with a few objects of every field set, drawn through the editor.
   void draw_some_rooms() {
@@ -185,7 +187,7 @@ TEST_F(FileCommands, ImportThenExportWritesWhatTheCommandLineToolWrites) {
   EXPECT_TRUE(menu_entry({"File", "Export XEX File"})->isEnabled());
 }
 
-TEST_F(FileCommands, FailedImportKeepsEarlierBytesAndStillEnablesExport) {
+TEST_F(FileCommands, ExportNeedsABinaryLoadFileAndAFailedImportKeepsTheEarlierOne) {
   answer(path("missing.xex"));
   trigger("Import Original XEX File");
   ASSERT_EQ(dialogs_->messages().size(), 1);
@@ -193,20 +195,91 @@ TEST_F(FileCommands, FailedImportKeepsEarlierBytesAndStillEnablesExport) {
   EXPECT_TRUE(ed().original_xex().empty());
   EXPECT_TRUE(menu_entry({"File", "Export XEX File"})->isEnabled());
 
-  write(path("first.xex"), "first");
+  // With no original read, the export would write a file the game cannot
+  // load: it is refused before the save dialog.
+  dialogs_->asked.clear();
+  answer(path("new.xex"));
+  trigger("Export XEX File");
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->messages()[0].toStdString(),
+            "error|Export Error|The export stopped: the original game file is empty, not an Atari binary load "
+            "file, which begins with the bytes $FF $FF\n\nNothing was written.");
+  EXPECT_FALSE(QFile::exists(path("new.xex")));
+  dialogs_->path_answers.clear();  // the save dialog never asked
+
+  // A file that is no binary load file is refused at the import.
+  write(path("text.xex"), "first");
+  dialogs_->asked.clear();
+  answer(path("text.xex"));
+  trigger("Import Original XEX File");
+  ASSERT_EQ(dialogs_->messages().size(), 1);
+  EXPECT_TRUE(dialogs_->messages()[0].contains("not an Atari binary load file")) << dialogs_->messages()[0].toStdString();
+  EXPECT_TRUE(ed().original_xex().empty());
+
+  const std::string game("\xFF\xFF" "first", 7);
+  write(path("first.xex"), game);
   answer(path("first.xex"));
   answer(path("missing.xex"));
   trigger("Import Original XEX File");
   trigger("Import Original XEX File");
-  EXPECT_EQ(ed().original_xex(), Bytes({'f', 'i', 'r', 's', 't'}));
+  EXPECT_EQ(ed().original_xex(), Bytes(game.begin(), game.end()));
 
   // An export of the empty pyramid holds the original and the address table.
   dialogs_->asked.clear();
   answer(path("new.xex"));
   trigger("Export XEX File");
   const std::string written = contents(path("new.xex"));
-  ASSERT_EQ(written.size(), 5u + 4u + 206u);
-  EXPECT_EQ(written.substr(0, 9), std::string("first\x20\x8F\xED\x8F"));
+  ASSERT_EQ(written.size(), 7u + 4u + 206u);
+  EXPECT_EQ(written.substr(0, 11), game + "\x20\x8F\xED\x8F");
+}
+
+TEST_F(FileCommands, ExportNeverWritesOverTheImportedOriginal) {
+  const std::string game("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
+  write(path("original.xex"), game);
+  QFile::link(path("original.xex"), path("link.xex"));
+  ASSERT_EQ(::link(QFile::encodeName(path("original.xex")).constData(), QFile::encodeName(path("hard.xex")).constData()), 0);
+  answer(path("original.xex"));
+  trigger("Import Original XEX File");
+  for (const char* name : {"original.xex", "link.xex", "hard.xex"}) {
+    dialogs_->asked.clear();
+    answer(path(name));
+    trigger("Export XEX File");
+    const QStringList shown = dialogs_->messages();
+    ASSERT_EQ(shown.size(), 1) << name;
+    EXPECT_TRUE(shown[0].startsWith("error|Export Error|")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("it is the original game file")) << shown[0].toStdString();
+  }
+  EXPECT_EQ(contents(path("original.xex")), game);
+}
+
+TEST_F(FileCommands, OnlyRegularFilesAreReadAndMessagesStayShort) {
+  // /dev/zero never ends and a FIFO waits for a writer: both are refused at once.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.json")).constData(), 0600), 0);
+  for (const QString& file : {QStringLiteral("/dev/zero"), path("fifo.json")}) {
+    for (const char* entry : {"Load Pyramid", "Import Original XEX File"}) {
+      dialogs_->asked.clear();
+      answer(file);
+      trigger(entry);
+      const QStringList shown = dialogs_->messages();
+      ASSERT_EQ(shown.size(), 1) << entry;
+      EXPECT_TRUE(shown[0].contains("only regular files are read")) << shown[0].toStdString();
+    }
+  }
+  EXPECT_TRUE(ed().original_xex().empty());
+
+  // A room name of a megabyte, and a subtype of terminal controls.
+  write(path("long.json"), "{\"" + std::string(1024 * 1024, '9') + "x\": []}");
+  write(path("controls.json"), R"({"4": [{"type": "rect", "subtype": "\u001b[2J\u0007", "w": 1, "h": 1}]})");
+  for (const char* file : {"long.json", "controls.json"}) {
+    dialogs_->asked.clear();
+    answer(path(file));
+    trigger("Load Pyramid");
+    const QStringList shown = dialogs_->messages();
+    ASSERT_EQ(shown.size(), 1) << file;
+    EXPECT_TRUE(shown[0].startsWith("error|Error|Failed to load maps: ")) << file;
+    EXPECT_LT(shown[0].size(), 300) << file;
+    EXPECT_FALSE(shown[0].contains(QChar(0x1b))) << file;
+  }
 }
 
 TEST_F(FileCommands, UnencodableRoomStopsTheExportBeforeTheSaveDialog) {
@@ -218,7 +291,8 @@ TEST_F(FileCommands, UnencodableRoomStopsTheExportBeforeTheSaveDialog) {
   ed().load_room(4);
   EXPECT_TRUE(ed().room_check_label()->text().contains("cannot be exported")) << ed().room_check_label()->text().toStdString();
 
-  answer(path("missing.xex"));
+  write(path("original.xex"), std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
+  answer(path("original.xex"));
   trigger("Import Original XEX File");
   dialogs_->asked.clear();
   answer(path("new.xex"));
@@ -234,7 +308,7 @@ TEST_F(FileCommands, UnencodableRoomStopsTheExportBeforeTheSaveDialog) {
 
 TEST_F(FileCommands, CancelledOrFailedExportSaveWritesNothing) {
   draw_some_rooms();
-  write(path("original.xex"), "game");
+  write(path("original.xex"), "\xFF\xFFgame");
   answer(path("original.xex"));
   trigger("Import Original XEX File");
   dialogs_->asked.clear();

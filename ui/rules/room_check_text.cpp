@@ -1,6 +1,7 @@
 #include "ui/rules/room_check_text.hpp"
 
 #include "model/constants.hpp"
+#include "model/message_text.hpp"
 
 namespace brakmoor {
 
@@ -10,13 +11,12 @@ constexpr const char* SEPARATOR = " \u00b7 ";
 
 // The room's first problem, or "" when there is none.
 std::string first_problem(const RoomCheck& room, int pyramid_bytes) {
-  if (room.error) {
+  if (!room.errors.empty()) {
     // The label already names the room.
-    std::string text = "cannot be exported: ";
-    if (!room.error->line.empty()) text += "\"" + room.error->line + "\": ";
-    return text + room.error->reason;
+    const RoomProblem& error = room.errors.front();
+    return "cannot be exported: " + quote(error.line) + ": " + error.reason;
   }
-  if (!room.warnings.empty()) return "warning: " + room.warnings.front();
+  if (!room.warnings.empty()) return "warning: " + room.warnings.front().reason;
   if (pyramid_bytes > ROOM_DATA_CAPACITY) return "the pyramid is too large to export";
   return {};
 }
