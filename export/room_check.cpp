@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "export/decoder.hpp"
+#include "export/line_compiler.hpp"
 #include "export/room_script.hpp"
 #include "model/constants.hpp"
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
 namespace {
@@ -17,13 +19,15 @@ struct Census {
   bool spider = false;
 
   void count(std::string_view keyword) {
-    switch (command_family(keyword)) {
-      case CommandFamily::item:
-      case CommandFamily::door: ++items_and_doors; break;
-      case CommandFamily::enemy:
+    const auto owner = owner_of_keyword(keyword);
+    if (!owner) return;
+    switch (owner->kind) {
+      case Kind::item:
+      case Kind::door: ++items_and_doors; break;
+      case Kind::enemy:
         ++enemies;
-        snake = snake || keyword == "snake";
-        spider = spider || keyword == "spider" || keyword == "spider_f";
+        snake = snake || owner->row->family == EnemyFamily::snake;
+        spider = spider || owner->row->family == EnemyFamily::spider;
         break;
       default: break;
     }
@@ -49,33 +53,23 @@ RoomCheck check_room(int room, std::span<const RoomObject> objects) {
   check.room = room;
   Census census;
   Bytes bytes;
-  std::vector<std::string_view> tokens;
+  LineCompiler compiler;
   for (const RoomObject& object : objects) {
     const std::string line = format_object_as_string(object);
+    // The export would take the whole line for a room header.
     if (looks_like_room_header(line)) {
       if (!check.error) check.error = header_like_line_error(room, line);
       continue;
     }
-    // The export cuts the script at line feeds, so a line feed inside an
-    // object's text makes several script lines; compile them the same way.
-    std::size_t start = 0;
-    while (start <= line.size()) {
-      std::size_t end = line.find('\n', start);
-      if (end == std::string::npos) end = line.size();
-      const std::string_view piece = std::string_view(line).substr(start, end - start);
-      start = end + 1;
-      split_tokens(piece, tokens);
-      if (tokens.empty()) continue;
-      bytes.clear();
-      try {
-        Decoder::AppendBytes(tokens, bytes);
-      } catch (const EncodeError& e) {
-        if (!check.error) check.error = ExportError{room, std::string(piece), e.what()};
-        continue;
+    bytes.clear();
+    compiler.compile(line, bytes, [&](const ScriptLine& piece) {
+      if (piece.error) {
+        if (!check.error) check.error = ExportError{room, std::string(piece.text), piece.error->what()};
+        return;
       }
-      check.bytes += static_cast<int>(bytes.size());
-      if (!bytes.empty()) census.count(tokens[0]);
-    }
+      check.bytes += static_cast<int>(piece.bytes);
+      if (piece.bytes > 0) census.count(piece.keyword);
+    });
   }
   check.warnings = census.warnings();
   return check;

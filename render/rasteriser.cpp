@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/object_kinds.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -206,7 +207,7 @@ void draw_line(Layer& layer, const RoomObject& o, const TilePieces& tile, i64 c,
 
 void draw_column(Layer& layer, const RoomObject& o, const TilePieces& tile, i64 c, i64 r) {
   if (c < 0 || c > LAST_COLUMN) return;
-  const i64 n = o.type_or_empty() == "chain" ? 4 : o.h.value_or(1);
+  const i64 n = kind_of(o) == Kind::chain ? 4 : o.h.value_or(1);
   const bool rope = o.subtype_or_empty() == "rope";
   const Span rows = clip(r, r + n - 1, LAST_ROW);
   for (i64 row = rows.first; row <= rows.last; ++row)
@@ -290,7 +291,6 @@ void draw_triangle(Layer& layer, const RoomObject& o, const TilePieces& tile, bo
 
 // One object other than a special.
 void draw_object(Layer& layer, const RoomObject& o, bool mirror) {
-  const std::string_view type = o.type_or_empty();
   // A subtype that names no tile has no pieces to draw.
   const int tile_number = tile_index(o.subtype_or_empty());
   if (tile_number < 0) return;
@@ -299,13 +299,21 @@ void draw_object(Layer& layer, const RoomObject& o, bool mirror) {
   const i64 r = o.y.value_or(0);
   const i64 c = mirror ? i64{GRID_WIDTH} - x - o.w.value_or(1) : x;
 
-  if (type == "rect") draw_rect(layer, o, tile, c, r);
-  else if (type == "line" || type == "hline") draw_line(layer, o, tile, c, r, mirror);
-  else if (type == "point" || type == "vline" || type == "chain") draw_column(layer, o, tile, c, r);
-  else if (type == "ladder") draw_ladder(layer, o, tile, c, r);
-  else if (type == "item" || type == "enemy") draw_block(layer, tile, c, r);
-  else if (type == "door") draw_door(layer, tile, c, r);
-  else if (type == "triangle") draw_triangle(layer, o, tile, mirror);
+  switch (kind_of(o)) {
+    case Kind::rect: draw_rect(layer, o, tile, c, r); break;
+    case Kind::line:
+    case Kind::hline: draw_line(layer, o, tile, c, r, mirror); break;
+    case Kind::point:
+    case Kind::vline:
+    case Kind::chain: draw_column(layer, o, tile, c, r); break;
+    case Kind::ladder: draw_ladder(layer, o, tile, c, r); break;
+    case Kind::item:
+    case Kind::enemy: draw_block(layer, tile, c, r); break;
+    case Kind::door: draw_door(layer, tile, c, r); break;
+    case Kind::triangle: draw_triangle(layer, o, tile, mirror); break;
+    case Kind::special:
+    case Kind::unknown: break;
+  }
 }
 
 class Rasteriser {
@@ -334,10 +342,9 @@ class Rasteriser {
       }
       const RoomObject& o = objects[i];
       if (exclude_movables && o.is_movable()) continue;
-      const std::string_view subtype = o.subtype_or_empty();
-      if (o.type_or_empty() == "special" && (subtype == "copy" || subtype == "copy_m")) {
+      if (is_copy(o)) {
         if (o.target_room && rooms_.holds(*o.target_room))
-          layer.lay_under(stamp(*o.target_room, subtype == "copy_m", depth + 1, layer));
+          layer.lay_under(stamp(*o.target_room, is_mirrored_copy(o), depth + 1, layer));
         continue;
       }
       draw_object(layer, o, mirror);

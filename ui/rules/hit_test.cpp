@@ -1,0 +1,71 @@
+#include "ui/rules/hit_test.hpp"
+
+#include <algorithm>
+
+#include "model/constants.hpp"
+#include "model/object_kinds.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+// Calls `visit(index, box)` for each shown object with a box, in list order.
+// Every list starts at level 1 and each level marker sets the level of the
+// objects after it, as the rasteriser draws them.
+template <typename Visit>
+void for_each_shown_box(std::span<const RoomObject> objects, int view_level, Visit&& visit) {
+  long long level = 1;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const RoomObject& object = objects[i];
+    const Kind kind = kind_of(object);
+    if (kind == Kind::special) {
+      if (object.is_level_marker()) level = object.target_room.value_or(1);
+      continue;
+    }
+    if (level > view_level) continue;
+    if (const std::optional<CellBox> box = get_bbox(object, kind)) visit(i, *box);
+  }
+}
+
+bool holds(const CellBox& box, Cell cell) {
+  return cell.column >= box.x1 && cell.column < box.x2 && cell.row >= box.y1 && cell.row < box.y2;
+}
+
+}  // namespace
+
+std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell cell, int view_level) {
+  std::vector<std::size_t> hits;
+  for_each_shown_box(objects, view_level, [&](std::size_t index, const CellBox& box) {
+    if (holds(box, cell)) hits.push_back(index);
+  });
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits, const ObjectSelection& current) {
+  if (hits.empty()) return std::nullopt;
+  if (const std::optional<std::size_t> lead = current.lead()) {
+    const auto at = std::find(hits.begin(), hits.end(), *lead);
+    if (at != hits.end()) return std::next(at) == hits.end() ? hits.front() : *std::next(at);
+  }
+  return hits.front();
+}
+
+std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level) {
+  std::vector<std::size_t> inside;
+  for_each_shown_box(objects, view_level, [&](std::size_t index, const CellBox& box) {
+    const CellBox clipped{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, GRID_WIDTH),
+                          std::min(box.y2, GRID_HEIGHT)};
+    if (clipped.x1 >= clipped.x2 || clipped.y1 >= clipped.y2) return;
+    if (clipped.x1 >= band.x1 && clipped.x2 <= band.x2 && clipped.y1 >= band.y1 && clipped.y2 <= band.y2)
+      inside.push_back(index);
+  });
+  return inside;
+}
+
+CellBox band_between(Cell a, Cell b) {
+  return {std::min(a.column, b.column), std::min(a.row, b.row), std::max(a.column, b.column) + 1,
+          std::max(a.row, b.row) + 1};
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,33 @@
+#pragma once
+// Which objects of a room a click or a rubber band on the canvas reaches:
+// those whose box holds the cell, among the objects the view level shows.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/document.hpp"
+#include "ui/rules/canvas_tools.hpp"
+#include "ui/rules/view_rules.hpp"
+
+namespace brakmoor {
+
+// The indices of the objects whose box holds the cell, topmost (drawn last)
+// first, leaving out those after a level marker above the view level and
+// those without a box (copies, level markers).
+std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell cell, int view_level);
+
+// The object a click selects among `hits` (topmost first): the one below the
+// lead of the current selection when the lead is among them, so that clicks
+// at one cell cycle through the objects stacked there; the topmost otherwise.
+std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits,
+                                            const ObjectSelection& current);
+
+// The indices, in list order, of the shown objects whose box, clipped to the
+// room, lies wholly inside `band` (cells, right and bottom exclusive).
+std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level);
+
+// The box of cells between two cells, both included.
+CellBox band_between(Cell a, Cell b);
+
+}  // namespace brakmoor
