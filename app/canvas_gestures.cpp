@@ -11,6 +11,7 @@
 #include "model/object_kinds.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/room_view.hpp"
+#include "ui/rules/hit_test.hpp"
 #include "ui/select_gesture.hpp"
 
 namespace brakmoor {
@@ -28,6 +29,7 @@ QPen preview_pen(std::string_view colour) {
 
 void TileMapEditor::on_canvas_press(QPoint position, bool extend) {
   if (select_mode_) {
+    show_message(QString());
     select_->press(position, extend);
     return;
   }
@@ -68,9 +70,11 @@ void TileMapEditor::draw_tool_preview(QPoint position) {
   const Cell start = triangle_points_.front();
   const auto pointer = view_->cell_at(position);
   if (!pointer || !active_tool_) return;
-  // The object's own tiles, half transparent, where the release would put them.
+  // The object's own tiles, half transparent, where the release would put
+  // them; none when it would go after a level marker the view does not show.
   const RoomObject object = release_object(*active_tool_, tool_subtype_, start, *pointer);
-  view_->add_preview_objects(std::span(&object, 1));
+  if (level_at(rooms().objects(current_room_id()), insertion_index(document_)) <= view_->options().view_level)
+    view_->add_preview_objects(std::span(&object, 1));
   const int width = tile_width();
   const int height = tile_height();
   if (kind_of_type(*active_tool_) == Kind::triangle) {

@@ -14,6 +14,8 @@
 #include "model/object_list_json.hpp"
 #include "model/pyramid_file.hpp"
 #include "ui/room_selector.hpp"
+#include "ui/room_view.hpp"
+#include "ui/rules/hit_test.hpp"
 #include "ui/select_gesture.hpp"
 #include "ui/rules/object_moves.hpp"
 
@@ -36,7 +38,18 @@ bool TileMapEditor::deselect_object() {
   return true;
 }
 
-void TileMapEditor::insert_object(RoomObject object) { apply_planned(insert_edit(document_, std::move(object))); }
+void TileMapEditor::insert_object(RoomObject object) {
+  apply_planned(insert_edit(document_, std::move(object)));
+  tell_if_hidden();
+}
+
+void TileMapEditor::tell_if_hidden() {
+  const std::optional<std::size_t> lead = document_.selection();
+  if (!lead) return;
+  const long long level = level_at(rooms().objects(current_room_id()), *lead);
+  if (level <= view_->options().view_level) return;
+  show_message(QStringLiteral("The new object follows a level %1 marker: Level View %1 or higher shows it").arg(level));
+}
 
 void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
 
@@ -117,15 +130,19 @@ void TileMapEditor::paste() {
     show_message(QStringLiteral("Nothing to paste: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
-  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste"))
+  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste")) {
     apply_planned(std::move(*planned));
+    tell_if_hidden();
+  }
 }
 
 void TileMapEditor::duplicate() {
   // The copies go in after the selected object by the insertion rule, as a
   // paste would put them; the clipboard is left as it is.
-  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, selected_objects(document_), "Duplicate"))
+  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, selected_objects(document_), "Duplicate")) {
     apply_planned(std::move(*planned));
+    tell_if_hidden();
+  }
 }
 
 void TileMapEditor::select_all() {

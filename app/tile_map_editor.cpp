@@ -287,6 +287,7 @@ void TileMapEditor::set_tool(const std::string& tool_type, const std::string& su
   cancel_gesture();
   select_mode_ = false;
   view_->set_handles_visible(false);
+  show_message(QString());
   active_tool_ = tool_type;
   tool_subtype_ = subtype;
   update_title();
@@ -296,6 +297,7 @@ void TileMapEditor::set_select_tool() {
   cancel_gesture();
   select_mode_ = true;
   view_->set_handles_visible(true);
+  show_message(QString());
   active_tool_.reset();
   tool_subtype_.clear();
   update_title();

@@ -191,6 +191,8 @@ class TileMapEditor {
   // Applies a planned edit to the document; an edit that does not fit changes nothing.
   void apply_edit(Edit edit, std::string label, const ObjectSelection& selection);
   void apply_planned(PlannedEdit planned);
+  // Says in the status bar when the object just put in is one the level view hides.
+  void tell_if_hidden();
   // The drawing tools' drag: the room, the new object's tiles where the
   // release would put them, and the dashed outline over them.
   void draw_tool_preview(QPoint position);

@@ -100,7 +100,7 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply)
     // One step per finished entry or arrow press, not per typed digit.
     spin->setKeyboardTracking(false);
     spins_[i] = spin;
-    form_->addRow(QString(), spin);
+    form_->addRow(new QLabel(box_), spin);  // its text follows the kind
     QObject::connect(spin, &QSpinBox::valueChanged, box_, [this, field](int value) {
       if (refreshing_) return;
       if (const auto at = lead())

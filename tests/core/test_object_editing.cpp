@@ -53,6 +53,14 @@ TEST(HitTest, TopmostFirstAmongTheObjectsTheViewLevelShows) {
   }
 }
 
+TEST(HitTest, TheLevelAtAPlaceOfTheList) {
+  const ObjectList room = {RoomObject::dragged("rect", "wall", 0, 0, 1, 1), RoomObject::special("level", 3),
+                           RoomObject::dragged("rect", "wall", 0, 0, 1, 1), RoomObject::special("level", 2)};
+  const std::vector<std::pair<std::size_t, long long>> cases = {{0, 1}, {1, 1}, {2, 3}, {3, 3}, {4, 2}, {99, 2}};
+  for (const auto& [index, level] : cases) EXPECT_EQ(level_at(room, index), level) << index;
+  EXPECT_EQ(level_at({}, 0), 1);
+}
+
 TEST(HitTest, ClicksAtOneCellCycleThroughTheStack) {
   const Indices hits = {6, 4, 1};
   EXPECT_EQ(object_to_select(hits, ObjectSelection()), 6u);

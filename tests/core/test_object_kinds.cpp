@@ -84,8 +84,9 @@ TEST(ObjectKinds, DrawingSubtypesAreTilesAndChooserLabelsAreTheirNames) {
       }
       ASSERT_TRUE(is_tile_key(row.subtype));
       // Items, enemies and doors are labelled with their tile's name everywhere.
-      if (kind.kind == Kind::item || kind.kind == Kind::enemy || kind.kind == Kind::door)
+      if (kind.kind == Kind::item || kind.kind == Kind::enemy || kind.kind == Kind::door) {
         EXPECT_EQ(row.label, find_tile(row.subtype)->name);
+      }
     }
   }
 }
@@ -117,7 +118,9 @@ TEST(ObjectKinds, KeywordsOfTheScript) {
       // The keyword is what the script writes for that subtype, and each
       // keyword but the frame pieces' is one the game draws.
       EXPECT_EQ(owner_of_keyword(row.keyword)->row, &row);
-      if (kind.kind != Kind::point) EXPECT_NE(command_family(row.keyword), CommandFamily::none);
+      if (kind.kind != Kind::point) {
+        EXPECT_NE(command_family(row.keyword), CommandFamily::none);
+      }
     }
   }
   EXPECT_EQ(kind_row(Kind::triangle).other_subtype_keyword, "wall_t");
@@ -280,7 +283,9 @@ TEST(ObjectKinds, ToolsMenuInOrderWithKeysAndHelp) {
       EXPECT_NE(find_subtype(menu[i].kind, menu[i].choices[j].subtype), nullptr);
     }
     EXPECT_EQ(menu[i].key, cases[i].key);
-    if (!menu[i].key.empty()) EXPECT_TRUE(keys.insert(menu[i].key).second) << "key used twice";
+    if (!menu[i].key.empty()) {
+      EXPECT_TRUE(keys.insert(menu[i].key).second) << "key used twice";
+    }
     EXPECT_FALSE(menu[i].help.empty());
   }
   // The separators stand before Rope and before Copy.
@@ -297,10 +302,11 @@ TEST(ObjectKinds, HelpTextAndShortcutsFollowTheTable) {
   }
   const std::string& keys = keyboard_shortcuts_text();
   EXPECT_NE(keys.find(std::string(SELECT_TOOL_KEY) + ": Select\n"), std::string::npos);
-  for (const ToolEntry& entry : tool_menu())
-    if (!entry.key.empty())
-      EXPECT_NE(keys.find(std::string(entry.key) + ": " + std::string(entry.label) + "\n"), std::string::npos)
-          << entry.label;
+  for (const ToolEntry& entry : tool_menu()) {
+    if (entry.key.empty()) continue;
+    EXPECT_NE(keys.find(std::string(entry.key) + ": " + std::string(entry.label) + "\n"), std::string::npos)
+        << entry.label;
+  }
 }
 
 TEST(ObjectKinds, CopiesAndLevelMarkers) {

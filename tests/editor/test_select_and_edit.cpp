@@ -286,6 +286,16 @@ TEST_F(SelectAndEdit, TheDrawingPreviewShowsTheTilesTheReleaseMakes) {
   EXPECT_EQ(ed().canvas()->items().back().kind, CanvasWidget::ItemKind::rect);
   QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(5, 8));
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 5, 8, 6, 5));
+
+  // After a level marker the view does not show, nothing is previewed, and
+  // the status bar says where the object went.
+  add_objects({RoomObject::special("level", 3)});
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(20, 12));
+  QTest::mouseMove(canvas(), cell_point(22, 14));
+  EXPECT_TRUE(ed().canvas()->items_tagged("preview").empty());
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(22, 14));
+  EXPECT_EQ(room().size(), 3u);
+  EXPECT_EQ(ed().message_label()->text(), "The new object follows a level 3 marker: Level View 3 or higher shows it");
 }
 
 TEST_F(SelectAndEdit, ARefusedClickSaysWhyAndThePointerForbidsIt) {

@@ -63,6 +63,12 @@ std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, Cel
   return inside;
 }
 
+long long level_at(std::span<const RoomObject> objects, std::size_t index) {
+  for (std::size_t i = std::min(index, objects.size()); i-- > 0;)
+    if (objects[i].is_level_marker()) return objects[i].target_room.value_or(1);
+  return 1;
+}
+
 CellBox band_between(Cell a, Cell b) {
   return {std::min(a.column, b.column), std::min(a.row, b.row), std::max(a.column, b.column) + 1,
           std::max(a.row, b.row) + 1};

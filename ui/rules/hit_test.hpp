@@ -27,6 +27,11 @@ std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits,
 // room, lies wholly inside `band` (cells, right and bottom exclusive).
 std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level);
 
+// The level of an object standing at `index` of the list: that of the last
+// level marker before it, 1 when there is none. The view shows it only while
+// the view level is that level or higher.
+long long level_at(std::span<const RoomObject> objects, std::size_t index);
+
 // The box of cells between two cells, both included.
 CellBox band_between(Cell a, Cell b);
 
