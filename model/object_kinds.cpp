@@ -1,6 +1,7 @@
 #include "model/object_kinds.hpp"
 
 #include <array>
+#include <cstring>
 
 #include "model/constants.hpp"
 #include "model/room_object.hpp"
@@ -206,6 +207,23 @@ constexpr std::array<ToolEntry, 18> TOOL_MENU = {{
      "\"Level View\" chooser at the bottom right to pick the level you see."},
 }};
 
+// Every object is looked up on every redraw and every click. No two kinds'
+// types share their length and first letter, so those two pick the one row
+// whose type is then compared.
+constexpr std::size_t LONGEST_TYPE = 8;
+constexpr std::size_t shape_of(std::string_view type) { return type.size() * 32 + (type[0] & 31); }
+constexpr auto KIND_BY_SHAPE = [] {
+  std::array<Kind, (LONGEST_TYPE + 1) * 32> table{};
+  table.fill(Kind::unknown);
+  for (const KindRow& row : KINDS) table[shape_of(row.type)] = row.kind;
+  return table;
+}();
+static_assert([] {
+  for (const KindRow& row : KINDS)
+    if (row.type.size() > LONGEST_TYPE || KIND_BY_SHAPE[shape_of(row.type)] != row.kind) return false;
+  return true;
+}(), "each type has a length and first letter of its own");
+
 bool is_special(const RoomObject& object, std::string_view subtype) {
   return kind_of(object) == Kind::special && object.subtype_or_empty() == subtype;
 }
@@ -217,26 +235,12 @@ std::span<const KindRow> kind_table() { return KINDS; }
 const KindRow& kind_row(Kind kind) { return KINDS[static_cast<std::size_t>(kind)]; }
 
 Kind kind_of_type(std::string_view type) {
-  // Every object is looked up on every redraw and every click: the length
-  // leaves one to four rows to compare.
-  static constexpr auto BY_LENGTH = [] {
-    constexpr std::size_t LONGEST = 8;
-    std::array<std::array<Kind, 6>, LONGEST + 1> table{};
-    for (auto& kinds : table) kinds.fill(Kind::unknown);
-    for (const KindRow& row : KINDS) {
-      auto& kinds = table[row.type.size()];
-      std::size_t free = 0;
-      while (kinds[free] != Kind::unknown) ++free;
-      kinds[free] = row.kind;
-    }
-    return table;
-  }();
-  if (type.size() >= BY_LENGTH.size()) return Kind::unknown;
-  for (Kind kind : BY_LENGTH[type.size()]) {
-    if (kind == Kind::unknown) break;
-    if (kind_row(kind).type == type) return kind;
-  }
-  return Kind::unknown;
+  if (type.empty() || type.size() > LONGEST_TYPE) return Kind::unknown;
+  const Kind kind = KIND_BY_SHAPE[shape_of(type)];
+  if (kind == Kind::unknown) return kind;
+  // The same length, so one comparison of the bytes.
+  return std::memcmp(KINDS[static_cast<std::size_t>(kind)].type.data(), type.data(), type.size()) == 0 ? kind
+                                                                                                        : Kind::unknown;
 }
 
 Kind kind_of(const RoomObject& object) { return kind_of_type(object.type_or_empty()); }

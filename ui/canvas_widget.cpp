@@ -122,15 +122,16 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   paint_requested_ = false;
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
+  // Faded images come in runs (a preview's tiles): the opacity changes only
+  // where a run begins or ends.
+  constexpr double FADED = 0.5;
   for (const Item& item : items_) {
+    const double opacity = item.kind == ItemKind::faded_image ? FADED : 1.0;
+    if (painter.opacity() != opacity) painter.setOpacity(opacity);
     switch (item.kind) {
       case ItemKind::image:
-        painter.drawImage(item.p1.toPoint(), *item.image);
-        break;
       case ItemKind::faded_image:
-        painter.setOpacity(0.5);
         painter.drawImage(item.p1.toPoint(), *item.image);
-        painter.setOpacity(1.0);
         break;
       case ItemKind::line: {
         const QPen& pen = styles_[item.style].pen;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ui/room_view.hpp"
-#include "ui/rules/hit_test.hpp"
 
 namespace brakmoor {
 
@@ -39,7 +38,19 @@ ObjectSelection toggled(const ObjectSelection& selection, std::size_t index) {
 }  // namespace
 
 SelectGesture::SelectGesture(Document& document, RoomView& view, Apply apply)
-    : document_(document), view_(view), apply_(std::move(apply)) {}
+    : document_(document), view_(view), apply_(std::move(apply)) {
+  document_.subscribe([this](const DocumentChange& change) {
+    if (change.objects_changed() || change.current_room) index_.reset();
+  });
+}
+
+const HitIndex& SelectGesture::hit_index() const {
+  if (!index_ || index_level_ != view_level()) {
+    index_.emplace(objects(), view_level());
+    index_level_ = view_level();
+  }
+  return *index_;
+}
 
 std::span<const RoomObject> SelectGesture::objects() const {
   return document_.pyramid().objects(document_.current_room());
@@ -66,7 +77,7 @@ void SelectGesture::press(QPoint position, bool extend) {
       return;
     }
   }
-  hits_ = objects_at(room, *cell, view_level());
+  hits_ = hit_index().objects_at(*cell);
   if (extend) {
     mode_ = Mode::band;
     return;
@@ -133,7 +144,7 @@ void SelectGesture::release(QPoint position) {
       if (end == start_) {
         if (extend_ && !hits_.empty()) document_.select(toggled(before_, hits_.front()));
       } else {
-        std::vector<std::size_t> inside = objects_inside(objects(), band_between(start_, end), view_level());
+        std::vector<std::size_t> inside = hit_index().objects_inside(band_between(start_, end));
         if (extend_) inside.insert(inside.end(), before_.indices().begin(), before_.indices().end());
         const std::optional<std::size_t> lead = extend_ ? before_.lead() : std::nullopt;
         document_.select(ObjectSelection(std::move(inside), lead));
@@ -160,7 +171,7 @@ Qt::CursorShape SelectGesture::cursor_at(QPoint position) const {
     if (const std::optional<Handle> handle = view_.handle_at(position, room[selected.indices().front()]))
       return resize_cursor(*handle);
   if (const std::optional<Cell> cell = view_.cell_at(position)) {
-    for (std::size_t index : objects_at(room, *cell, view_level()))
+    for (std::size_t index : hit_index().objects_at(*cell))
       if (selected.contains(index)) return Qt::SizeAllCursor;
   }
   return Qt::ArrowCursor;

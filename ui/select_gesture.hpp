@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/document.hpp"
+#include "ui/rules/hit_test.hpp"
 #include "ui/rules/object_moves.hpp"
 #include "ui/rules/room_commands.hpp"
 
@@ -43,6 +44,9 @@ class SelectGesture {
 
   std::span<const RoomObject> objects() const;
   int view_level() const;
+  // The boxes of the room as the view shows it, made again only after the
+  // room, its objects or the view level changed.
+  const HitIndex& hit_index() const;
   // The room with the gesture's changes in place, drawn with the highlight.
   void show_preview(std::vector<std::pair<std::size_t, RoomObject>> changes);
   void show_band(Cell to);
@@ -60,6 +64,8 @@ class SelectGesture {
   std::optional<Handle> handle_;
   ObjectList preview_;  // the room's objects, with the changes in place during a drag
   std::vector<std::pair<std::size_t, RoomObject>> changes_;
+  mutable std::optional<HitIndex> index_;
+  mutable int index_level_ = 0;
 };
 
 }  // namespace brakmoor

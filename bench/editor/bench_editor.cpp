@@ -150,13 +150,14 @@ void BM_EditorMoveDrag(benchmark::State& state) {
   if (const char* fault = view.fault()) return state.SkipWithError(fault);
   TileMapEditor& ed = view.editor();
   CanvasWidget* canvas = ed.canvas();
+  ed.on_level_view_change();  // the chooser's choice made without the user: the view takes it here
   ed.deselect_object();
-  ed.insert_object(RoomObject::dragged("rect", "wall", 20, 12, 2, 2));
+  const RoomObject wall = RoomObject::dragged("rect", "wall", 20, 12, 2, 2);
+  ed.insert_object(wall);
   ed.set_select_tool();
   const QPoint grab(20 * 30 + 15, 12 * 36 + 18);
   constexpr int MOTIONS = 100;
   for (auto _ : state) {
-    const std::size_t steps = ed.document().history_size();
     send_mouse(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
     for (int i = 1; i <= MOTIONS; ++i) {
       // To and fro over a dozen cells, so that most motions change the place.
@@ -167,7 +168,7 @@ void BM_EditorMoveDrag(benchmark::State& state) {
     send_mouse(canvas, QEvent::MouseButtonRelease, grab + QPoint(90, -54), Qt::NoButton);
     QApplication::processEvents();
     state.PauseTiming();
-    const bool moved = ed.document().history_size() == steps + 1;
+    const bool moved = ed.rooms().objects(WORST_CASE_ROOM).back() != wall;
     if (moved) ed.undo();
     state.ResumeTiming();
     if (!moved) {

@@ -9,11 +9,16 @@ namespace brakmoor {
 
 namespace {
 
-// Calls `visit(index, box)` for each shown object with a box, in list order.
-// Every list starts at level 1 and each level marker sets the level of the
-// objects after it, as the rasteriser draws them.
-template <typename Visit>
-void for_each_shown_box(std::span<const RoomObject> objects, int view_level, Visit&& visit) {
+bool holds(const CellBox& box, Cell cell) {
+  return cell.column >= box.x1 && cell.column < box.x2 && cell.row >= box.y1 && cell.row < box.y2;
+}
+
+}  // namespace
+
+HitIndex::HitIndex(std::span<const RoomObject> objects, int view_level) {
+  entries_.reserve(objects.size());
+  // Every list starts at level 1 and each level marker sets the level of the
+  // objects after it, as the rasteriser draws them.
   long long level = 1;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const RoomObject& object = objects[i];
@@ -23,23 +28,36 @@ void for_each_shown_box(std::span<const RoomObject> objects, int view_level, Vis
       continue;
     }
     if (level > view_level) continue;
-    if (const std::optional<CellBox> box = get_bbox(object, kind)) visit(i, *box);
+    if (const std::optional<CellBox> box = get_bbox(object, kind)) entries_.push_back({*box, i});
   }
 }
 
-bool holds(const CellBox& box, Cell cell) {
-  return cell.column >= box.x1 && cell.column < box.x2 && cell.row >= box.y1 && cell.row < box.y2;
+std::vector<std::size_t> HitIndex::objects_at(Cell cell) const {
+  std::vector<std::size_t> hits;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if (holds(it->box, cell)) hits.push_back(it->index);
+  return hits;
 }
 
-}  // namespace
+std::vector<std::size_t> HitIndex::objects_inside(CellBox band) const {
+  std::vector<std::size_t> inside;
+  for (const Entry& entry : entries_) {
+    const CellBox& box = entry.box;
+    const CellBox clipped{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, GRID_WIDTH),
+                          std::min(box.y2, GRID_HEIGHT)};
+    if (clipped.x1 >= clipped.x2 || clipped.y1 >= clipped.y2) continue;
+    if (clipped.x1 >= band.x1 && clipped.x2 <= band.x2 && clipped.y1 >= band.y1 && clipped.y2 <= band.y2)
+      inside.push_back(entry.index);
+  }
+  return inside;
+}
 
 std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell cell, int view_level) {
-  std::vector<std::size_t> hits;
-  for_each_shown_box(objects, view_level, [&](std::size_t index, const CellBox& box) {
-    if (holds(box, cell)) hits.push_back(index);
-  });
-  std::reverse(hits.begin(), hits.end());
-  return hits;
+  return HitIndex(objects, view_level).objects_at(cell);
+}
+
+std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level) {
+  return HitIndex(objects, view_level).objects_inside(band);
 }
 
 std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits, const ObjectSelection& current) {
@@ -49,18 +67,6 @@ std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits, c
     if (at != hits.end()) return std::next(at) == hits.end() ? hits.front() : *std::next(at);
   }
   return hits.front();
-}
-
-std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level) {
-  std::vector<std::size_t> inside;
-  for_each_shown_box(objects, view_level, [&](std::size_t index, const CellBox& box) {
-    const CellBox clipped{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, GRID_WIDTH),
-                          std::min(box.y2, GRID_HEIGHT)};
-    if (clipped.x1 >= clipped.x2 || clipped.y1 >= clipped.y2) return;
-    if (clipped.x1 >= band.x1 && clipped.x2 <= band.x2 && clipped.y1 >= band.y1 && clipped.y2 <= band.y2)
-      inside.push_back(index);
-  });
-  return inside;
 }
 
 long long level_at(std::span<const RoomObject> objects, std::size_t index) {

@@ -12,9 +12,30 @@
 
 namespace brakmoor {
 
-// The indices of the objects whose box holds the cell, topmost (drawn last)
-// first, leaving out those after a level marker above the view level and
-// those without a box (copies, level markers).
+// The boxes of the objects a room shows at a view level, in list order,
+// leaving out those after a level marker above the view level and those
+// without a box (copies, level markers). Made once for a room's state, it
+// answers every click and every pointer motion over it.
+class HitIndex {
+ public:
+  HitIndex() = default;
+  HitIndex(std::span<const RoomObject> objects, int view_level);
+
+  // The indices of the objects whose box holds the cell, topmost (drawn last) first.
+  std::vector<std::size_t> objects_at(Cell cell) const;
+  // The indices, in list order, of the objects whose box, clipped to the
+  // room, lies wholly inside `band` (cells, right and bottom exclusive).
+  std::vector<std::size_t> objects_inside(CellBox band) const;
+
+ private:
+  struct Entry {
+    CellBox box;
+    std::size_t index;
+  };
+  std::vector<Entry> entries_;
+};
+
+// HitIndex(objects, view_level).objects_at(cell).
 std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell cell, int view_level);
 
 // The object a click selects among `hits` (topmost first): the one below the
@@ -23,8 +44,7 @@ std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell ce
 std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits,
                                             const ObjectSelection& current);
 
-// The indices, in list order, of the shown objects whose box, clipped to the
-// room, lies wholly inside `band` (cells, right and bottom exclusive).
+// HitIndex(objects, view_level).objects_inside(band).
 std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level);
 
 // The level of an object standing at `index` of the list: that of the last
