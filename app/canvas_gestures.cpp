@@ -1,13 +1,18 @@
-// The drawing gestures on the room canvas: press, drag with its dashed
-// preview, release, and the cell under the pointer in the status bar.
+// The gestures on the room canvas: the Select pointer's clicks and drags,
+// the drawing tools' press, drag with its preview and release, a refused
+// press told in the status bar, cancelling a drag, the arrow keys, and the
+// cell under the pointer in the status bar.
 
 #include <QLabel>
 #include <QPen>
 #include <string_view>
 
 #include "app/tile_map_editor.hpp"
+#include "model/object_kinds.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/room_view.hpp"
+#include "ui/rules/hit_test.hpp"
+#include "ui/select_gesture.hpp"
 
 namespace brakmoor {
 
@@ -22,7 +27,12 @@ QPen preview_pen(std::string_view colour) {
 
 }  // namespace
 
-void TileMapEditor::on_canvas_press(QPoint position) {
+void TileMapEditor::on_canvas_press(QPoint position, bool extend) {
+  if (select_mode_) {
+    show_message(QString());
+    select_->press(position, extend);
+    return;
+  }
   std::optional<std::string_view> tool;
   if (active_tool_) tool = *active_tool_;
   PressOutcome outcome = press_outcome(tool, tool_subtype_, view_->cell_at(position));
@@ -31,25 +41,43 @@ void TileMapEditor::on_canvas_press(QPoint position) {
       deselect_object();
       break;
     case PressOutcome::ignore:
+      // Said in the status bar, so that a refused click is not a silent one.
+      if (!outcome.refusal.empty())
+        show_message(QString::fromUtf8(outcome.refusal.data(), static_cast<qsizetype>(outcome.refusal.size())));
       break;
     case PressOutcome::place:
+      show_message(QString());
       insert_object(std::move(*outcome.object));
       break;
     case PressOutcome::start_drag:
+      show_message(QString());
       triangle_points_ = {outcome.cell};
       break;
   }
 }
 
 void TileMapEditor::on_canvas_drag(QPoint position) {
+  if (select_mode_) {
+    select_->drag(position);
+    return;
+  }
   if (triangle_points_.empty()) return;
   render_and_draw();
+  draw_tool_preview(position);
+}
+
+void TileMapEditor::draw_tool_preview(QPoint position) {
   const Cell start = triangle_points_.front();
+  const auto pointer = view_->cell_at(position);
+  if (!pointer || !active_tool_) return;
+  // The object's own tiles, half transparent, where the release would put
+  // them; none when it would go after a level marker the view does not show.
+  const RoomObject object = release_object(*active_tool_, tool_subtype_, start, *pointer);
+  if (level_at(rooms().objects(current_room_id()), insertion_index(document_)) <= view_->options().view_level)
+    view_->add_preview_objects(std::span(&object, 1));
   const int width = tile_width();
   const int height = tile_height();
-  if (active_tool_ == "triangle") {
-    const auto pointer = view_->cell_at(position);
-    if (!pointer) return;
+  if (kind_of_type(*active_tool_) == Kind::triangle) {
     for (const PreviewLine& line : triangle_preview(start, *pointer, width, height))
       view_->add_preview_line({line.from.x, line.from.y}, {line.to.x, line.to.y}, preview_pen(line.colour));
     return;
@@ -60,18 +88,39 @@ void TileMapEditor::on_canvas_drag(QPoint position) {
 }
 
 void TileMapEditor::on_canvas_release(QPoint position) {
+  if (select_mode_) {
+    select_->release(position);
+    return;
+  }
   if (triangle_points_.empty() || !active_tool_) return;
   const auto end = view_->cell_at(position);
   // Without a cell the drag stays pending.
   if (!end) return;
   RoomObject object = release_object(*active_tool_, tool_subtype_, triangle_points_.front(), *end);
-  insert_object(std::move(object));
   triangle_points_.clear();
+  insert_object(std::move(object));
+}
+
+bool TileMapEditor::cancel_gesture() {
+  if (select_->cancel()) return true;
+  if (triangle_points_.empty()) return false;
+  triangle_points_.clear();
+  render_and_draw();
+  return true;
 }
 
 void TileMapEditor::on_mouse_hover(QPoint position) {
   const auto cell = view_->cell_at(position);
   coords_label_->setText(QString::fromStdString(coords_text(cell)));
+  // The pointer shows where a press would do nothing.
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  if (select_mode_) {
+    shape = select_->cursor_at(position);
+  } else if (active_tool_ && cell) {
+    const PressOutcome outcome = press_outcome(std::string_view(*active_tool_), tool_subtype_, cell);
+    if (outcome.kind == PressOutcome::ignore) shape = Qt::ForbiddenCursor;
+  }
+  if (view_->canvas()->cursor().shape() != shape) view_->canvas()->setCursor(shape);
 }
 
 void TileMapEditor::on_mouse_leave() {

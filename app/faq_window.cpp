@@ -1,4 +1,5 @@
-// The help window: a modal window with the help text, read-only.
+// The help windows: modal windows with the help text or the keyboard
+// shortcuts, read-only.
 
 #include <QDialog>
 #include <QFont>
@@ -11,25 +12,31 @@
 
 namespace brakmoor {
 
-void TileMapEditor::show_faq() {
+void TileMapEditor::show_faq() { show_text_window(QStringLiteral("FAQ"), faq_text(), "faq_text"); }
+
+void TileMapEditor::show_keyboard_shortcuts() {
+  show_text_window(QStringLiteral("Keyboard Shortcuts"), keyboard_shortcuts_text(), "shortcuts_text");
+}
+
+void TileMapEditor::show_text_window(const QString& title, const std::string& body, const char* name) {
   QDialog window(&root_);
-  window.setWindowTitle(QStringLiteral("FAQ"));
+  window.setWindowTitle(title);
   window.resize(600, 450);
   auto* frame = new QHBoxLayout(&window);
   frame->setContentsMargins(10, 10, 10, 10);
 
   auto* text = new QTextEdit(&window);
-  text->setObjectName("faq_text");
+  text->setObjectName(QString::fromLatin1(name));
   text->setFont(QFont(QStringLiteral("Arial"), 10));
   text->setLineWrapMode(QTextEdit::WidgetWidth);
   text->setWordWrapMode(QTextOption::WordWrap);
   text->setFrameShape(QFrame::NoFrame);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setPlainText(QString::fromUtf8(faq_text().data(), static_cast<qsizetype>(faq_text().size())));
+  text->setPlainText(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())));
   text->setReadOnly(true);
   frame->addWidget(text);
 
-  // Modal: the main window takes no input until the help window is closed.
+  // Modal: the main window takes no input until the window is closed.
   window.setModal(true);
   window.exec();
 }

@@ -1,7 +1,10 @@
 #include "app/help_text.hpp"
 
+#include <cctype>
 #include <string_view>
 #include <vector>
+
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
 
@@ -9,11 +12,25 @@ namespace {
 
 struct Section {
   std::string_view heading;
-  std::vector<std::string_view> paragraphs;
+  std::vector<std::string> paragraphs;
 };
 
+// "WALL: Draws a rectangle of wall.", for each entry of the Tools menu in order.
+std::vector<std::string> tool_paragraphs() {
+  std::vector<std::string> paragraphs;
+  for (const ToolEntry& entry : tool_menu()) {
+    std::string paragraph;
+    for (char c : entry.label) paragraph += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    paragraph += ": ";
+    paragraph += entry.help;
+    paragraphs.push_back(std::move(paragraph));
+  }
+  return paragraphs;
+}
+
 const std::vector<Section>& sections() {
-  static const std::vector<Section> all = {
+  static const std::vector<Section> all = [] {
+    std::vector<Section> built = {
       {"WELCOME",
        {"Welcome to the Brakmoor Level Editor, a level editor for the Atari 800 game Brakmoor. "
         "With it you can build every room of the game anew, using the very drawing "
@@ -31,37 +48,12 @@ const std::vector<Section>& sections() {
         "overwrite your original game file. Only the XEX format is supported. The status bar "
         "shows how many bytes your rooms take of the 20256 bytes available for room data. "
         "The export refuses rooms the game cannot hold, such as an enemy in the lowest row "
-        "or a door in the top row, and its message names the room and the line to fix."}},
-      {"THE TOOLS",
-       {"SPACE: Draws a rectangle of space, handy for carving rooms out of a wall. Every "
-        "rectangle tool works the same way: press, drag and release.",
-        "WALL: Draws a rectangle of wall.",
-        "SPACE TRIANGLE: Draws a triangle of space.",
-        "WALL TRIANGLE: Draws a triangle of wall. The cell you press is one end of the "
-        "triangle's vertical side, and the horizontal side runs from that side's other end. "
-        "This is the tool that gives rooms the pyramid look so typical of the game.",
-        "BRICKS: Draws a horizontal line of small bricks.",
-        "ITEMS: Places an item. The tile you click becomes the top-left tile of the item's "
-        "2 x 2 sprite.",
-        "ENEMIES: Places an enemy, just like an item. See the guidelines below for the "
-        "coordinates an enemy can take.",
-        "DOORS: Places a door of the chosen colour. The tile you click is the top of the "
-        "door, and the game also puts a wall tile above it, so a door cannot go in the top "
-        "row.",
-        "ROPE: Draws a rope of any length.",
-        "TUBE: Works just like the rope.",
-        "CHAIN: Places a chain, 1 x 4 tiles.",
-        "LADDER: Draws a ladder of the length you drag.",
-        "PLATFORM: Draws a disappearing horizontal platform of any length.",
-        "TREADMILL: Draws a treadmill of the length you drag, moving left or right.",
-        "FIRE: Draws a rectangle of fire with flames along its top.",
-        "COPY: A special command that reuses the drawing of another room to save ROM space. "
-        "Only the room's structure is copied: items, doors and enemies are not. Later "
-        "changes to the copied room show up in this room too.",
-        "MIRRORED COPY: Like COPY, with the copied room flipped horizontally.",
-        "LEVEL: A modifier. The objects that follow it in the room appear only from the "
-        "chosen level on. Use the \"Level View\" chooser at the bottom right to pick the "
-        "level you see."}},
+        "or a door in the top row, and its message names the room and the line to fix. "
+        "To change what you placed, choose \"Tools -> Select\": click an object to select "
+        "it (click again to reach the ones beneath it), drag it to move it, drag its handles "
+        "to resize it, or change its fields in the panel below the object list. "
+        "\"Edit -> Undo\" takes back any step; \"Help -> Keyboard Shortcuts\" lists the keys."}},
+      {"THE TOOLS", {}},  // one paragraph per entry of the Tools menu, from the kind table
       {"GUIDELINES",
        {"The game's logic is not changed, so a few rules apply when you design rooms:",
         "1. In the game, horizontal room changes always happen with the floor at "
@@ -88,7 +80,11 @@ const std::vector<Section>& sections() {
         "in the status bar shows how much of it you use.",
         "6. When in doubt, experiment. The program is small and simple and can be "
         "improved."}},
-  };
+    };
+    for (Section& section : built)
+      if (section.heading == "THE TOOLS") section.paragraphs = tool_paragraphs();
+    return built;
+  }();
   return all;
 }
 
@@ -109,10 +105,43 @@ std::string build_text() {
   return text;
 }
 
+std::string build_shortcuts() {
+  std::string text = "TOOLS\n";
+  text += std::string(SELECT_TOOL_KEY) + ": " + std::string(SELECT_TOOL_LABEL) + "\n";
+  for (const ToolEntry& entry : tool_menu())
+    if (!entry.key.empty()) text += std::string(entry.key) + ": " + std::string(entry.label) + "\n";
+  text +=
+      "\nEDITING\n"
+      "Ctrl+Z: Undo\n"
+      "Ctrl+Y or Ctrl+Shift+Z: Redo\n"
+      "Ctrl+X: Cut the selected objects\n"
+      "Ctrl+C: Copy the selected objects\n"
+      "Ctrl+V: Paste after the selected object\n"
+      "Ctrl+D: Duplicate the selected objects\n"
+      "Ctrl+A: Select every object of the room\n"
+      "Delete: Delete the selected objects\n"
+      "Arrow keys: Move the selected objects by one cell (after a click in the room)\n"
+      "Escape: Cancel a drag in progress, or drop the selection\n"
+      "Right button: Cancel a drag in progress\n"
+      "Shift+click or Ctrl+click: Add an object to the selection, or take it away\n"
+      "Double-click or Enter on a list row: Edit the object's fields\n"
+      "\nFILES AND HELP\n"
+      "Ctrl+O: Load Pyramid\n"
+      "Ctrl+S: Save Pyramid\n"
+      "Ctrl+Shift+S: Save Pyramid As\n"
+      "F1: FAQ\n";
+  return text;
+}
+
 }  // namespace
 
 const std::string& faq_text() {
   static const std::string text = build_text();
+  return text;
+}
+
+const std::string& keyboard_shortcuts_text() {
+  static const std::string text = build_shortcuts();
   return text;
 }
 

@@ -11,4 +11,9 @@ namespace brakmoor {
 // hyphens and a blank line.
 const std::string& faq_text();
 
+// The text of Help > Keyboard Shortcuts: the keys of the tools, as the Tools
+// menu shows them, and of editing, files and help, one "key: what" per line
+// under a heading for each group.
+const std::string& keyboard_shortcuts_text();
+
 }  // namespace brakmoor

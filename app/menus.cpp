@@ -5,50 +5,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <algorithm>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/tile_map_editor.hpp"
-#include "render/tile_catalogue.hpp"
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
-
-namespace {
-
-// The Enemies cascade follows this order, not the catalogue's.
-constexpr std::string_view ENEMY_MENU_ORDER[] = {"enemy_skull",     "enemy_b_skull",
-                                                 "enemy_spider",    "enemy_snake",
-                                                 "enemy_skull_f",   "enemy_b_skull_f",
-                                                 "enemy_spider_f"};
-
-struct ToolEntry {
-  QString label;
-  std::string type;
-  std::string subtype;
-};
-
-// One entry per "item_" tile, in ascending key order, labelled with the tile's name.
-std::vector<ToolEntry> item_entries() {
-  std::vector<const Tile*> items;
-  for (const Tile& tile : TILE_DATA())
-    if (tile.key.starts_with("item_")) items.push_back(&tile);
-  std::sort(items.begin(), items.end(), [](const Tile* a, const Tile* b) { return a->key < b->key; });
-  std::vector<ToolEntry> entries;
-  for (const Tile* tile : items)
-    entries.push_back({QString::fromStdString(tile->name), "item", tile->key});
-  return entries;
-}
-
-std::vector<ToolEntry> enemy_entries() {
-  std::vector<ToolEntry> entries;
-  for (std::string_view key : ENEMY_MENU_ORDER)
-    if (const Tile* tile = find_tile(key))
-      entries.push_back({QString::fromStdString(tile->name), "enemy", tile->key});
-  return entries;
-}
-
-}  // namespace
 
 void TileMapEditor::create_menubar() {
   QMenuBar* bar = root_.menuBar();
@@ -58,8 +21,8 @@ void TileMapEditor::create_menubar() {
     QObject::connect(entry, &QAction::triggered, ctx, action);
     return entry;
   };
-  auto tool = [&](QMenu* menu, const ToolEntry& e) {
-    command(menu, e.label, [this, e] { set_tool(e.type, e.subtype); });
+  const auto text = [](std::string_view label) {
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
   };
 
   file_menu_ = bar->addMenu(QStringLiteral("File"));
@@ -83,6 +46,13 @@ void TileMapEditor::create_menubar() {
   undo_action_->setShortcut(QKeySequence::Undo);
   redo_action_ = command(edit_menu, "Redo", [this] { redo(); });
   redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit_menu->addSeparator();
+  command(edit_menu, "Cut", [this] { cut(); })->setShortcut(QKeySequence::Cut);
+  command(edit_menu, "Copy", [this] { copy(); })->setShortcut(QKeySequence::Copy);
+  command(edit_menu, "Paste", [this] { paste(); })->setShortcut(QKeySequence::Paste);
+  command(edit_menu, "Duplicate", [this] { duplicate(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  command(edit_menu, "Delete", [this] { delete_object(); })->setShortcut(QKeySequence::Delete);
+  command(edit_menu, "Select All", [this] { select_all(); })->setShortcut(QKeySequence::SelectAll);
   update_edit_actions();
 
   QMenu* view_menu = bar->addMenu(QStringLiteral("View"));
@@ -100,37 +70,28 @@ void TileMapEditor::create_menubar() {
 
   QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
   tools->setObjectName("tools_menu");
-  tool(tools, {"Space", "rect", "empty"});
-  tool(tools, {"Wall", "rect", "wall"});
-  tool(tools, {"Space triangle", "triangle", "empty"});
-  tool(tools, {"Wall triangle", "triangle", "wall"});
-  tool(tools, {"Bricks", "line", "bricks"});
-  QMenu* items = tools->addMenu(QStringLiteral("Items"));
-  for (const ToolEntry& e : item_entries()) tool(items, e);
-  QMenu* enemies = tools->addMenu(QStringLiteral("Enemies"));
-  for (const ToolEntry& e : enemy_entries()) tool(enemies, e);
-  QMenu* doors = tools->addMenu(QStringLiteral("Doors"));
-  tool(doors, {"Red Door", "door", "door_red"});
-  tool(doors, {"Blue Door", "door", "door_blue"});
-  tool(doors, {"White Door", "door", "door_white"});
+  QAction* select = command(tools, text(SELECT_TOOL_LABEL), [this] { set_select_tool(); });
+  select->setShortcut(QKeySequence(text(SELECT_TOOL_KEY)));
   tools->addSeparator();
-  tool(tools, {"Rope", "vline", "rope"});
-  tool(tools, {"Tube", "vline", "tube"});
-  tool(tools, {"Chain", "chain", "chain"});
-  tool(tools, {"Ladder", "ladder", "ladder"});
-  tool(tools, {"Platform", "hline", "platform"});
-  QMenu* treadmill = tools->addMenu(QStringLiteral("Treadmill"));
-  tool(treadmill, {"Left", "hline", "treadmill_left"});
-  tool(treadmill, {"Right", "hline", "treadmill_right"});
-  tool(tools, {"Fire", "rect", "fire"});
-  tools->addSeparator();
-  command(tools, "Copy", [this] { add_special_command("copy"); });
-  command(tools, "Mirrored Copy", [this] { add_special_command("copy_m"); });
-  command(tools, "Level", [this] { add_special_command("level"); });
+  for (const ToolEntry& entry : tool_menu()) {
+    if (entry.separator_before) tools->addSeparator();
+    const KindRow& kind = kind_row(entry.kind);
+    const std::string type(kind.type);
+    QMenu* menu = entry.cascade() ? tools->addMenu(text(entry.label)) : tools;
+    for (const ToolChoice& choice : entry.choices) {
+      const std::string subtype(choice.subtype);
+      QAction* action =
+          kind.tool == ToolAction::prompt
+              ? command(menu, text(choice.label), [this, subtype] { add_special_command(subtype); })
+              : command(menu, text(choice.label), [this, type, subtype] { set_tool(type, subtype); });
+      if (!entry.key.empty()) action->setShortcut(QKeySequence(text(entry.key)));
+    }
+  }
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName("help_menu");
   command(help, "FAQ", [this] { show_faq(); })->setShortcut(Qt::Key_F1);
+  command(help, "Keyboard Shortcuts", [this] { show_keyboard_shortcuts(); });
 }
 
 void TileMapEditor::update_edit_actions() {

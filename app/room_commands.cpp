@@ -1,21 +1,36 @@
 // The object list's commands and the Edit menu: selection, insertion,
 // switching rooms, clearing, deleting, moving, the special commands, undo
-// and redo. Each works out an edit and applies it to the document.
+// and redo, and the clipboard. Each works out an edit and applies it to the
+// document.
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMainWindow>
+#include <numeric>
 
 #include "app/tile_map_editor.hpp"
+#include "model/object_kinds.hpp"
+#include "model/object_list_json.hpp"
+#include "model/pyramid_file.hpp"
 #include "ui/room_selector.hpp"
-#include "ui/rules/room_commands.hpp"
+#include "ui/room_view.hpp"
+#include "ui/rules/hit_test.hpp"
+#include "ui/select_gesture.hpp"
+#include "ui/rules/object_moves.hpp"
 
 namespace brakmoor {
 
-void TileMapEditor::apply_edit(Edit edit, std::string label, std::optional<std::size_t> selection) {
+void TileMapEditor::apply_edit(Edit edit, std::string label, const ObjectSelection& selection) {
   try {
     document_.apply(std::move(edit), std::move(label), selection);
   } catch (const EditError&) {
     // An edit that no longer fits (a stale index) changes nothing.
   }
+}
+
+void TileMapEditor::apply_planned(PlannedEdit planned) {
+  apply_edit(std::move(planned.edit), std::move(planned.label), planned.selection);
 }
 
 bool TileMapEditor::deselect_object() {
@@ -24,8 +39,16 @@ bool TileMapEditor::deselect_object() {
 }
 
 void TileMapEditor::insert_object(RoomObject object) {
-  PlannedEdit planned = insert_edit(document_, std::move(object));
-  apply_edit(std::move(planned.edit), std::move(planned.label), planned.selection);
+  apply_planned(insert_edit(document_, std::move(object)));
+  tell_if_hidden();
+}
+
+void TileMapEditor::tell_if_hidden() {
+  const std::optional<std::size_t> lead = document_.selection();
+  if (!lead) return;
+  const long long level = level_at(rooms().objects(current_room_id()), *lead);
+  if (level <= view_->options().view_level) return;
+  show_message(QStringLiteral("The new object follows a level %1 marker: Level View %1 or higher shows it").arg(level));
 }
 
 void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
@@ -33,38 +56,34 @@ void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
 void TileMapEditor::clear_room() {
   const QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id());
   if (!dialogs_->ask_yes_no(&root_, QStringLiteral("Clear Room"), text)) return;
-  PlannedEdit planned = clear_room_edit(document_);
-  apply_edit(std::move(planned.edit), std::move(planned.label), planned.selection);
+  apply_planned(clear_room_edit(document_));
 }
 
 void TileMapEditor::delete_object() {
-  if (std::optional<PlannedEdit> planned = delete_edit(document_))
-    apply_edit(std::move(planned->edit), std::move(planned->label), planned->selection);
+  if (std::optional<PlannedEdit> planned = delete_edit(document_)) apply_planned(std::move(*planned));
 }
 
 void TileMapEditor::move_object(int direction) {
-  if (std::optional<PlannedEdit> planned = move_edit(document_, direction))
-    apply_edit(std::move(planned->edit), std::move(planned->label), planned->selection);
+  if (std::optional<PlannedEdit> planned = move_edit(document_, direction)) apply_planned(std::move(*planned));
 }
 
 void TileMapEditor::add_special_command(const std::string& subtype) {
-  const bool level = subtype == "level";
-  const QString prompt = level ? QStringLiteral("Enter level number (2-4):")
-                               : QStringLiteral("Enter room number for '%1':").arg(QString::fromStdString(subtype));
-  const int smallest = level ? 2 : 0;
-  const int largest = level ? 4 : MAX_ROOMS;
-  const std::optional<int> number = dialogs_->ask_integer(&root_, QStringLiteral("Input"), prompt, smallest, largest);
+  const SubtypeRow* row = find_subtype(Kind::special, subtype);
+  if (row == nullptr) return;
+  const QString prompt = QString::fromLatin1(row->prompt.data(), static_cast<qsizetype>(row->prompt.size()));
+  const std::optional<int> number =
+      dialogs_->ask_integer(&root_, QStringLiteral("Input"), prompt, row->target.min, row->target.max);
   if (!number) return;
   insert_object(RoomObject::special(subtype, *number));
 }
 
 void TileMapEditor::undo() {
-  triangle_points_.clear();
+  cancel_gesture();
   document_.undo();
 }
 
 void TileMapEditor::redo() {
-  triangle_points_.clear();
+  cancel_gesture();
   document_.redo();
 }
 
@@ -72,6 +91,71 @@ void TileMapEditor::on_pyramid_click(QPoint position) {
   deselect_object();
   const std::optional<int> room = selector_->room_at(position);
   if (room && *room != current_room_id()) load_room(*room);
+}
+
+namespace {
+
+ObjectList selected_objects(const Document& document) {
+  const auto objects = document.pyramid().objects(document.current_room());
+  ObjectList chosen;
+  for (std::size_t index : document.selected().indices())
+    if (index < objects.size()) chosen.push_back(objects[index]);
+  return chosen;
+}
+
+}  // namespace
+
+void TileMapEditor::copy() {
+  const ObjectList chosen = selected_objects(document_);
+  if (chosen.empty()) return;
+  QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
+  show_message(QStringLiteral("Copied %1 object%2").arg(chosen.size()).arg(chosen.size() == 1 ? "" : "s"));
+}
+
+void TileMapEditor::cut() {
+  if (document_.selected().empty()) return;
+  copy();
+  if (std::optional<PlannedEdit> planned = delete_edit(document_)) {
+    planned->label.replace(0, std::string("Delete").size(), "Cut");
+    apply_planned(std::move(*planned));
+  }
+}
+
+void TileMapEditor::paste() {
+  const QString text = QApplication::clipboard()->text();
+  ObjectList objects;
+  try {
+    objects = parse_object_list(text.toStdString());
+  } catch (const PyramidFileError& e) {
+    show_message(QStringLiteral("Nothing to paste: %1").arg(QString::fromUtf8(e.what())));
+    return;
+  }
+  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste")) {
+    apply_planned(std::move(*planned));
+    tell_if_hidden();
+  }
+}
+
+void TileMapEditor::duplicate() {
+  // The copies go in after the selected object by the insertion rule, as a
+  // paste would put them; the clipboard is left as it is.
+  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, selected_objects(document_), "Duplicate")) {
+    apply_planned(std::move(*planned));
+    tell_if_hidden();
+  }
+}
+
+void TileMapEditor::select_all() {
+  std::vector<std::size_t> all(rooms().objects(current_room_id()).size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  document_.select(ObjectSelection(std::move(all), document_.selection()));
+}
+
+void TileMapEditor::nudge(int columns, int rows) {
+  const auto objects = rooms().objects(current_room_id());
+  const auto moves = nudge_moves(objects, document_.selected().indices(), CellDelta{columns, rows});
+  if (!moves) return;
+  if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) apply_planned(std::move(*planned));
 }
 
 }  // namespace brakmoor

@@ -23,8 +23,11 @@
 #include "model/constants.hpp"
 #include "model/pyramid_file.hpp"
 #include "render/room_render.hpp"
+#include "model/object_kinds.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/event_hook.hpp"
+#include "ui/field_editor_panel.hpp"
+#include "ui/select_gesture.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
 #include "ui/rules/room_check_text.hpp"
@@ -75,9 +78,18 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
     if (change.objects_changed() || change.selection || change.current_room) view_->render_and_draw();
   });
   list_ = std::make_unique<ObjectListPanel>(
-      document_, ObjectListPanel::Actions{[this](std::optional<std::size_t> row) { document_.select(row); },
-                                          [this] { deselect_object(); }, [this] { delete_object(); }});
+      document_,
+      ObjectListPanel::Actions{[this](const ObjectSelection& rows) { document_.select(rows); },
+                               [this] { deselect_object(); }, [this] { delete_object(); },
+                               [this] { fields_->focus_first_field(); },
+                               [this](std::vector<std::size_t> rows, std::size_t before) {
+                                 if (auto planned = reorder_edit(document_, std::move(rows), before))
+                                   apply_planned(std::move(*planned));
+                               }});
   selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); });
+  fields_ = std::make_unique<FieldEditorPanel>(document_, [this](PlannedEdit planned) { apply_planned(std::move(planned)); });
+  select_ = std::make_unique<SelectGesture>(document_, *view_,
+                                            [this](PlannedEdit planned) { apply_planned(std::move(planned)); });
   document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); });
 
   setup_ui();
@@ -183,6 +195,7 @@ QWidget* TileMapEditor::build_side_panel() {
   list_->view()->setParent(panel);
   button_column_ = build_button_column();
   button_column_->setParent(panel);
+  fields_->widget()->setParent(panel);
   return panel;
 }
 
@@ -190,6 +203,7 @@ void TileMapEditor::arrange_side_panel(bool compact) {
   compact_panel_ = compact;
   side_grid_->removeWidget(list_->view());
   side_grid_->removeWidget(button_column_);
+  side_grid_->removeWidget(fields_->widget());
   // A compact panel keeps only its left padding: the main frame's margin
   // already separates it from the window's edge.
   side_panel_->layout()->setContentsMargins(10, 10, compact ? 0 : 10, 10);
@@ -197,11 +211,13 @@ void TileMapEditor::arrange_side_panel(bool compact) {
     // Under the selector the list is as wide as it, the buttons in a row below.
     side_grid_->addWidget(list_->view(), 3, 0, 1, 2);
     side_grid_->addWidget(button_column_, 4, 0, 1, 2);
+    side_grid_->addWidget(fields_->widget(), 5, 0, 1, 2);
     button_column_->layout()->setContentsMargins(0, 6, 0, 0);
     list_buttons_->setDirection(QBoxLayout::LeftToRight);
   } else {
     side_grid_->addWidget(list_->view(), 3, 0);
     side_grid_->addWidget(button_column_, 3, 1, Qt::AlignTop | Qt::AlignLeft);
+    side_grid_->addWidget(fields_->widget(), 4, 0, 1, 2);
     button_column_->layout()->setContentsMargins(10, 0, 0, 0);
     list_buttons_->setDirection(QBoxLayout::TopToBottom);
   }
@@ -290,20 +306,35 @@ QWidget* TileMapEditor::build_status_bar() {
 void TileMapEditor::wire_events() {
   QObject* ctx = context_.get();
   CanvasWidget* canvas = view_->canvas();
-  QObject::connect(canvas, &CanvasWidget::left_pressed, ctx, [this](QPoint p) { on_canvas_press(p); });
+  QObject::connect(canvas, &CanvasWidget::left_pressed, ctx, [this](QPoint p, Qt::KeyboardModifiers keys) {
+    on_canvas_press(p, keys & (Qt::ShiftModifier | Qt::ControlModifier));
+  });
+  QObject::connect(canvas, &CanvasWidget::right_pressed, ctx, [this] { cancel_gesture(); });
+  // A click gives the canvas the focus; then the arrow keys nudge the selection.
+  canvas->setFocusPolicy(Qt::ClickFocus);
+  QObject::connect(canvas, &CanvasWidget::key_pressed, ctx, [this](int key, Qt::KeyboardModifiers) {
+    switch (key) {
+      case Qt::Key_Left: nudge(-1, 0); break;
+      case Qt::Key_Right: nudge(1, 0); break;
+      case Qt::Key_Up: nudge(0, -1); break;
+      case Qt::Key_Down: nudge(0, 1); break;
+      default: break;
+    }
+  });
   QObject::connect(canvas, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
   QObject::connect(canvas, &CanvasWidget::left_released, ctx, [this](QPoint p) { on_canvas_release(p); });
   QObject::connect(canvas, &CanvasWidget::hovered, ctx, [this](QPoint p) { on_mouse_hover(p); });
   QObject::connect(canvas, &CanvasWidget::pointer_left, ctx, [this] { on_mouse_leave(); });
   QObject::connect(level_view_combo_, &QComboBox::activated, ctx, [this] { on_level_view_change(); });
 
-  // Escape drops the selection whichever widget of the main window has the focus.
+  // Escape drops a drag in progress, or else the selection, whichever widget
+  // of the main window has the focus.
   escape_hook_ = std::make_unique<EventHook>([this](QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &root_) return false;
-    return deselect_object();
+    return cancel_gesture() || deselect_object();
   });
   qApp->installEventFilter(escape_hook_.get());
 
@@ -324,15 +355,29 @@ void TileMapEditor::wire_events() {
 }
 
 void TileMapEditor::set_tool(const std::string& tool_type, const std::string& subtype) {
+  cancel_gesture();
+  select_mode_ = false;
+  view_->set_handles_visible(false);
+  show_message(QString());
   active_tool_ = tool_type;
   tool_subtype_ = subtype;
-  triangle_points_.clear();
+  update_title();
+}
+
+void TileMapEditor::set_select_tool() {
+  cancel_gesture();
+  select_mode_ = true;
+  view_->set_handles_visible(true);
+  show_message(QString());
+  active_tool_.reset();
+  tool_subtype_.clear();
   update_title();
 }
 
 void TileMapEditor::update_title() {
   std::optional<std::string_view> tool;
   if (active_tool_) tool = *active_tool_;
+  if (select_mode_) tool = SELECT_TOOL_LABEL;
   std::optional<std::string> file_name;
   if (document_.file()) file_name = document_.file()->filename().string();
   root_.setWindowTitle(QString::fromStdString(

@@ -22,6 +22,7 @@
 #include "ui/object_list_panel.hpp"
 #include "ui/one_shot_timer.hpp"
 #include "ui/rules/canvas_tools.hpp"
+#include "ui/rules/room_commands.hpp"
 
 class QAction;
 class QBoxLayout;
@@ -37,6 +38,8 @@ namespace brakmoor {
 
 class CanvasWidget;
 class EventHook;
+class FieldEditorPanel;
+class SelectGesture;
 class RecoveryStore;
 class RoomSelector;
 class RoomView;
@@ -66,6 +69,9 @@ class TileMapEditor {
   // --- Tools and title ---
   // Makes the pair the active tool, drops the pending drag, sets the title.
   void set_tool(const std::string& tool_type, const std::string& subtype);
+  // The Select pointer: clicks select, drags move and resize (SelectGesture).
+  void set_select_tool();
+  bool select_mode() const { return select_mode_; }
   void update_title();
 
   // --- Room view ---
@@ -77,11 +83,17 @@ class TileMapEditor {
   void generate_all_tile_images();
 
   // --- Canvas gestures ---
-  void on_canvas_press(QPoint position);
+  // `extend`: Shift or Ctrl held, which adds to the selection in Select mode.
+  void on_canvas_press(QPoint position, bool extend = false);
   void on_canvas_drag(QPoint position);
   void on_canvas_release(QPoint position);
   void on_mouse_hover(QPoint position);
   void on_mouse_leave();
+  // Escape or the right button: drops a drag in progress without a change.
+  // False when no drag was in progress.
+  bool cancel_gesture();
+  // The arrow keys: the selected objects one cell that way.
+  void nudge(int columns, int rows);
 
   // --- Object list and room commands ---
   // Drops the selection. Returns the stop signal: true, the input has been handled.
@@ -101,6 +113,14 @@ class TileMapEditor {
   // --- Edit menu ---
   void undo();
   void redo();
+  // The selected objects to the clipboard as the pyramid file's JSON for
+  // objects (Cut also deletes them, as one step); Paste inserts the
+  // clipboard's objects by the insertion rule; Duplicate does both at once.
+  void cut();
+  void copy();
+  void paste();
+  void duplicate();
+  void select_all();
 
   // --- Room selector ---
   void draw_pyramid_selector();
@@ -123,6 +143,7 @@ class TileMapEditor {
   // View ▸ Show Side Panel: hides or shows the room selector, the object
   // list and its buttons; the canvas takes the freed width.
   void show_side_panel(bool shown);
+  void show_keyboard_shortcuts();
   // When there are unsaved changes, asks "Save changes to … before {action}?";
   // false when the user cancels (or a save fails or is cancelled).
   bool maybe_keep_changes(const QString& action);
@@ -160,6 +181,7 @@ class TileMapEditor {
   CanvasWidget* coords_left_canvas() const;
   CanvasWidget* pyramid_canvas() const;
   ObjectListView* object_listbox() const;
+  FieldEditorPanel* field_editor() const { return fields_.get(); }
   QComboBox* level_view_chooser() const { return level_view_combo_; }
   QLabel* room_check_label() const { return room_check_label_; }
   QWidget* side_panel() const { return side_panel_; }
@@ -181,7 +203,14 @@ class TileMapEditor {
   void remember_window_geometry();
 
   // Applies a planned edit to the document; an edit that does not fit changes nothing.
-  void apply_edit(Edit edit, std::string label, std::optional<std::size_t> selection);
+  void apply_edit(Edit edit, std::string label, const ObjectSelection& selection);
+  void apply_planned(PlannedEdit planned);
+  // Says in the status bar when the object just put in is one the level view hides.
+  void tell_if_hidden();
+  // The drawing tools' drag: the room, the new object's tiles where the
+  // release would put them, and the dashed outline over them.
+  void draw_tool_preview(QPoint position);
+  void show_text_window(const QString& title, const std::string& text, const char* name);
   // The window's part of a change notice: status bar, title, Edit menu, recovery.
   void on_document_changed(const DocumentChange& change);
   void view_options_changed();
@@ -209,9 +238,12 @@ class TileMapEditor {
   std::unique_ptr<RoomView> view_;
   std::unique_ptr<ObjectListPanel> list_;
   std::unique_ptr<RoomSelector> selector_;
+  std::unique_ptr<FieldEditorPanel> fields_;
+  std::unique_ptr<SelectGesture> select_;
   std::unique_ptr<RecoveryStore> recovery_;
   std::unique_ptr<OneShotTimer> recovery_job_;
 
+  bool select_mode_ = false;
   std::optional<std::string> active_tool_;
   std::string tool_subtype_;
   std::vector<Cell> triangle_points_;

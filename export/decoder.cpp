@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "export/line_compiler.hpp"
 #include "export/room_script.hpp"
 #include "model/message_text.hpp"
 
@@ -348,28 +349,16 @@ ExportResult Decoder::Export() {
 void Decoder::CreateRoomData() {
   std::size_t mark = 0;
   int room = -1;  // rooms are told apart only by the order of their headers
-  std::vector<std::string_view> tokens;
-  const std::string_view script = data;
-  std::size_t start = 0;
-  while (start <= script.size()) {
-    std::size_t end = script.find('\n', start);
-    if (end == std::string_view::npos) end = script.size();
-    const std::string_view line = script.substr(start, end - start);
-    start = end + 1;
-    if (looks_like_room_header(line)) {
+  LineCompiler compiler;
+  compiler.compile(data, room_data, [&](const ScriptLine& line) {
+    if (line.header) {
       n_bytes.push_back(static_cast<int>(room_data.size() - mark));
       mark = room_data.size();
       ++room;
-      continue;
+    } else if (line.error) {
+      throw ExportFailure({room, std::string(line.text), line.error->what()});
     }
-    split_tokens(line, tokens);
-    if (tokens.empty()) continue;
-    try {
-      AppendBytes(tokens, room_data);
-    } catch (const EncodeError& e) {
-      throw ExportFailure({room, std::string(line), e.what()});
-    }
-  }
+  });
   n_bytes.push_back(static_cast<int>(room_data.size() - mark));
   if (auto error = capacity_error(room_data.size())) throw ExportFailure(std::move(*error));
 }

@@ -6,41 +6,10 @@
 #include <utility>
 
 #include "model/constants.hpp"
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
 namespace {
-
-struct KeywordEntry {
-  std::string_view subtype;
-  std::string_view keyword;
-};
-
-// Subtypes whose command keyword differs from the subtype's own name.
-constexpr std::array<KeywordEntry, 23> keyword_map = {{
-    {"empty", "space"},
-    {"wall", "wall"},
-    {"bricks", "bricks"},
-    {"door_white", "door_w"},
-    {"door_blue", "door_b"},
-    {"door_red", "door_r"},
-    {"item_key_white", "key_w"},
-    {"item_key_blue", "key_b"},
-    {"item_key_red", "key_r"},
-    {"ladder", "ladder"},
-    {"tube", "tube"},
-    {"rope", "rope"},
-    {"chain", "chain"},
-    {"platform", "plat"},
-    {"treadmill_left", "tread_l"},
-    {"treadmill_right", "tread_r"},
-    {"enemy_skull", "skull"},
-    {"enemy_skull_f", "skull_f"},
-    {"enemy_b_skull", "b_skull"},
-    {"enemy_b_skull_f", "b_skull_f"},
-    {"enemy_spider", "spider"},
-    {"enemy_spider_f", "spider_f"},
-    {"enemy_snake", "snake"},
-}};
 
 // Every non-overlapping occurrence of `what`, left to right, removed.
 std::string remove_all(std::string_view text, std::string_view what) {
@@ -55,17 +24,19 @@ std::string remove_all(std::string_view text, std::string_view what) {
   return result;
 }
 
+// The keyword of the kind that lists the subtype; a triangle's own for its
+// type. Subtypes no kind lists lose every "item_", then every "enemy_".
 void append_keyword(std::string& line, const RoomObject& object) {
   const std::string_view subtype = object.subtype_or_empty();
-  if (object.type_or_empty() == "triangle") {
-    line += subtype == "empty" ? "space_t" : "wall_t";
+  const Kind kind = kind_of(object);
+  if (kind == Kind::triangle) {
+    const SubtypeRow* row = find_subtype(kind, subtype);
+    line += row ? row->keyword : kind_row(kind).other_subtype_keyword;
     return;
   }
-  for (const auto& entry : keyword_map) {
-    if (!subtype.empty() && entry.subtype[0] == subtype[0] && entry.subtype == subtype) {
-      line += entry.keyword;
-      return;
-    }
+  if (const auto owner = owner_of_subtype(subtype)) {
+    line += owner->row->keyword;
+    return;
   }
   if (subtype.find("item_") == std::string_view::npos &&
       subtype.find("enemy_") == std::string_view::npos) {
@@ -86,16 +57,10 @@ std::int64_t or_value(const std::optional<std::int32_t>& field, std::int64_t mis
   return field ? *field : missing;
 }
 
-bool is_one_of(std::string_view text, std::initializer_list<std::string_view> options) {
-  for (auto option : options)
-    if (text == option) return true;
-  return false;
-}
-
 void append_tokens(std::string& line, const RoomObject& object) {
-  const std::string_view type = object.type_or_empty();
-  const std::string_view subtype = object.subtype_or_empty();
-  if (type == "triangle") {
+  const Kind kind = kind_of(object);
+  const ScriptOperands form = kind == Kind::unknown ? ScriptOperands::position : kind_row(kind).operands;
+  if (form == ScriptOperands::triangle) {
     append_number(line, or_value(object.x, -1) + 1);
     append_number(line, or_value(object.y, -1) + 1);
     if (object.dir) {
@@ -105,24 +70,31 @@ void append_tokens(std::string& line, const RoomObject& object) {
     append_number(line, or_value(object.size, 0));
     return;
   }
-  if (type == "special") {
+  if (form == ScriptOperands::target) {
     append_number(line, or_value(object.target_room, 0));
     return;
   }
-  // An enemy's row is that of its lower half.
-  const std::int64_t row_shift = subtype.starts_with("enemy_") ? 2 : 1;
+  // The row of an enemy's lower half, for every subtype an enemy's, whatever the type.
+  const std::string_view subtype = object.subtype_or_empty();
+  const std::optional<Kind> movable = movable_kind_of_subtype(subtype);
+  const std::int64_t row_shift = movable ? kind_row(*movable).script_row_shift : 1;
   append_number(line, or_value(object.x, -1) + 1);
   append_number(line, or_value(object.y, -1) + row_shift);
   const std::int64_t w = or_value(object.w, 0);
   const std::int64_t h = or_value(object.h, 0);
-  if (is_one_of(subtype, {"empty", "wall", "fire"})) {
-    append_number(line, w);
-    append_number(line, h);
-  } else if (is_one_of(subtype, {"rope", "tube", "ladder"})) {
-    append_number(line, h);
-  } else if (is_one_of(subtype, {"bricks", "platform", "treadmill_left", "treadmill_right"})) {
-    append_number(line, w);
-  } else if (is_one_of(type, {"line", "hline", "vline"})) {
+  // The sizes follow the kind that lists the subtype; a line's own type writes
+  // the sizes above 1 of any other subtype.
+  const auto owner = owner_of_subtype(subtype);
+  switch (owner ? kind_row(owner->kind).operands : ScriptOperands::position) {
+    case ScriptOperands::width_height:
+      append_number(line, w);
+      append_number(line, h);
+      return;
+    case ScriptOperands::width: append_number(line, w); return;
+    case ScriptOperands::height: append_number(line, h); return;
+    default: break;
+  }
+  if (kind != Kind::unknown && kind_row(kind).writes_foreign_sizes) {
     if (w > 1) append_number(line, w);
     if (h > 1) append_number(line, h);
   }
@@ -173,7 +145,7 @@ std::optional<ExportError> find_header_like_object_line(const Pyramid& pyramid) 
       std::string keyword;
       append_keyword(keyword, object);
       if (!looks_like_room_header(keyword) &&
-          !(object.type_or_empty() == "triangle" && object.dir && looks_like_room_header(*object.dir)))
+          !(kind_of(object) == Kind::triangle && object.dir && looks_like_room_header(*object.dir)))
         continue;
       std::string line = format_object_as_string(object);
       if (looks_like_room_header(line)) return header_like_line_error(room, std::move(line));

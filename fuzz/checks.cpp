@@ -10,6 +10,7 @@
 #include "export/room_check.hpp"
 #include "export/room_script.hpp"
 #include "model/constants.hpp"
+#include "model/object_kinds.hpp"
 #include "model/pyramid_file.hpp"
 #include "render/rasteriser.hpp"
 #include "render/room_render.hpp"
@@ -42,10 +43,6 @@ void verify_grid(const RoomGrid& grid) {
 
 constexpr int MAX_COPY_DEPTH = 5;
 constexpr long long LITERAL_WORK_LIMIT = 20000;  // object draws the literal version may take
-
-bool is_copy(const RoomObject& o) {
-  return o.type_or_empty() == "special" && (o.subtype_or_empty() == "copy" || o.subtype_or_empty() == "copy_m");
-}
 
 // How many objects the literal version draws for a list, at most `limit`
 // (levels ignored, so an upper bound).

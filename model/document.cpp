@@ -1,5 +1,6 @@
 #include "model/document.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -23,6 +24,28 @@ RowChange row_change(const Edit& edit) {
 
 }  // namespace
 
+ObjectSelection::ObjectSelection(std::optional<std::size_t> index) : lead_(index) {
+  if (index) indices_.push_back(*index);
+}
+
+ObjectSelection::ObjectSelection(std::vector<std::size_t> indices, std::optional<std::size_t> lead)
+    : indices_(std::move(indices)) {
+  std::sort(indices_.begin(), indices_.end());
+  indices_.erase(std::unique(indices_.begin(), indices_.end()), indices_.end());
+  if (lead && contains(*lead)) lead_ = lead;
+  else if (!indices_.empty()) lead_ = indices_.back();
+}
+
+bool ObjectSelection::contains(std::size_t index) const {
+  return std::binary_search(indices_.begin(), indices_.end(), index);
+}
+
+ObjectSelection ObjectSelection::within(std::size_t count) const {
+  if (indices_.empty() || indices_.back() < count) return *this;
+  std::vector<std::size_t> kept(indices_.begin(), std::lower_bound(indices_.begin(), indices_.end(), count));
+  return ObjectSelection(std::move(kept), lead_);
+}
+
 Document::Document() : pyramid_(Pyramid::fresh()) {}
 
 void Document::notify(const DocumentChange& change) {
@@ -32,16 +55,16 @@ void Document::notify(const DocumentChange& change) {
 void Document::set_current_room(std::int32_t room) {
   DocumentChange change;
   change.current_room = true;
-  change.selection = selection_.has_value();
+  change.selection = !selection_.empty();
   current_room_ = room;
-  selection_.reset();
+  selection_ = {};
   notify(change);
 }
 
-void Document::select(std::optional<std::size_t> index) {
-  if (index && *index >= pyramid_.objects(current_room_).size()) index.reset();
-  if (index == selection_) return;
-  selection_ = index;
+void Document::select(const ObjectSelection& selection) {
+  const ObjectSelection kept = selection.within(pyramid_.objects(current_room_).size());
+  if (kept == selection_) return;
+  selection_ = kept;
   DocumentChange change;
   change.selection = true;
   notify(change);
@@ -57,14 +80,14 @@ DocumentChange Document::change_for(const Edit& edit, std::int32_t room) const {
   return change;
 }
 
-void Document::apply(Edit edit, std::string label, std::optional<std::size_t> selection_after) {
+void Document::apply(Edit edit, std::string label, const ObjectSelection& selection_after) {
   const std::int32_t room = [&edit, this] {
     const std::vector<std::int32_t> rooms = rooms_touched(edit);
     return rooms.empty() ? current_room_ : rooms.front();
   }();
   DocumentChange change = change_for(edit, room);
   Edit undo = apply_edit(pyramid_, std::move(edit));
-  const std::optional<std::size_t> selection_before = room == current_room_ ? selection_ : std::nullopt;
+  const ObjectSelection selection_before = room == current_room_ ? selection_ : ObjectSelection();
   undo_.push_back({std::move(undo), std::move(label), room, selection_before, selection_after});
   if (saved_depth_ && *saved_depth_ >= undo_.size()) saved_depth_.reset();  // that state was on the redo stack
   redo_.clear();
@@ -81,8 +104,7 @@ void Document::replay(std::vector<Step>& from, std::vector<Step>& to) {
   DocumentChange change = change_for(step.edit, step.room);
   Edit reverse = apply_edit(pyramid_, std::move(step.edit));
   current_room_ = step.room;
-  selection_ = step.selection;
-  if (selection_ && *selection_ >= pyramid_.objects(current_room_).size()) selection_.reset();
+  selection_ = step.selection.within(pyramid_.objects(current_room_).size());
   to.push_back({std::move(reverse), std::move(step.label), step.room, step.other_selection, step.selection});
   change.selection = true;
   change.file = true;
@@ -103,7 +125,7 @@ void Document::replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::p
   undo_.clear();
   redo_.clear();
   saved_depth_ = modified ? std::nullopt : std::optional<std::size_t>(0);
-  selection_.reset();
+  selection_ = {};
   DocumentChange change;
   change.pyramid_replaced = true;
   change.rows = RowChange{};

@@ -28,6 +28,31 @@ struct RowChange {
   std::size_t to = 0;     // moved: the row it went to
 };
 
+// The selected objects of the current room: their indices in ascending order,
+// and the lead among them, which the field editor shows and after which the
+// insertion rule puts new objects.
+class ObjectSelection {
+ public:
+  ObjectSelection() = default;
+  // One object, or nothing.
+  explicit ObjectSelection(std::optional<std::size_t> index);
+  // Several; the lead is `lead` when it is among them, else the last of them.
+  ObjectSelection(std::vector<std::size_t> indices, std::optional<std::size_t> lead);
+
+  const std::vector<std::size_t>& indices() const { return indices_; }
+  std::optional<std::size_t> lead() const { return lead_; }
+  bool empty() const { return indices_.empty(); }
+  std::size_t size() const { return indices_.size(); }
+  bool contains(std::size_t index) const;
+  // The same selection without the indices at or past `count`.
+  ObjectSelection within(std::size_t count) const;
+  bool operator==(const ObjectSelection&) const = default;
+
+ private:
+  std::vector<std::size_t> indices_;
+  std::optional<std::size_t> lead_;
+};
+
 struct DocumentChange {
   // The rooms whose lists changed (each once).
   std::vector<std::int32_t> rooms;
@@ -49,8 +74,10 @@ class Document {
 
   const Pyramid& pyramid() const { return pyramid_; }
   std::int32_t current_room() const { return current_room_; }
-  // The selected object's index in the current room, or none.
-  std::optional<std::size_t> selection() const { return selection_; }
+  // The selected object's index in the current room (the lead of several), or none.
+  std::optional<std::size_t> selection() const { return selection_.lead(); }
+  // All the selected objects of the current room.
+  const ObjectSelection& selected() const { return selection_; }
   // The file the pyramid was loaded from or last saved to.
   const std::optional<std::filesystem::path>& file() const { return file_; }
   // Whether the pyramid differs from the file's state (or, with no file, from empty).
@@ -61,14 +88,18 @@ class Document {
 
   // Makes the room current and drops the selection.
   void set_current_room(std::int32_t room);
-  // Selects an object of the current room (none drops the selection). An
-  // index past the end selects nothing.
-  void select(std::optional<std::size_t> index);
+  // Selects objects of the current room (none drops the selection). Indices
+  // past the end are left out.
+  void select(const ObjectSelection& selection);
+  void select(std::optional<std::size_t> index) { select(ObjectSelection(index)); }
 
   // Applies an edit as one undoable step named `label`, then selects
   // `selection_after` in the edit's room, which becomes current.
   // Throws EditError, with nothing changed, for an edit that does not fit.
-  void apply(Edit edit, std::string label, std::optional<std::size_t> selection_after);
+  void apply(Edit edit, std::string label, const ObjectSelection& selection_after);
+  void apply(Edit edit, std::string label, std::optional<std::size_t> selection_after) {
+    apply(std::move(edit), std::move(label), ObjectSelection(selection_after));
+  }
 
   bool can_undo() const { return !undo_.empty(); }
   bool can_redo() const { return !redo_.empty(); }
@@ -92,8 +123,8 @@ class Document {
     Edit edit;  // on the undo stack: the edit that undoes; on the redo stack: the one that redoes
     std::string label;
     std::int32_t room = 0;
-    std::optional<std::size_t> selection;  // the selection to restore when this edit is applied
-    std::optional<std::size_t> other_selection;
+    ObjectSelection selection;  // the selection to restore when this edit is applied
+    ObjectSelection other_selection;
   };
 
   // Applies a history step's edit, moves it to the other stack and notifies.
@@ -103,7 +134,7 @@ class Document {
 
   Pyramid pyramid_;
   std::int32_t current_room_ = 0;
-  std::optional<std::size_t> selection_;
+  ObjectSelection selection_;
   std::optional<std::filesystem::path> file_;
   std::vector<Step> undo_;
   std::vector<Step> redo_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "model/object_kinds.hpp"
+
 namespace brakmoor {
 
 namespace {
@@ -89,7 +91,7 @@ RoomObject RoomObject::dragged(std::string type, std::string subtype, int x, int
 
 RoomObject RoomObject::triangle(std::string subtype, int x, int y, std::string dir, int size) {
   RoomObject o;
-  o.set_text(Field::type, "triangle");
+  o.set_text(Field::type, std::string(kind_row(Kind::triangle).type));
   o.set_text(Field::subtype, std::move(subtype));
   o.set_int(Field::x, x);
   o.set_int(Field::y, y);
@@ -109,21 +111,18 @@ RoomObject RoomObject::placed(std::string type, std::string subtype, int x, int 
 
 RoomObject RoomObject::special(std::string subtype, int target_room) {
   RoomObject o;
-  o.set_text(Field::type, "special");
+  o.set_text(Field::type, std::string(kind_row(Kind::special).type));
   o.set_text(Field::subtype, std::move(subtype));
   o.set_int(Field::target_room, target_room);
   return o;
 }
 
-bool is_movable_subtype(std::string_view subtype) {
-  return subtype.starts_with("item_") || subtype.starts_with("enemy_") ||
-         subtype.starts_with("door_");
-}
+bool is_movable_subtype(std::string_view subtype) { return movable_kind_of_subtype(subtype).has_value(); }
 
 bool RoomObject::is_movable() const { return is_movable_subtype(subtype_or_empty()); }
 
 bool RoomObject::is_level_marker() const {
-  return type_or_empty() == "special" && subtype_or_empty() == "level";
+  return kind_of(*this) == Kind::special && subtype_or_empty() == "level";
 }
 
 }  // namespace brakmoor

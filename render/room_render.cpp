@@ -70,11 +70,15 @@ int view_level_from_text(std::string_view text) {
 }
 
 RoomGrid render_room_grid(const Pyramid& rooms, int room, int view_level) {
+  return render_room_grid(rooms, room, rooms.objects(room), view_level);
+}
+
+RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects, int view_level) {
   static const ObjectList frame = frame_only(create_hardcoded_default_screen());
   RoomGrid grid;
   const ObjectList& defaults = room == FRAME_ONLY_ROOM ? frame : create_hardcoded_default_screen();
   render_object_list(rooms, defaults, grid, false, false, 0, view_level);
-  render_object_list(rooms, rooms.objects(room), grid, false, false, 0, view_level);
+  render_object_list(rooms, objects, grid, false, false, 0, view_level);
   return grid;
 }
 

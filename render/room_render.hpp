@@ -2,6 +2,7 @@
 // The default screen under every room, and the grid of one render pass:
 // the default screen, then the room, at a view level.
 
+#include <span>
 #include <string_view>
 
 #include "model/pyramid.hpp"
@@ -19,5 +20,7 @@ int view_level_from_text(std::string_view text);
 // The render pass's grid: the default screen (only its frame pieces for room
 // 100), then the room's objects (none when the room is absent).
 RoomGrid render_room_grid(const Pyramid& rooms, int room, int view_level);
+// The same with `objects` drawn in place of the room's own (a preview of a change).
+RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects, int view_level);
 
 }  // namespace brakmoor

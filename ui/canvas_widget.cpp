@@ -1,5 +1,6 @@
 #include "ui/canvas_widget.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +31,8 @@ CanvasWidget::CanvasWidget(const QColor& background, QWidget* parent)
     : QWidget(parent), background_(background) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  // A click gives the canvas the focus, so that the arrow keys then move the
+  // selected objects; the rulers and the selector never take it.
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -50,14 +53,20 @@ std::uint32_t CanvasWidget::add_style(ItemStyle style) {
   return static_cast<std::uint32_t>(styles_.size() - 1);
 }
 
-void CanvasWidget::add_image(QPoint top_left, const QImage* image) {
+void CanvasWidget::add_image(QPoint top_left, const QImage* image, Tags tags) {
   if (image == nullptr) return;
   Item item;
   item.kind = ItemKind::image;
+  item.tags = tags;
   item.p1 = top_left;
   item.image = image;
   items_.push_back(item);
   request_paint();
+}
+
+void CanvasWidget::add_faded_image(QPoint top_left, const QImage* image, Tags tags) {
+  add_image(top_left, image, tags);
+  if (image != nullptr) items_.back().kind = ItemKind::faded_image;
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
@@ -113,9 +122,15 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   paint_requested_ = false;
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
+  // Faded images come in runs (a preview's tiles): the opacity changes only
+  // where a run begins or ends.
+  constexpr double FADED = 0.5;
   for (const Item& item : items_) {
+    const double opacity = item.kind == ItemKind::faded_image ? FADED : 1.0;
+    if (painter.opacity() != opacity) painter.setOpacity(opacity);
     switch (item.kind) {
       case ItemKind::image:
+      case ItemKind::faded_image:
         painter.drawImage(item.p1.toPoint(), *item.image);
         break;
       case ItemKind::line: {
@@ -151,7 +166,10 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) emit left_pressed(position);
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+  if (event->button() == Qt::LeftButton) {
+    emit left_pressed(position, event->modifiers());
+  }
   if (event->button() == Qt::RightButton) emit right_pressed(position);
 }
 
@@ -168,6 +186,11 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::leaveEvent(QEvent* /*event*/) { emit pointer_left(); }
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+  emit key_pressed(event->key(), event->modifiers());
+  QWidget::keyPressEvent(event);
+}
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) { emit resized(event->size()); }
 

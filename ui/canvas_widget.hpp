@@ -38,7 +38,8 @@ class CanvasWidget : public QWidget {
   static constexpr Tag NO_TAG = -1;
   using Tags = std::array<Tag, 2>;
 
-  enum class ItemKind : std::uint8_t { image, line, rect, text };
+  // A faded image is drawn half transparent (the preview of an object).
+  enum class ItemKind : std::uint8_t { image, faded_image, line, rect, text };
 
   // Pens, brushes, fonts and texts live beside the items, so that the
   // thousand image items of a room stay small and cheap to make.
@@ -65,7 +66,8 @@ class CanvasWidget : public QWidget {
   // The name of a tag, or "" for NO_TAG and unknown tags.
   std::string_view tag_name(Tag tag) const;
 
-  void add_image(QPoint top_left, const QImage* image);
+  void add_image(QPoint top_left, const QImage* image, Tags tags = {NO_TAG, NO_TAG});
+  void add_faded_image(QPoint top_left, const QImage* image, Tags tags = {NO_TAG, NO_TAG});
   void add_line(QPointF from, QPointF to, const QPen& pen, Tags tags = {NO_TAG, NO_TAG});
   // A rectangle between two corners: outlined with `pen` (Qt::NoPen for none),
   // filled with `brush` (Qt::NoBrush for none).
@@ -88,11 +90,14 @@ class CanvasWidget : public QWidget {
   QColor background() const { return background_; }
 
  signals:
-  void left_pressed(QPoint position);
+  // With the keys held (Shift, Ctrl) that change a press's meaning.
+  void left_pressed(QPoint position, Qt::KeyboardModifiers modifiers);
   // Pointer motion with the left button held.
   void left_dragged(QPoint position);
   void left_released(QPoint position);
   void right_pressed(QPoint position);
+  // A key pressed while the canvas has the focus (a click gives it the focus).
+  void key_pressed(int key, Qt::KeyboardModifiers modifiers);
   // Pointer motion without the left button.
   void hovered(QPoint position);
   void pointer_left();
@@ -104,6 +109,7 @@ class CanvasWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

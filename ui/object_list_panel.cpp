@@ -1,6 +1,8 @@
 #include "ui/object_list_panel.hpp"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -72,6 +74,79 @@ void ObjectListModel::follow(const DocumentChange& change) {
   }
 }
 
+Qt::ItemFlags ObjectListModel::flags(const QModelIndex& index) const {
+  // Rows are dragged, and dropped between, never onto, each other.
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+QStringList ObjectListModel::mimeTypes() const { return {QString::fromLatin1(OBJECT_ROWS_MIME)}; }
+
+namespace {
+
+// Dragged rows carry the process and the model they come from, so that a
+// drop of another list's rows (of another window or program) is never taken
+// for this one's: "pid:model:room:row,row,…".
+QString rows_origin(const QAbstractItemModel* model) {
+  return QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(reinterpret_cast<quintptr>(model));
+}
+
+}  // namespace
+
+QMimeData* ObjectListModel::mimeData(const QModelIndexList& indexes) const {
+  QStringList rows;
+  for (const QModelIndex& index : indexes) rows << QString::number(index.row());
+  auto* dragged = new QMimeData();
+  dragged->setData(QString::fromLatin1(OBJECT_ROWS_MIME),
+                   QStringLiteral("%1:%2:%3").arg(rows_origin(this)).arg(document_.current_room()).arg(rows.join(',')).toLatin1());
+  return dragged;
+}
+
+std::optional<ObjectListView::DraggedRows> ObjectListView::dragged_rows(const QMimeData* payload) const {
+  if (payload == nullptr || !payload->hasFormat(QString::fromLatin1(OBJECT_ROWS_MIME))) return std::nullopt;
+  const QString text = QString::fromLatin1(payload->data(QString::fromLatin1(OBJECT_ROWS_MIME)));
+  const QString origin = rows_origin(model());
+  if (!text.startsWith(origin + ':')) return std::nullopt;
+  const QStringList parts = text.mid(origin.size() + 1).split(':');
+  bool room_ok = false;
+  DraggedRows dragged;
+  dragged.room = parts.size() == 2 ? parts[0].toInt(&room_ok) : 0;
+  if (!room_ok) return std::nullopt;
+  for (const QString& row : parts[1].split(',', Qt::SkipEmptyParts)) dragged.rows.push_back(row.toULongLong());
+  return dragged;
+}
+
+void ObjectListView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!dragged_rows(event->mimeData())) return QListView::dragEnterEvent(event);
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+void ObjectListView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!dragged_rows(event->mimeData())) return QListView::dragMoveEvent(event);
+  QListView::dragMoveEvent(event);  // the drop indicator and the scrolling
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+void ObjectListView::dropEvent(QDropEvent* event) {
+  std::optional<DraggedRows> dragged = dragged_rows(event->mimeData());
+  if (!dragged || !rows_dropped) {
+    event->ignore();
+    return;
+  }
+  // Before the row under the pointer when in its upper half, else after it.
+  const QPoint at = event->position().toPoint();
+  const QModelIndex index = indexAt(at);
+  std::size_t before = static_cast<std::size_t>(count());
+  if (index.isValid())
+    before = static_cast<std::size_t>(at.y() < visualRect(index).center().y() ? index.row() : index.row() + 1);
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  setState(NoState);
+  rows_dropped(dragged->room, std::move(dragged->rows), before);
+}
+
 int ObjectListView::count() const { return model() ? model()->rowCount() : 0; }
 
 void ObjectListView::setCurrentRow(int row) {
@@ -105,7 +180,18 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   whole_room.pyramid_replaced = true;
   model_->follow(whole_room);
   view_->setModel(model_);
-  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Shift and Ctrl pick several rows; rows are dragged to another place.
+  view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  view_->setDragEnabled(true);
+  view_->setAcceptDrops(true);
+  view_->viewport()->setAcceptDrops(true);
+  view_->setDropIndicatorShown(true);
+  view_->setDragDropMode(QAbstractItemView::InternalMove);
+  view_->setDefaultDropAction(Qt::MoveAction);
+  view_->rows_dropped = [this](std::int32_t room, std::vector<std::size_t> rows, std::size_t before) {
+    // Rows of another room (the room changed during the drag) are not this list's.
+    if (room == document_.current_room() && actions_.reorder) actions_.reorder(std::move(rows), before);
+  };
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // Rows of one height let the list lay out a room of any size at once.
@@ -115,10 +201,12 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
 
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] {
     if (showing_) return;
-    const std::vector<int> rows = view_->selected_rows();
-    std::optional<std::size_t> row;
-    if (!rows.empty()) row = static_cast<std::size_t>(rows.front());
-    actions_.select(row);
+    std::vector<std::size_t> rows;
+    for (int row : view_->selected_rows()) rows.push_back(static_cast<std::size_t>(row));
+    // The row the user last clicked leads.
+    std::optional<std::size_t> lead;
+    if (view_->currentRow() >= 0) lead = static_cast<std::size_t>(view_->currentRow());
+    actions_.select(ObjectSelection(std::move(rows), lead));
   });
 
   // A right-button press drops the selection and goes no further, so the
@@ -131,13 +219,21 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   });
   view_->viewport()->installEventFilter(right_press_hook_.get());
 
-  delete_key_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
+  key_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return false;
-    actions_.delete_selected();
-    return true;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Delete: actions_.delete_selected(); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (actions_.activate && document_.selection()) actions_.activate();
+        return true;
+      default: return false;
+    }
   });
-  view_->installEventFilter(delete_key_hook_.get());
+  view_->installEventFilter(key_hook_.get());
+  QObject::connect(view_, &QAbstractItemView::doubleClicked, view_, [this] {
+    if (actions_.activate) actions_.activate();
+  });
 
   document.subscribe([this](const DocumentChange& change) { on_change(change); });
 }
@@ -153,13 +249,24 @@ void ObjectListPanel::on_change(const DocumentChange& change) {
 
 void ObjectListPanel::show_selection() {
   showing_ = true;
-  const std::optional<std::size_t> selected = document_.selection();
-  if (!selected) {
-    view_->selectionModel()->clearSelection();
+  const ObjectSelection& selected = document_.selected();
+  QItemSelectionModel* selection = view_->selectionModel();
+  if (selected.empty()) {
+    selection->clearSelection();
   } else {
-    const QModelIndex index = model_->index(static_cast<int>(*selected), 0);
-    view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    view_->scrollTo(index);
+    // Runs of neighbouring rows as single ranges: a large selection stays cheap.
+    QItemSelection rows;
+    const std::vector<std::size_t>& indices = selected.indices();
+    for (std::size_t i = 0; i < indices.size();) {
+      std::size_t j = i;
+      while (j + 1 < indices.size() && indices[j + 1] == indices[j] + 1) ++j;
+      rows.select(model_->index(static_cast<int>(indices[i]), 0), model_->index(static_cast<int>(indices[j]), 0));
+      i = j + 1;
+    }
+    const QModelIndex lead = model_->index(static_cast<int>(*selected.lead()), 0);
+    selection->setCurrentIndex(lead, QItemSelectionModel::NoUpdate);
+    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    view_->scrollTo(lead);
   }
   showing_ = false;
 }

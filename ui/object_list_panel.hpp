@@ -24,6 +24,13 @@ class ObjectListModel : public QAbstractListModel {
       : QAbstractListModel(parent), document_(document) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // Rows can be dragged to another place in the list.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+  QStringList mimeTypes() const override;
+  // The dragged rows of the current room, for a drop in this list.
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
   // Follows a change of the document's current room.
   void follow(const DocumentChange& change);
 
@@ -32,10 +39,15 @@ class ObjectListModel : public QAbstractListModel {
   int rows_ = 0;
 };
 
+// The data of dragged rows.
+inline constexpr const char* OBJECT_ROWS_MIME = "application/x-brakmoor-object-rows";
+
 // The list widget, with the few row helpers the editor and its tests use.
 class ObjectListView : public QListView {
  public:
   using QListView::QListView;
+  // Rows of a room's list dropped before row `before` (the end when past it).
+  std::function<void(std::int32_t room, std::vector<std::size_t> rows, std::size_t before)> rows_dropped;
   int count() const;
   // Selects the row as the user's click does (none for -1).
   void setCurrentRow(int row);
@@ -43,14 +55,30 @@ class ObjectListView : public QListView {
   QString row_text(int row) const;
   bool is_row_selected(int row) const;
   std::vector<int> selected_rows() const;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct DraggedRows {
+    std::int32_t room = 0;
+    std::vector<std::size_t> rows;
+  };
+  // The rows a drag carries when they are this list's own.
+  std::optional<DraggedRows> dragged_rows(const QMimeData* payload) const;
 };
 
 class ObjectListPanel {
  public:
   struct Actions {
-    std::function<void(std::optional<std::size_t>)> select;  // the user chose a row, or none
-    std::function<void()> deselect;                          // right-button press on the list
-    std::function<void()> delete_selected;                   // the Delete key
+    std::function<void(const ObjectSelection&)> select;  // the user chose rows, or none
+    std::function<void()> deselect;                      // right-button press on the list
+    std::function<void()> delete_selected;               // the Delete key
+    std::function<void()> activate;                      // double-click or Enter on a row
+    // Rows dragged before another row: the reorder of the room's objects.
+    std::function<void(std::vector<std::size_t> rows, std::size_t before)> reorder;
   };
 
   ObjectListPanel(Document& document, Actions actions);
@@ -71,7 +99,7 @@ class ObjectListPanel {
   ObjectListModel* model_ = nullptr;
   bool showing_ = false;
   std::unique_ptr<EventHook> right_press_hook_;
-  std::unique_ptr<EventHook> delete_key_hook_;
+  std::unique_ptr<EventHook> key_hook_;
 };
 
 }  // namespace brakmoor

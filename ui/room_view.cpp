@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QPen>
+#include <cmath>
 
 #include "model/constants.hpp"
 #include "render/room_render.hpp"
@@ -20,6 +21,7 @@ constexpr const char* RULER_BACKGROUND = "#333";
 constexpr const char* GRID_COLOR = "#484848";
 constexpr const char* HIGHLIGHT_COLOR = "#FFD700";
 constexpr int HIGHLIGHT_WIDTH = 2;
+constexpr const char* HANDLE_OUTLINE = "#000000";
 constexpr const char* RULER_TEXT_COLOR = "white";
 constexpr const char* RULER_FONT_FAMILY = "Arial";
 constexpr int RULER_FONT_SIZE = 8;
@@ -74,8 +76,17 @@ void RoomView::render_and_draw() {
   // Moved to a screen of another pixel ratio, the tiles are made anew for it.
   if (!tile_cache_.empty() && tile_cache_.device_pixel_ratio() != canvas_->devicePixelRatioF())
     generate_all_tile_images();
+  render_preview(document_.pyramid().objects(document_.current_room()), document_.selected());
+}
+
+void RoomView::render_preview(std::span<const RoomObject> objects, const ObjectSelection& selection) {
   canvas_->delete_all();
-  const RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), options_.view_level);
+  draw_grid(render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level));
+  draw_grid_overlay();
+  draw_highlight_of(objects, selection);
+}
+
+void RoomView::draw_grid(const RoomGrid& grid) {
   for (int row = 0; row < GRID_HEIGHT; ++row) {
     for (int column = 0; column < GRID_WIDTH; ++column) {
       ChunkId id = grid.at(row, column);
@@ -85,7 +96,32 @@ void RoomView::render_and_draw() {
         canvas_->add_image(QPoint(column * tile_width_, row * tile_height_), image);
     }
   }
-  draw_grid_overlay();
+}
+
+void RoomView::add_preview_objects(std::span<const RoomObject> objects) {
+  RoomGrid grid;
+  render_object_list(document_.pyramid(), objects, grid, false, false, 0, options_.view_level);
+  for (int row = 0; row < GRID_HEIGHT; ++row)
+    for (int column = 0; column < GRID_WIDTH; ++column)
+      if (grid.at(row, column) != NO_CHUNK)
+        canvas_->add_faded_image(QPoint(column * tile_width_, row * tile_height_), tile_cache_.image(grid.at(row, column)),
+                                 {canvas_->tag("preview"), CanvasWidget::NO_TAG});
+}
+
+QPointF RoomView::pixel_of(double column, double row) const { return {column * tile_width_, row * tile_height_}; }
+
+std::optional<Handle> RoomView::handle_at(QPoint position, const RoomObject& object) const {
+  for (const HandlePoint& point : resize_handles(object)) {
+    const QPointF centre = pixel_of(point.column, point.row);
+    if (std::abs(position.x() - centre.x()) <= HANDLE_REACH && std::abs(position.y() - centre.y()) <= HANDLE_REACH)
+      return point.handle;
+  }
+  return std::nullopt;
+}
+
+void RoomView::set_handles_visible(bool visible) {
+  if (visible == handles_visible_) return;
+  handles_visible_ = visible;
   draw_highlight();
 }
 
@@ -106,18 +142,29 @@ void RoomView::draw_grid_overlay() {
 }
 
 void RoomView::draw_highlight() {
+  draw_highlight_of(document_.pyramid().objects(document_.current_room()), document_.selected());
+}
+
+void RoomView::draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection) {
   const CanvasWidget::Tag highlight = canvas_->tag("highlight");
+  const CanvasWidget::Tag handle = canvas_->tag("handle");
   canvas_->delete_tag(highlight);
-  const std::optional<std::size_t> index = document_.selection();
-  if (!index) return;
-  const auto objects = document_.pyramid().objects(document_.current_room());
-  if (*index >= objects.size()) return;
-  const std::optional<CellBox> box = get_bbox(objects[*index]);
-  if (!box) return;
-  canvas_->add_rect(QPointF(box->x1 * tile_width_, box->y1 * tile_height_),
-                    QPointF(box->x2 * tile_width_, box->y2 * tile_height_),
-                    QPen(QColor(HIGHLIGHT_COLOR), HIGHLIGHT_WIDTH), Qt::NoBrush,
-                    {highlight, CanvasWidget::NO_TAG});
+  canvas_->delete_tag(handle);
+  const QPen pen(QColor(HIGHLIGHT_COLOR), HIGHLIGHT_WIDTH);
+  for (std::size_t index : selection.indices()) {
+    if (index >= objects.size()) continue;
+    const std::optional<CellBox> box = get_bbox(objects[index]);
+    if (!box) continue;
+    canvas_->add_rect(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen, Qt::NoBrush,
+                      {highlight, CanvasWidget::NO_TAG});
+  }
+  if (!handles_visible_ || selection.size() != 1 || selection.indices().front() >= objects.size()) return;
+  for (const HandlePoint& point : resize_handles(objects[selection.indices().front()])) {
+    const QPointF centre = pixel_of(point.column, point.row);
+    const QPointF half(HANDLE_SIZE / 2.0, HANDLE_SIZE / 2.0);
+    canvas_->add_rect(centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1), QColor(HIGHLIGHT_COLOR),
+                      {handle, CanvasWidget::NO_TAG});
+  }
 }
 
 void RoomView::draw_coordinates() {

@@ -8,17 +8,25 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/document.hpp"
 #include "render/images/tile_images.hpp"
+#include "render/rasteriser.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/one_shot_timer.hpp"
 #include "ui/rules/canvas_tools.hpp"
+#include "ui/rules/object_moves.hpp"
 
 class QGridLayout;
 
 namespace brakmoor {
+
+// The squares drawn on a selected object's resize handles, in pixels, and
+// how far from a handle's centre a press still takes it.
+inline constexpr int HANDLE_SIZE = 7;
+inline constexpr int HANDLE_REACH = 6;
 
 struct ViewOptions {
   bool grid_visible = false;
@@ -42,8 +50,14 @@ class RoomView {
   // One full pass: tiles of the default screen and the current room, grid
   // overlay, selection highlight.
   void render_and_draw();
+  // The same pass with `objects` in place of the current room's, and the
+  // highlight on the selected ones among them: a move or a resize in progress.
+  void render_preview(std::span<const RoomObject> objects, const ObjectSelection& selection);
   void draw_grid_overlay();
   void draw_highlight();
+  // The resize handles of the one selected object (Select mode), or none.
+  void set_handles_visible(bool visible);
+  bool handles_visible() const { return handles_visible_; }
   // The rulers' labels at the current tile size.
   void draw_coordinates();
   // Restarts the resize debounce.
@@ -55,6 +69,13 @@ class RoomView {
   // The dashed preview of a drag in progress, drawn over the room.
   void add_preview_line(QPointF from, QPointF to, const QPen& pen);
   void add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen);
+  // The tiles of objects not yet in the room, half transparent, exactly where
+  // they would be drawn.
+  void add_preview_objects(std::span<const RoomObject> objects);
+  // The pixel position of a point given in cells.
+  QPointF pixel_of(double column, double row) const;
+  // The handle of `object` under a canvas pixel, or none.
+  std::optional<Handle> handle_at(QPoint position, const RoomObject& object) const;
 
   // The cell under a canvas pixel, or none outside the room.
   std::optional<Cell> cell_at(QPoint position) const;
@@ -68,12 +89,15 @@ class RoomView {
 
  private:
   void place_rulers();
+  void draw_grid(const RoomGrid& grid);
+  void draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection);
 
   const Document& document_;
   ViewOptions options_;
   TileImageCache tile_cache_;
   int tile_width_ = 20;
   int tile_height_ = 24;
+  bool handles_visible_ = false;
   std::unique_ptr<OneShotTimer> resize_job_;
   QWidget* container_ = nullptr;
   QGridLayout* grid_ = nullptr;

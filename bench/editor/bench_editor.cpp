@@ -141,6 +141,44 @@ void BM_EditorDrag(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorDrag)->Unit(benchmark::kMillisecond);
 
+// A move drag of 100 pointer motions with the Select pointer: the room as it
+// will be is drawn on each motion, and the release is one undoable step. The
+// object grabbed is a 2 x 2 wall put on top of the room at cell (20, 12); the
+// step is undone outside the timing.
+void BM_EditorMoveDrag(benchmark::State& state) {
+  WorstCaseEditor view(false);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  TileMapEditor& ed = view.editor();
+  CanvasWidget* canvas = ed.canvas();
+  ed.on_level_view_change();  // the chooser's choice made without the user: the view takes it here
+  ed.deselect_object();
+  const RoomObject wall = RoomObject::dragged("rect", "wall", 20, 12, 2, 2);
+  ed.insert_object(wall);
+  ed.set_select_tool();
+  const QPoint grab(20 * 30 + 15, 12 * 36 + 18);
+  constexpr int MOTIONS = 100;
+  for (auto _ : state) {
+    send_mouse(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    for (int i = 1; i <= MOTIONS; ++i) {
+      // To and fro over a dozen cells, so that most motions change the place.
+      const int reach = (i % 24 < 12 ? i % 12 : 12 - i % 12) + 1;
+      send_mouse(canvas, QEvent::MouseMove, grab + QPoint(reach * 30, -reach * 18), Qt::LeftButton);
+      QApplication::processEvents();
+    }
+    send_mouse(canvas, QEvent::MouseButtonRelease, grab + QPoint(90, -54), Qt::NoButton);
+    QApplication::processEvents();
+    state.PauseTiming();
+    const bool moved = ed.rooms().objects(WORST_CASE_ROOM).back() != wall;
+    if (moved) ed.undo();
+    state.ResumeTiming();
+    if (!moved) {
+      state.SkipWithError("the release moved nothing: the Select pointer's gestures are not wired");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_EditorMoveDrag)->Unit(benchmark::kMillisecond);
+
 // One edit as the user makes it in a room at the game's capacity (7,200
 // one-cell walls), with everything that follows it: the object list's
 // update, the render pass and the window's repaint. Each iteration adds an

@@ -66,13 +66,14 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   EXPECT_EQ(menu_labels({"File"}), (QStringList{"Load Pyramid", "Open Recent", "Save Pyramid",
                                                  "Save Pyramid As...", "Import Original XEX File",
                                                  "Export XEX File"}));
-  EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo"}));
+  EXPECT_EQ(menu_labels({"Edit"}),
+            (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete", "Select All"}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel"}));
   EXPECT_EQ(menu_labels({"Tools"}),
-            (QStringList{"Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
+            (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
                          "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",
                          "Treadmill", "Fire", "Copy", "Mirrored Copy", "Level"}));
-  EXPECT_EQ(menu_labels({"Help"}), QStringList{"FAQ"});
+  EXPECT_EQ(menu_labels({"Help"}), (QStringList{"FAQ", "Keyboard Shortcuts"}));
 }
 
 TEST_F(StartUp, CascadesFollowKeyOrderAndFixedOrder) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/constants.hpp"
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
 
@@ -19,19 +20,16 @@ int floor_div(int value, int divisor) {
   return quotient;
 }
 
-// The press acceptance table. The game's room bytes cannot hold an enemy in
-// the lowest row it could reach (model row 23), nor a door in the top row,
-// where its wall piece would have no cell above it; those presses are refused
-// too, so every placed object can be exported.
-bool accepts_press(std::string_view tool_type, Cell cell) {
-  const bool last_column = cell.column >= GRID_WIDTH - 1;
-  const bool last_row = cell.row >= GRID_HEIGHT - 1;
-  if (tool_type == "ladder") return !last_column;
-  if (tool_type == "item") return !last_column && !last_row;
-  if (tool_type == "enemy") return !last_column && cell.row >= 7 && cell.row < GRID_HEIGHT - 2;
-  if (tool_type == "door") return cell.row >= 1 && cell.row < GRID_HEIGHT - 3;
-  if (tool_type == "chain") return cell.row < GRID_HEIGHT - 3;
-  return true;
+// Why the kind's tool refuses a press at the cell, or nothing when it accepts
+// it. The game's room bytes cannot hold an enemy in the lowest row it could
+// reach (model row 23), nor a door in the top row, where its wall piece
+// would have no cell above it; the table refuses those presses too, so every
+// placed object can be exported.
+std::optional<std::string_view> refusal(const PressRule& rule, Cell cell) {
+  if (cell.column > rule.columns.max) return rule.too_far_right;
+  if (cell.row < rule.rows.min) return rule.too_high;
+  if (cell.row > rule.rows.max) return rule.too_low;
+  return std::nullopt;
 }
 
 PreviewPoint cell_centre(std::int64_t column, std::int64_t row, int tile_width, int tile_height) {
@@ -48,8 +46,8 @@ std::optional<Cell> get_grid_coords(int px, int py, int tile_width, int tile_hei
 }
 
 bool is_click_tool(std::string_view tool_type) {
-  return tool_type == "item" || tool_type == "enemy" || tool_type == "door" ||
-         tool_type == "chain" || tool_type == "point";
+  const Kind kind = kind_of_type(tool_type);
+  return kind != Kind::unknown && kind_row(kind).tool == ToolAction::click;
 }
 
 bool is_drag_tool(std::string_view tool_type) { return !is_click_tool(tool_type); }
@@ -70,19 +68,24 @@ int snap_to_closest(int value, std::span<const int> targets) {
 
 PressOutcome press_outcome(std::optional<std::string_view> tool_type, std::string_view subtype,
                            std::optional<Cell> cell) {
-  if (!tool_type) return {PressOutcome::deselect, std::nullopt, {}};
-  if (!cell || !accepts_press(*tool_type, *cell)) return {PressOutcome::ignore, std::nullopt, {}};
+  if (!tool_type) return {PressOutcome::deselect, std::nullopt, {}, {}};
+  if (!cell) return {PressOutcome::ignore, std::nullopt, {}, {}};
+  const Kind kind = kind_of_type(*tool_type);
+  const KindRow* row = kind == Kind::unknown ? nullptr : &kind_row(kind);
+  if (row) {
+    if (const auto why = refusal(row->press, *cell)) return {PressOutcome::ignore, std::nullopt, {}, *why};
+  }
 
   Cell at = *cell;
-  if (*tool_type == "enemy") at.column = snap_to_closest(at.column, ENEMY_X_POS);
-  if (is_drag_tool(*tool_type)) return {PressOutcome::start_drag, std::nullopt, at};
+  if (row && row->snaps_to_enemy_columns) at.column = snap_to_closest(at.column, ENEMY_X_POS);
+  if (is_drag_tool(*tool_type)) return {PressOutcome::start_drag, std::nullopt, at, {}};
   return {PressOutcome::place,
-          RoomObject::placed(std::string(*tool_type), std::string(subtype), at.column, at.row), at};
+          RoomObject::placed(std::string(*tool_type), std::string(subtype), at.column, at.row), at, {}};
 }
 
 RoomObject release_object(std::string_view tool_type, std::string_view subtype, Cell start,
                           Cell end) {
-  if (tool_type == "triangle") {
+  if (kind_of_type(tool_type) == Kind::triangle) {
     // The vertical leg sets the size; the end column only picks the side.
     std::string dir;
     dir += end.row >= start.row ? 'd' : 'u';

@@ -46,6 +46,9 @@ struct PressOutcome {
   Kind kind = ignore;
   std::optional<RoomObject> object;
   Cell cell;  // the accepted cell; for an enemy, after snapping to its column
+  // Why a cell was refused, for the status bar, e.g. "A door needs a row
+  // above it: the top row cannot hold one"; empty otherwise.
+  std::string_view refusal;
 };
 
 // The press with the active tool pair (nothing when no tool is chosen) at the

@@ -1,9 +1,13 @@
 #pragma once
 // The room commands as edits of the document: the insertion rule, delete,
-// move up and down, clear room, and the names the Edit menu gives them.
+// move up and down, clear room, paste, reorder and changes of objects in
+// place, and the names the Edit menu gives them.
 
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/document.hpp"
 
@@ -13,20 +17,41 @@ namespace brakmoor {
 struct PlannedEdit {
   Edit edit;
   std::string label;
-  std::optional<std::size_t> selection;
+  ObjectSelection selection;
 };
 
-// The insertion rule: directly after the selected object, or at the end.
+// The insertion rule: directly after the selected object (the lead of
+// several), or at the end.
 std::size_t insertion_index(const Document& document);
 
 // "Add wall 1 6 40 2": the object goes in by the insertion rule and is selected.
 PlannedEdit insert_edit(const Document& document, RoomObject object);
-// "Delete …" of the selected object; none without a selection. Nothing stays selected.
+// The objects in order by the insertion rule, all selected, the last one the
+// lead: "Paste wall 1 6 40 2" or "Paste 3 objects" for the action "Paste".
+// None for no objects.
+std::optional<PlannedEdit> insert_objects_edit(const Document& document, std::vector<RoomObject> objects,
+                                               std::string_view action);
+// "Delete …" of the selected objects; none without a selection. Nothing stays selected.
 std::optional<PlannedEdit> delete_edit(const Document& document);
-// "Move Up …" (-1) or "Move Down …" (+1) of the selected object; none without
-// a selection or past either end. The moved object stays selected.
+// "Move Up …" (-1) or "Move Down …" (+1) of the selected objects, each past
+// its neighbour; none without a selection or when one would pass either end.
+// The moved objects stay selected.
 std::optional<PlannedEdit> move_edit(const Document& document, int direction);
 // "Clear Room N": the current room's list made empty (an absent room is entered).
 PlannedEdit clear_room_edit(const Document& document);
+
+// New versions of objects of the current room, each by its index, as one
+// step named "{action} wall 1 6 40 2" or "{action} 3 objects"; the selection
+// is kept. None when nothing changes.
+std::optional<PlannedEdit> replace_edit(const Document& document,
+                                        std::vector<std::pair<std::size_t, RoomObject>> replacements,
+                                        std::string_view action);
+
+// The rows taken out of the current room's list and put back together, in
+// their order, before the object that stood at `before` (the end when past
+// it): the drop of a dragged selection of list rows. The moved rows end up
+// selected. None when the order does not change.
+std::optional<PlannedEdit> reorder_edit(const Document& document, std::vector<std::size_t> rows,
+                                        std::size_t before);
 
 }  // namespace brakmoor

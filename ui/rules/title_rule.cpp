@@ -8,8 +8,10 @@ std::string window_title(int room, std::optional<std::string_view> tool, std::st
   if (tool) {
     title += "[Tool: ";
     title += *tool;
-    title += " - ";
-    title += subtype;
+    if (!subtype.empty()) {
+      title += " - ";
+      title += subtype;
+    }
     title += "]";
   }
   return title;

@@ -11,8 +11,9 @@ namespace brakmoor {
 inline constexpr std::string_view EDITOR_NAME = "Brakmoor Level Editor 1.0";
 
 // "Brakmoor Level Editor 1.0 - Room {room} {tool_text}", where tool_text is
-// "[Tool: {tool} - {subtype}]" while a tool is active and empty otherwise, so
-// that the title then ends with a blank.
+// "[Tool: {tool} - {subtype}]" while a tool is active ("[Tool: {tool}]" for
+// one without a subtype, the Select pointer) and empty otherwise, so that the
+// title then ends with a blank.
 std::string window_title(int room, std::optional<std::string_view> tool, std::string_view subtype);
 
 // The title with the pyramid's file before it: "{name}{*} - {title}", where

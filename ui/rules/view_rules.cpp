@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/constants.hpp"
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
 
@@ -24,40 +25,50 @@ CanvasSize canvas_size_for_tile_width(int tile_width) {
 
 namespace {
 
-CellBox triangle_box(const RoomObject& o, int x, int y) {
+// Boxes are worked out in 64 bits and held within a bound far outside the
+// room, so that no size a file may hold overflows.
+constexpr long long FAR = 1 << 24;
+
+CellBox box(long long x1, long long y1, long long x2, long long y2) {
+  const auto held = [](long long v) { return static_cast<int>(std::clamp(v, -FAR, FAR)); };
+  return {held(x1), held(y1), held(x2), held(y2)};
+}
+
+CellBox triangle_box(const RoomObject& o, long long x, long long y) {
   const std::string_view dir = o.dir ? std::string_view(*o.dir) : std::string_view();
   const int vertical = dir.find('u') != std::string_view::npos ? -1 : 1;
   const int horizontal = dir.find('l') != std::string_view::npos ? -1 : 1;
-  const int leg = o.size.value_or(1) - 1;
+  const long long leg = o.size.value_or(1) - 1LL;
   // Vertices: the anchor, the right angle below or above it, and the end of
   // the horizontal leg in the right angle's row.
-  const int corner_row = y + leg * vertical;
-  const int far_column = x + leg * horizontal;
-  return {std::min(x, far_column), std::min(y, corner_row), std::max(x, far_column) + 1,
-          std::max(y, corner_row) + 1};
+  const long long corner_row = y + leg * vertical;
+  const long long far_column = x + leg * horizontal;
+  return box(std::min(x, far_column), std::min(y, corner_row), std::max(x, far_column) + 1,
+             std::max(y, corner_row) + 1);
 }
 
 }  // namespace
 
-std::optional<CellBox> get_bbox(const RoomObject& o) {
-  const std::string_view type = o.type_or_empty();
-  const std::string_view subtype = o.subtype_or_empty();
-  const int x = o.x.value_or(0);
-  const int y = o.y.value_or(0);
-  const int w = o.w.value_or(1);
-  const int h = o.h.value_or(1);
+std::optional<CellBox> get_bbox(const RoomObject& o) { return get_bbox(o, kind_of(o)); }
 
-  if (type == "triangle") return triangle_box(o, x, y);
-  if (type == "item" || type == "enemy") return CellBox{x, y, x + 2, y + 2};
-  // A door's box leaves out the wall piece drawn above it.
-  if (type == "door" || type == "chain") return CellBox{x, y, x + 1, y + 4};
-  if (type == "ladder") return CellBox{x, y, x + 2, y + h};
-  if (subtype == "rope" || subtype == "tube") return CellBox{x, y, x + 1, y + h};
-  if (subtype == "bricks" || subtype == "platform" || subtype == "treadmill_left" ||
-      subtype == "treadmill_right")
-    return CellBox{x, y, x + w, y + 1};
-  if (type == "special") return std::nullopt;
-  return CellBox{x, y, x + w, y + h};
+std::optional<CellBox> get_bbox(const RoomObject& o, Kind kind) {
+  const long long x = o.x.value_or(0);
+  const long long y = o.y.value_or(0);
+  const long long w = o.w.value_or(1);
+  const long long h = o.h.value_or(1);
+  // A type the table does not know shows its stored rectangle.
+  switch (kind == Kind::unknown ? BoxShape::area : kind_row(kind).box) {
+    case BoxShape::area: return box(x, y, x + w, y + h);
+    case BoxShape::row: return box(x, y, x + w, y + 1);
+    case BoxShape::column: return box(x, y, x + 1, y + h);
+    case BoxShape::ladder: return box(x, y, x + 2, y + h);
+    case BoxShape::block: return box(x, y, x + 2, y + 2);
+    // A door's box leaves out the wall piece drawn above it.
+    case BoxShape::post: return box(x, y, x + 1, y + 4);
+    case BoxShape::triangle: return triangle_box(o, x, y);
+    case BoxShape::none: return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace brakmoor

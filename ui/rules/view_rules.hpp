@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "model/object_kinds.hpp"
 #include "model/room_object.hpp"
 
 namespace brakmoor {
@@ -49,5 +50,7 @@ struct CellBox {
 // fields (x and y 0 when absent, w and h 1 when absent). Special objects have
 // no box.
 std::optional<CellBox> get_bbox(const RoomObject& object);
+// The same for an object whose kind is known already.
+std::optional<CellBox> get_bbox(const RoomObject& object, Kind kind);
 
 }  // namespace brakmoor

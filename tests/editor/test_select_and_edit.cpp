@@ -1,0 +1,386 @@
+// Changing what is placed, in the window: the Select pointer's clicks,
+// moves, resizes and rubber band, the arrow keys, several rows at once, the
+// clipboard, dragging list rows, cancelling a drag, the drawing preview, a
+// refused click explained, the field editor and the tool keys. Each change
+// is one step that undo takes back and redo makes again.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include "app/help_text.hpp"
+#include "editor_fixture.hpp"
+#include "export/room_script.hpp"
+#include "model/object_list_json.hpp"
+#include "tests/support/object_printer.hpp"
+#include "ui/field_editor_panel.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+using Indices = std::vector<std::size_t>;
+
+class SelectAndEdit : public EditorTest {
+ protected:
+  SelectAndEdit() { QApplication::clipboard()->clear(); }
+  // The current room's objects.
+  std::span<const RoomObject> room() { return ed().rooms().objects(ed().current_room_id()); }
+  const ObjectSelection& selected() { return ed().document().selected(); }
+  QWidget* canvas() { return ed().canvas(); }
+  QPoint pixel(double column, double row) {
+    return QPoint(static_cast<int>(column * ed().tile_width()), static_cast<int>(row * ed().tile_height()));
+  }
+  void shift_click_cell(int column, int row) {
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::ShiftModifier, cell_point(column, row));
+  }
+  // A drag on the canvas between two pixels, through the pixels between.
+  void drag_pixels(QPoint from, QPoint to) {
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(canvas(), (from + to) / 2);
+    QTest::mouseMove(canvas(), to);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+  QRect row_rect(int row) {
+    ObjectListView* list = ed().object_listbox();
+    return list->visualRect(list->model()->index(row, 0));
+  }
+  // The undo stack takes the step back and redo makes it again.
+  void expect_undo_redo(const ObjectList& before, const ObjectList& after) {
+    ed().undo();
+    EXPECT_EQ(ObjectList(room().begin(), room().end()), before);
+    ed().redo();
+    EXPECT_EQ(ObjectList(room().begin(), room().end()), after);
+  }
+  ObjectList current() { return ObjectList(room().begin(), room().end()); }
+};
+
+TEST_F(SelectAndEdit, ClicksSelectTheTopmostCycleThroughTheStackAndAnEmptyCellDrops) {
+  add_objects({RoomObject::dragged("rect", "wall", 5, 10, 10, 5), RoomObject::placed("item", "item_sword", 8, 12),
+               RoomObject::special("level", 2), RoomObject::dragged("vline", "rope", 8, 11, 1, 4)});
+  menu_entry({"Tools", "Select"})->trigger();
+  EXPECT_TRUE(ed().select_mode());
+  EXPECT_TRUE(title().endsWith("[Tool: Select]")) << title().toStdString();
+
+  click_cell(8, 12);  // the rope is above level 1 and not shown: the sword is the topmost shown
+  EXPECT_EQ(ed().selected_object_index(), 1);
+  EXPECT_TRUE(ed().object_listbox()->is_row_selected(1));
+  click_cell(8, 12);
+  EXPECT_EQ(ed().selected_object_index(), 0);
+  click_cell(8, 12);
+  EXPECT_EQ(ed().selected_object_index(), 1);
+
+  ed().level_view_chooser()->setCurrentIndex(1);
+  ed().on_level_view_change();
+  click_cell(20, 20);  // no object there
+  EXPECT_FALSE(ed().selected_object_index());
+  click_cell(8, 12);
+  EXPECT_EQ(ed().selected_object_index(), 3);
+  EXPECT_EQ(ed().document().history_size(), 4u);  // the four added; selecting is no step
+}
+
+TEST_F(SelectAndEdit, DraggingASelectedObjectMovesItInOneStepAndThePreviewShowsIt) {
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10), RoomObject::placed("enemy", "enemy_skull", 12, 15)});
+  const ObjectList before = current();
+  ed().set_select_tool();
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(13, 16));
+  EXPECT_EQ(ed().selected_object_index(), 1);
+  QTest::mouseMove(canvas(), cell_point(17, 20));
+  // The view shows the skull at its new place before anything has changed.
+  EXPECT_EQ(room()[1], before[1]);
+  EXPECT_EQ(image_at(16, 19), ed().tile_cache().image(chunk_id("enemy_skull", 0, 0)));
+  QTest::mouseMove(canvas(), cell_point(18, 25));
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(18, 25));
+  // Snapped to an enemy column and held in the rows the game can hold.
+  EXPECT_EQ(room()[1], RoomObject::placed("enemy", "enemy_skull", 17, 22));
+  EXPECT_EQ(ed().document().undo_label(), "Move skull 18 24");
+  expect_undo_redo(before, current());
+}
+
+TEST_F(SelectAndEdit, HandlesResizeRectanglesAndTriangles) {
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::triangle("wall", 20, 5, "dr", 3)});
+  ed().set_select_tool();
+  click_cell(6, 6);
+  EXPECT_EQ(ed().canvas()->items_tagged("handle").size(), 8u);
+  ObjectList before = current();
+  drag_pixels(pixel(9, 8), cell_point(12, 10));  // the bottom-right corner
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 5, 5, 8, 6));
+  EXPECT_EQ(ed().document().undo_label(), "Resize wall 6 6 8 6");
+  expect_undo_redo(before, current());
+
+  click_cell(20, 5);
+  ASSERT_EQ(ed().selected_object_index(), 1);
+  before = current();
+  drag_pixels(pixel(20.5, 8), cell_point(22, 12));
+  EXPECT_EQ(room()[1], RoomObject::triangle("wall", 20, 5, "dr", 8));
+  expect_undo_redo(before, current());
+}
+
+TEST_F(SelectAndEdit, ArrowKeysNudgeTheSelection) {
+  add_objects({RoomObject::dragged("rect", "fire", 5, 5, 4, 3), RoomObject::placed("enemy", "enemy_spider", 12, 10)});
+  ed().set_select_tool();
+  click_cell(6, 6);
+  const ObjectList before = current();
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  QTest::keyClick(canvas(), Qt::Key_Down);
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 6, 4, 3));
+  EXPECT_EQ(ed().document().undo_label(), "Nudge fire 7 7 4 3");
+  ed().undo();
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 5, 4, 3));
+  ed().undo();
+  EXPECT_EQ(current(), before);
+  ed().redo();
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 5, 4, 3));
+
+  // An enemy steps to its next column.
+  click_cell(12, 10);
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  EXPECT_EQ(room()[1], RoomObject::placed("enemy", "enemy_spider", 16, 10));
+}
+
+TEST_F(SelectAndEdit, SeveralObjectsFromTheListAndTheRubberBand) {
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10), RoomObject::placed("item", "item_torch", 14, 10),
+               RoomObject::dragged("rect", "wall", 0, 20, 40, 5), RoomObject::placed("door", "door_red", 30, 12)});
+  ObjectListView* list = ed().object_listbox();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_rect(0).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row_rect(3).center());
+  EXPECT_EQ(selected().indices(), (Indices{0, 3}));
+  EXPECT_EQ(selected().lead(), 3u);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, row_rect(1).center());
+  EXPECT_EQ(selected().indices(), (Indices{1, 2, 3}));
+  EXPECT_EQ(ed().canvas()->items_tagged("highlight").size(), 3u);
+
+  // The band takes what lies wholly inside it: the two items, not the long wall.
+  ed().set_select_tool();
+  drag_cells({8, 8}, {16, 21});
+  EXPECT_EQ(selected().indices(), (Indices{0, 1}));
+  EXPECT_TRUE(list->is_row_selected(0) && list->is_row_selected(1) && !list->is_row_selected(2));
+  shift_click_cell(30, 13);  // Shift and a click add one more
+  EXPECT_EQ(selected().indices(), (Indices{0, 1, 3}));
+
+  ObjectList before = current();
+  QTest::keyClick(canvas(), Qt::Key_Up);
+  EXPECT_EQ(*room()[0].y, 9);
+  EXPECT_EQ(*room()[1].y, 9);
+  EXPECT_EQ(*room()[3].y, 11);
+  expect_undo_redo(before, current());
+
+  before = current();
+  drag_cells({14, 9}, {15, 9});  // a drag from one of them moves them all
+  EXPECT_EQ(*room()[0].x, 11);
+  EXPECT_EQ(*room()[3].x, 31);
+  expect_undo_redo(before, current());
+
+  before = current();
+  keys(QKeySequence::Delete);
+  EXPECT_EQ(current(), (ObjectList{before[2]}));
+  EXPECT_EQ(ed().document().undo_label(), "Delete 3 objects");
+  expect_undo_redo(before, current());
+}
+
+TEST_F(SelectAndEdit, ClipboardCarriesTheFilesJsonToAnotherRoom) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::placed("door", "door_blue", 5, 10),
+               RoomObject::special("copy", 12)});
+  ed().document().select(ObjectSelection(Indices{0, 2}, 2));
+  keys(QKeySequence::Copy);
+  const ObjectList copied = {room()[0], room()[2]};
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), format_object_list(copied));
+
+  ed().load_room(5);
+  add_objects({RoomObject::placed("chain", "chain", 3, 3)});
+  ed().document().select(std::size_t{0});
+  keys(QKeySequence::Paste);
+  EXPECT_EQ(current(), (ObjectList{RoomObject::placed("chain", "chain", 3, 3), copied[0], copied[1]}));
+  EXPECT_EQ(selected().indices(), (Indices{1, 2}));
+  EXPECT_EQ(ed().document().undo_label(), "Paste 2 objects");
+  // Copied again from here, the text is the same.
+  keys(QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), format_object_list(copied));
+  expect_undo_redo({RoomObject::placed("chain", "chain", 3, 3)}, current());
+
+  // Cut takes them out as one step; Duplicate puts copies after the selection.
+  ed().document().select(std::size_t{0});
+  keys(QKeySequence::Cut);
+  EXPECT_EQ(current(), (ObjectList{copied[0], copied[1]}));
+  EXPECT_EQ(ed().document().undo_label(), "Cut chain 4 4");
+  ed().document().select(std::size_t{1});
+  keys(QKeySequence("Ctrl+D"));
+  EXPECT_EQ(current().size(), 3u);
+  EXPECT_EQ(ed().document().undo_label(), "Duplicate copy 12");
+
+  // Text that is no list of objects pastes nothing and says why.
+  QApplication::clipboard()->setText(QStringLiteral("wall 1 1 2 2"));
+  keys(QKeySequence::Paste);
+  EXPECT_EQ(current().size(), 3u);
+  EXPECT_EQ(ed().message_label()->text(), "Nothing to paste: the text is not a JSON list of objects");
+}
+
+TEST_F(SelectAndEdit, ListRowsDraggedToAnotherPlace) {
+  std::vector<RoomObject> walls;
+  for (int i = 0; i < 5; ++i) walls.push_back(RoomObject::dragged("rect", "wall", i, 10, 1, 1));
+  add_objects(walls);
+  const ObjectList before = current();
+  ObjectListView* list = ed().object_listbox();
+  std::unique_ptr<QMimeData> dragged(list->model()->mimeData({list->model()->index(0, 0), list->model()->index(1, 0)}));
+  // Dropped in the upper half of row 4: before it.
+  const QPoint at = row_rect(4).topLeft() + QPoint(4, 1);
+  QDragEnterEvent enter(at, Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(list->viewport(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(list->viewport(), &drop);
+  EXPECT_EQ(current(), (ObjectList{walls[2], walls[3], walls[0], walls[1], walls[4]}));
+  EXPECT_EQ(selected().indices(), (Indices{2, 3}));
+  EXPECT_EQ(list->row_text(2).toStdString(), "wall 1 11 1 1");
+  EXPECT_EQ(ed().document().undo_label(), "Reorder 2 objects");
+  expect_undo_redo(before, current());
+}
+
+TEST_F(SelectAndEdit, EscapeOrTheRightButtonCancelsADrag) {
+  ed().set_tool("rect", "wall");
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 3));
+  QTest::mouseMove(canvas(), cell_point(9, 9));
+  EXPECT_FALSE(ed().canvas()->items_tagged("preview").empty());
+  QTest::keyClick(canvas(), Qt::Key_Escape);
+  EXPECT_TRUE(ed().canvas()->items_tagged("preview").empty());
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(9, 9));
+  EXPECT_TRUE(room().empty());
+
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 3));
+  QTest::mouseMove(canvas(), cell_point(9, 9));
+  QTest::mousePress(canvas(), Qt::RightButton, Qt::NoModifier, cell_point(9, 9));
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(9, 9));
+  EXPECT_TRUE(room().empty());
+  EXPECT_EQ(ed().document().history_size(), 0u);
+
+  // A move in progress is dropped the same way, and Escape keeps the selection.
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10)});
+  ed().set_select_tool();
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(10, 10));
+  QTest::mouseMove(canvas(), cell_point(20, 15));
+  QTest::keyClick(canvas(), Qt::Key_Escape);
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(20, 15));
+  EXPECT_EQ(room()[0], RoomObject::placed("item", "item_sword", 10, 10));
+  EXPECT_EQ(ed().selected_object_index(), 0);
+  EXPECT_EQ(ed().document().history_size(), 1u);
+}
+
+TEST_F(SelectAndEdit, TheDrawingPreviewShowsTheTilesTheReleaseMakes) {
+  ed().set_tool("rect", "wall");
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(10, 12));
+  QTest::mouseMove(canvas(), cell_point(5, 8));
+  // A wall dragged from (10, 12) to (5, 8) covers 6 x 5 cells.
+  const auto preview = ed().canvas()->items_tagged("preview");
+  ASSERT_EQ(preview.size(), 30u);
+  for (const CanvasWidget::Item* item : preview) {
+    EXPECT_EQ(item->kind, CanvasWidget::ItemKind::faded_image);
+    EXPECT_GE(item->p1.x(), 5 * ed().tile_width());
+    EXPECT_LE(item->p1.x(), 10 * ed().tile_width());
+    EXPECT_GE(item->p1.y(), 8 * ed().tile_height());
+    EXPECT_LE(item->p1.y(), 12 * ed().tile_height());
+  }
+  // The dashed outline is drawn over the tiles.
+  EXPECT_EQ(ed().canvas()->items().back().kind, CanvasWidget::ItemKind::rect);
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(5, 8));
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 5, 8, 6, 5));
+
+  // After a level marker the view does not show, nothing is previewed, and
+  // the status bar says where the object went.
+  add_objects({RoomObject::special("level", 3)});
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(20, 12));
+  QTest::mouseMove(canvas(), cell_point(22, 14));
+  EXPECT_TRUE(ed().canvas()->items_tagged("preview").empty());
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(22, 14));
+  EXPECT_EQ(room().size(), 3u);
+  EXPECT_EQ(ed().message_label()->text(), "The new object follows a level 3 marker: Level View 3 or higher shows it");
+}
+
+TEST_F(SelectAndEdit, ARefusedClickSaysWhyAndThePointerForbidsIt) {
+  menu_entry({"Tools", "Doors", "Red Door"})->trigger();
+  click_cell(7, 0);
+  EXPECT_TRUE(room().empty());
+  EXPECT_EQ(ed().message_label()->text(), "A door needs a row above it: the top row cannot hold one");
+  hover(canvas(), cell_point(7, 0));
+  EXPECT_EQ(canvas()->cursor().shape(), Qt::ForbiddenCursor);
+  hover(canvas(), cell_point(7, 5));
+  EXPECT_EQ(canvas()->cursor().shape(), Qt::ArrowCursor);
+  click_cell(7, 5);
+  EXPECT_EQ(room().size(), 1u);
+  EXPECT_TRUE(ed().message_label()->text().isEmpty());
+}
+
+TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::special("level", 3)});
+  FieldEditorPanel* fields = ed().field_editor();
+  ed().object_listbox()->setCurrentRow(0);
+  EXPECT_EQ(fields->script_label()->text(), "wall 1 6 40 2");
+  EXPECT_EQ(fields->bytes_label()->text(), "$02 $C8 $28 $02");
+  EXPECT_EQ(fields->room_bytes_label()->text(), "5 bytes; this object is bytes 1 to 4");
+  EXPECT_EQ(fields->spin_box(Field::w)->maximum(), 40);
+  EXPECT_EQ(fields->spin_box(Field::x)->value(), 1);
+
+  ObjectList before = current();
+  fields->spin_box(Field::w)->setValue(12);
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 12, 2));
+  EXPECT_EQ(fields->bytes_label()->text(), "$03 $C8 $C2");
+  EXPECT_EQ(fields->spin_box(Field::x)->maximum(), 29);  // the width now leaves room to the right
+  expect_undo_redo(before, current());
+
+  before = current();
+  QComboBox* subtypes = fields->subtype_chooser();
+  subtypes->setCurrentIndex(subtypes->findText("Fire"));
+  emit subtypes->activated(subtypes->currentIndex());
+  EXPECT_EQ(*room()[0].subtype, "fire");
+  expect_undo_redo(before, current());
+
+  ed().object_listbox()->setCurrentRow(1);
+  EXPECT_EQ(fields->spin_box(Field::target_room)->minimum(), 2);
+  EXPECT_EQ(fields->spin_box(Field::target_room)->maximum(), 4);
+  EXPECT_FALSE(fields->spin_box(Field::x)->isVisibleTo(fields->widget()));
+  EXPECT_EQ(fields->bytes_label()->text(), "$32");
+}
+
+TEST_F(SelectAndEdit, DoubleClickOrEnterOnARowFocusesTheFields) {
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10)});
+  root_.activateWindow();
+  QApplication::setActiveWindow(&root_);
+  ObjectListView* list = ed().object_listbox();
+  list->setFocus();
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(ed().field_editor()->spin_box(Field::x)->hasFocus());
+  list->setFocus();
+  EXPECT_FALSE(ed().field_editor()->spin_box(Field::x)->hasFocus());
+  // A double-click is a click and then the second press.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_rect(0).center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_rect(0).center());
+  QApplication::processEvents();
+  EXPECT_TRUE(ed().field_editor()->spin_box(Field::x)->hasFocus());
+}
+
+TEST_F(SelectAndEdit, SingleLetterKeysChooseToolsAndAreListed) {
+  keys(QKeySequence("W"));
+  EXPECT_EQ(ed().active_tool(), "rect");
+  EXPECT_EQ(ed().tool_subtype(), "wall");
+  keys(QKeySequence("T"));
+  EXPECT_EQ(ed().active_tool(), "triangle");
+  keys(QKeySequence("S"));
+  EXPECT_TRUE(ed().select_mode());
+  EXPECT_FALSE(ed().active_tool());
+  // Every key the Tools menu shows is in Help > Keyboard Shortcuts.
+  const QString listed = QString::fromStdString(keyboard_shortcuts_text());
+  int shown = 0;
+  for (QAction* action : menu_entry({"Tools"})->menu()->actions()) {
+    if (action->shortcut().isEmpty()) continue;
+    ++shown;
+    EXPECT_TRUE(listed.contains(action->shortcut().toString() + ": " + action->text())) << action->text().toStdString();
+  }
+  EXPECT_EQ(shown, 12);
+}
+
+}  // namespace
+}  // namespace brakmoor::testing

@@ -1,0 +1,263 @@
+#include "ui/field_editor_panel.hpp"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "export/line_compiler.hpp"
+#include "export/room_script.hpp"
+#include "model/object_kinds.hpp"
+#include "ui/rules/field_rules.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+QString text_of(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What one object's command line compiles to: its bytes, or why it cannot be.
+struct ObjectBytes {
+  Bytes bytes;
+  std::optional<std::string> error;
+};
+
+ObjectBytes compile_object(LineCompiler& compiler, const RoomObject& object) {
+  ObjectBytes result;
+  const std::string line = format_object_as_string(object);
+  if (looks_like_room_header(line)) {
+    result.error = "the line contains \"room\" and would be taken for a room header";
+    return result;
+  }
+  compiler.compile(line, result.bytes, [&result](const ScriptLine& piece) {
+    if (piece.error && !result.error) result.error = piece.error->what();
+  });
+  return result;
+}
+
+constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
+
+}  // namespace
+
+void FieldSpinBox::stepBy(int steps) {
+  if (steps_.empty()) {
+    QSpinBox::stepBy(steps);
+    return;
+  }
+  // To the next allowed value that way, as often as asked.
+  int value = this->value();
+  for (int i = 0; i < std::abs(steps); ++i) {
+    if (steps > 0) {
+      const auto next = std::upper_bound(steps_.begin(), steps_.end(), value);
+      if (next != steps_.end()) value = *next;
+    } else {
+      const auto next = std::lower_bound(steps_.begin(), steps_.end(), value);
+      if (next != steps_.begin()) value = *std::prev(next);
+    }
+  }
+  setValue(value);
+}
+
+FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply)
+    : document_(document), apply_(std::move(apply)) {
+  box_ = new QGroupBox(QStringLiteral("Selected Object"));
+  box_->setObjectName("field_editor");
+  form_ = new QFormLayout(box_);
+  form_->setContentsMargins(6, 6, 6, 6);
+  form_->setVerticalSpacing(3);
+
+  nothing_ = new QLabel(QStringLiteral("No object selected"), box_);
+  form_->addRow(nothing_);
+
+  subtype_ = new QComboBox(box_);
+  subtype_->setObjectName("subtype_chooser");
+  form_->addRow(QStringLiteral("Subtype:"), subtype_);
+  QObject::connect(subtype_, &QComboBox::activated, box_, [this](int index) {
+    if (const auto at = lead())
+      change_to(with_subtype(document_.pyramid().objects(document_.current_room())[*at],
+                             subtype_->itemData(index).toString().toStdString()));
+  });
+
+  direction_ = new QComboBox(box_);
+  direction_->setObjectName("direction_chooser");
+  for (std::size_t i = 0; i < std::size(TRIANGLE_DIRECTIONS); ++i)
+    direction_->addItem(QString::fromLatin1(DIRECTION_LABELS[i]), text_of(TRIANGLE_DIRECTIONS[i]));
+  form_->addRow(QStringLiteral("Direction:"), direction_);
+  QObject::connect(direction_, &QComboBox::activated, box_, [this](int index) {
+    if (const auto at = lead())
+      change_to(with_direction(document_.pyramid().objects(document_.current_room())[*at],
+                               direction_->itemData(index).toString().toStdString()));
+  });
+
+  for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
+    const Field field = NUMBER_FIELDS[i];
+    auto* spin = new FieldSpinBox(box_);
+    spin->setObjectName(QStringLiteral("field_") + text_of(field_name(field)));
+    // One step per finished entry or arrow press, not per typed digit.
+    spin->setKeyboardTracking(false);
+    spins_[i] = spin;
+    form_->addRow(new QLabel(box_), spin);  // its text follows the kind
+    QObject::connect(spin, &QSpinBox::valueChanged, box_, [this, field](int value) {
+      if (refreshing_) return;
+      if (const auto at = lead())
+        change_to(with_field(document_.pyramid().objects(document_.current_room())[*at], field, value));
+    });
+  }
+
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const auto info_label = [&](const char* name) {
+    auto* label = new QLabel(box_);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(fixed);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+  };
+  script_ = info_label("script_label");
+  form_->addRow(QStringLiteral("Command:"), script_);
+  bytes_ = info_label("bytes_label");
+  form_->addRow(QStringLiteral("Bytes:"), bytes_);
+  room_bytes_ = info_label("room_bytes_label");
+  form_->addRow(QStringLiteral("Room data:"), room_bytes_);
+
+  document_.subscribe([this](const DocumentChange& change) { on_change(change); });
+  refresh();
+}
+
+FieldSpinBox* FieldEditorPanel::spin_box(Field field) const {
+  for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i)
+    if (NUMBER_FIELDS[i] == field) return spins_[i];
+  return nullptr;
+}
+
+std::optional<std::size_t> FieldEditorPanel::lead() const {
+  const std::optional<std::size_t> index = document_.selection();
+  if (!index || *index >= document_.pyramid().objects(document_.current_room()).size()) return std::nullopt;
+  return index;
+}
+
+void FieldEditorPanel::focus_first_field() {
+  // After the event that asked for it, so that the rest of a double-click
+  // does not take the focus back to the list.
+  QMetaObject::invokeMethod(box_, [this] { take_focus(); }, Qt::QueuedConnection);
+}
+
+void FieldEditorPanel::take_focus() {
+  for (FieldSpinBox* spin : spins_) {
+    if (spin->isVisibleTo(box_)) {
+      spin->setFocus(Qt::OtherFocusReason);
+      spin->selectAll();
+      return;
+    }
+  }
+  if (subtype_->isVisibleTo(box_)) subtype_->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldEditorPanel::on_change(const DocumentChange& change) {
+  if (change.selection || change.objects_changed() || change.current_room) refresh();
+}
+
+void FieldEditorPanel::change_to(RoomObject object) {
+  const std::optional<std::size_t> at = lead();
+  if (!at) return;
+  std::vector<std::pair<std::size_t, RoomObject>> changes;
+  changes.emplace_back(*at, std::move(object));
+  if (std::optional<PlannedEdit> planned = replace_edit(document_, std::move(changes), "Change"))
+    apply_(std::move(*planned));
+  else
+    refresh();  // a value held to its range shows as it stays
+}
+
+void FieldEditorPanel::refresh() {
+  refreshing_ = true;
+  const std::optional<std::size_t> at = lead();
+  const auto objects = document_.pyramid().objects(document_.current_room());
+  form_->setRowVisible(nothing_, !at);
+  const RoomObject* object = at ? &objects[*at] : nullptr;
+  const Kind kind = object ? kind_of(*object) : Kind::unknown;
+
+  QString title = QStringLiteral("Selected Object");
+  if (object) {
+    title = kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name);
+    title += QStringLiteral(", row %1").arg(*at + 1);
+    if (document_.selected().size() > 1) title += QStringLiteral(" (%1 selected)").arg(document_.selected().size());
+  }
+  box_->setTitle(title);
+
+  // The kind's subtypes; a subtype a file gave that the kind does not list
+  // shows as it is.
+  if (object && kind != Kind::unknown) {
+    const QString subtype = text_of(object->subtype_or_empty());
+    // Rebuilt only for another kind, so that a choice never clears the
+    // chooser it was made in.
+    if (listed_kind_ != kind || subtype_->findData(subtype) < 0) {
+      subtype_->clear();
+      for (const SubtypeRow& row : kind_row(kind).subtypes) subtype_->addItem(text_of(row.label), text_of(row.subtype));
+      if (subtype_->findData(subtype) < 0) subtype_->addItem(subtype, subtype);
+      listed_kind_ = kind;
+    }
+    subtype_->setCurrentIndex(subtype_->findData(subtype));
+  }
+  form_->setRowVisible(subtype_, object && kind != Kind::unknown);
+
+  const bool triangle = object && kind == Kind::triangle;
+  form_->setRowVisible(direction_, triangle);
+  if (triangle) direction_->setCurrentIndex(direction_->findData(text_of(object->dir.value_or(""))));
+
+  const std::vector<FieldSpec> specs = object ? editable_fields(*object) : std::vector<FieldSpec>();
+  for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
+    FieldSpinBox* spin = spins_[i];
+    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const FieldSpec& s) { return s.field == NUMBER_FIELDS[i]; });
+    form_->setRowVisible(spin, spec != specs.end());
+    if (spec == specs.end()) continue;
+    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) label->setText(text_of(spec->label) + ':');
+    spin->setRange(spec->range.min, std::max(spec->range.min, spec->range.max));
+    spin->set_steps(std::vector<int>(spec->steps.begin(), spec->steps.end()));
+    const std::optional<int> value = [&]() -> std::optional<int> {
+      switch (spec->field) {
+        case Field::x: return object->x;
+        case Field::y: return object->y;
+        case Field::w: return object->w;
+        case Field::h: return object->h;
+        case Field::size: return object->size;
+        case Field::target_room: return object->target_room;
+        default: return std::nullopt;
+      }
+    }();
+    spin->setValue(value ? *value + spec->shown_offset : spin->minimum());
+  }
+
+  form_->setRowVisible(script_, object != nullptr);
+  form_->setRowVisible(bytes_, object != nullptr);
+  form_->setRowVisible(room_bytes_, object != nullptr);
+  if (object) {
+    script_->setText(QString::fromStdString(format_object_as_string(*object)));
+    // One pass over the room: the bytes before the object, its own and the rest.
+    LineCompiler compiler;
+    std::size_t before = 0, total = 0;
+    ObjectBytes own;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      ObjectBytes compiled = compile_object(compiler, objects[i]);
+      if (i < *at) before += compiled.bytes.size();
+      total += compiled.bytes.size();
+      if (i == *at) own = std::move(compiled);
+    }
+    if (own.error)
+      bytes_->setText(QStringLiteral("cannot be exported: ") + QString::fromStdString(*own.error));
+    else if (own.bytes.empty())
+      bytes_->setText(QStringLiteral("none (not a game instruction)"));
+    else
+      bytes_->setText(QString::fromStdString(hex_bytes(own.bytes)));
+    QString room = QStringLiteral("%1 bytes").arg(total);
+    if (!own.bytes.empty())
+      room += QStringLiteral("; this object is bytes %1 to %2").arg(before + 1).arg(before + own.bytes.size());
+    room_bytes_->setText(room);
+  }
+  refreshing_ = false;
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,88 @@
+#pragma once
+// The field editor beside the object list: the selected object's fields by
+// its kind, each held to the range the game can hold, a chooser among the
+// kind's subtypes (and a triangle's directions), the object's command line
+// with its bytes in hex, and the size of the room's data. Every change is
+// one undoable step through the document. With several objects selected it
+// shows the lead one.
+
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "model/document.hpp"
+#include "model/object_kinds.hpp"
+#include "ui/rules/room_commands.hpp"
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+
+namespace brakmoor {
+
+// A spin box that steps through a list of allowed values when it has one.
+class FieldSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  void set_steps(std::vector<int> steps) { steps_ = std::move(steps); }
+  void stepBy(int steps) override;
+
+ private:
+  std::vector<int> steps_;
+};
+
+class FieldEditorPanel {
+ public:
+  using Apply = std::function<void(PlannedEdit)>;
+
+  FieldEditorPanel(Document& document, Apply apply);
+  FieldEditorPanel(const FieldEditorPanel&) = delete;
+  FieldEditorPanel& operator=(const FieldEditorPanel&) = delete;
+
+  // The panel, owned by the caller's layout.
+  QWidget* widget() const { return box_; }
+  // Puts the keyboard focus on the first field (double-click or Enter on a
+  // row), once the event loop has finished the event that asked for it.
+  void focus_first_field();
+
+  // The editors, for the window's tests.
+  FieldSpinBox* spin_box(Field field) const;
+  QComboBox* subtype_chooser() const { return subtype_; }
+  QComboBox* direction_chooser() const { return direction_; }
+  QLabel* script_label() const { return script_; }
+  QLabel* bytes_label() const { return bytes_; }
+  QLabel* room_bytes_label() const { return room_bytes_; }
+
+ private:
+  // The whole-number fields the panel can show, in their order.
+  static constexpr std::array<Field, 6> NUMBER_FIELDS = {Field::x, Field::y, Field::w, Field::h, Field::size,
+                                                         Field::target_room};
+
+  void on_change(const DocumentChange& change);
+  // Shows the lead object's fields, ranges and bytes; hides what it has not.
+  void refresh();
+  // Applies the lead object's new version as one step.
+  void change_to(RoomObject object);
+  std::optional<std::size_t> lead() const;
+  void take_focus();
+
+  Document& document_;
+  Apply apply_;
+  QGroupBox* box_ = nullptr;
+  QFormLayout* form_ = nullptr;
+  QLabel* nothing_ = nullptr;
+  QComboBox* subtype_ = nullptr;
+  QComboBox* direction_ = nullptr;
+  std::array<FieldSpinBox*, NUMBER_FIELDS.size()> spins_{};
+  QLabel* script_ = nullptr;
+  QLabel* bytes_ = nullptr;
+  QLabel* room_bytes_ = nullptr;
+  bool refreshing_ = false;
+  std::optional<Kind> listed_kind_;  // whose subtypes the chooser lists
+};
+
+}  // namespace brakmoor
