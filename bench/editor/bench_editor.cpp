@@ -27,6 +27,7 @@ class WorstCaseEditor {
     TileMapEditor& ed = harness_.editor();
     ed.replace_rooms(worst_case_pyramid());
     ed.level_view_chooser()->setCurrentIndex(3);
+    ed.on_level_view_change();  // a programmatic change does not reach the view by itself
     ed.load_room(WORST_CASE_ROOM);
     if (extras) {
       harness_.menu_action("View", "Show Grid")->trigger();
