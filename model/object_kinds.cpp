@@ -1,7 +1,6 @@
 #include "model/object_kinds.hpp"
 
 #include <array>
-#include <cstring>
 
 #include "model/constants.hpp"
 #include "model/room_object.hpp"
@@ -207,25 +206,28 @@ constexpr std::array<ToolEntry, 18> TOOL_MENU = {{
      "\"Level View\" chooser at the bottom right to pick the level you see."},
 }};
 
-// Every object is looked up on every redraw and every click. No two kinds'
-// types share their length and first letter, so those two pick the one row
-// whose type is then compared.
-constexpr std::size_t LONGEST_TYPE = 8;
-constexpr std::size_t shape_of(std::string_view type) { return type.size() * 32 + (type[0] & 31); }
-constexpr auto KIND_BY_SHAPE = [] {
-  std::array<Kind, (LONGEST_TYPE + 1) * 32> table{};
-  table.fill(Kind::unknown);
-  for (const KindRow& row : KINDS) table[shape_of(row.type)] = row.kind;
-  return table;
-}();
 static_assert([] {
   for (const KindRow& row : KINDS)
-    if (row.type.size() > LONGEST_TYPE || KIND_BY_SHAPE[shape_of(row.type)] != row.kind) return false;
+    if (row.type != KIND_TYPES[static_cast<std::size_t>(row.kind)]) return false;
   return true;
-}(), "each type has a length and first letter of its own");
+}(), "the rows name the types of KIND_TYPES");
+
+// The kinds a copy leaves out, asked of every object a copy meets.
+constexpr std::size_t MOVABLE_COUNT = [] {
+  std::size_t count = 0;
+  for (const KindRow& row : KINDS) count += row.movable_prefix.empty() ? 0 : 1;
+  return count;
+}();
+constexpr auto MOVABLE_KINDS = [] {
+  std::array<const KindRow*, MOVABLE_COUNT> rows{};
+  std::size_t next = 0;
+  for (const KindRow& row : KINDS)
+    if (!row.movable_prefix.empty()) rows[next++] = &row;
+  return rows;
+}();
 
 bool is_special(const RoomObject& object, std::string_view subtype) {
-  return kind_of(object) == Kind::special && object.subtype_or_empty() == subtype;
+  return object.subtype_or_empty() == subtype && kind_of(object) == Kind::special;
 }
 
 }  // namespace
@@ -233,17 +235,6 @@ bool is_special(const RoomObject& object, std::string_view subtype) {
 std::span<const KindRow> kind_table() { return KINDS; }
 
 const KindRow& kind_row(Kind kind) { return KINDS[static_cast<std::size_t>(kind)]; }
-
-Kind kind_of_type(std::string_view type) {
-  if (type.empty() || type.size() > LONGEST_TYPE) return Kind::unknown;
-  const Kind kind = KIND_BY_SHAPE[shape_of(type)];
-  if (kind == Kind::unknown) return kind;
-  // The same length, so one comparison of the bytes.
-  return std::memcmp(KINDS[static_cast<std::size_t>(kind)].type.data(), type.data(), type.size()) == 0 ? kind
-                                                                                                        : Kind::unknown;
-}
-
-Kind kind_of(const RoomObject& object) { return kind_of_type(object.type_or_empty()); }
 
 const SubtypeRow* find_subtype(Kind kind, std::string_view subtype) {
   if (kind == Kind::unknown) return nullptr;
@@ -269,12 +260,17 @@ std::optional<SubtypeOwner> owner_of_keyword(std::string_view keyword) {
 }
 
 std::optional<Kind> movable_kind_of_subtype(std::string_view subtype) {
-  for (const KindRow& kind : KINDS)
-    if (!kind.movable_prefix.empty() && subtype.starts_with(kind.movable_prefix)) return kind.kind;
+  for (const KindRow* kind : MOVABLE_KINDS)
+    if (subtype.starts_with(kind->movable_prefix)) return kind->kind;
   return std::nullopt;
 }
 
-bool is_copy(const RoomObject& object) { return is_special(object, "copy") || is_mirrored_copy(object); }
+// The subtype first: it rules out nearly every object at once, and the
+// rasteriser asks this of every object it meets.
+bool is_copy(const RoomObject& object) {
+  const std::string_view subtype = object.subtype_or_empty();
+  return (subtype == "copy" || subtype == "copy_m") && kind_of(object) == Kind::special;
+}
 bool is_mirrored_copy(const RoomObject& object) { return is_special(object, "copy_m"); }
 
 std::span<const ToolEntry> tool_menu() { return TOOL_MENU; }

@@ -10,14 +10,17 @@
 // The file reader, the script, the rasteriser, the tool rules, the menus and
 // the help all ask this table instead of comparing kind names themselves.
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
 
-namespace brakmoor {
+#include "model/room_object.hpp"
 
-struct RoomObject;
+namespace brakmoor {
 
 enum class Kind : std::uint8_t {
   rect,
@@ -134,10 +137,69 @@ struct KindRow {
 std::span<const KindRow> kind_table();
 const KindRow& kind_row(Kind kind);
 
-// The kind a `type` names; Kind::unknown for any other text.
-Kind kind_of_type(std::string_view type);
+// The `type` of each kind, in Kind order: the table's most asked column,
+// kept here so that the lookup below is made in place.
+inline constexpr std::array<std::string_view, KIND_COUNT> KIND_TYPES = {
+    "rect", "triangle", "line", "hline", "vline", "chain", "ladder", "item", "enemy", "door", "special", "point"};
+
+namespace kind_lookup {
+// No two types share their length and first letter, so those two pick the
+// one kind whose type is then compared, as one number of up to eight letters.
+inline constexpr std::size_t LONGEST = 8;
+constexpr std::size_t shape(std::string_view type) { return type.size() * 32 + (type[0] & 31); }
+// The number whose bytes in memory are the text's letters, then zeros.
+constexpr std::uint64_t packed_constant(std::string_view text) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
+    value |= std::uint64_t{static_cast<unsigned char>(text[i])} << shift;
+  }
+  return value;
+}
+inline constexpr auto BY_SHAPE = [] {
+  std::array<std::uint8_t, (LONGEST + 1) * 32> table{};
+  table.fill(static_cast<std::uint8_t>(Kind::unknown));
+  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind) table[shape(KIND_TYPES[kind])] = static_cast<std::uint8_t>(kind);
+  return table;
+}();
+inline constexpr auto PACKED = [] {
+  std::array<std::uint64_t, KIND_COUNT> types{};
+  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind) types[kind] = packed_constant(KIND_TYPES[kind]);
+  return types;
+}();
+static_assert([] {
+  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind)
+    if (KIND_TYPES[kind].size() > LONGEST || BY_SHAPE[shape(KIND_TYPES[kind])] != kind) return false;
+  return true;
+}(), "each type has a length and first letter of its own");
+// A text of up to eight letters as one number, each length copied at once.
+inline std::uint64_t packed(std::string_view text) {
+  std::uint64_t value = 0;
+  switch (text.size()) {
+    case 1: std::memcpy(&value, text.data(), 1); break;
+    case 2: std::memcpy(&value, text.data(), 2); break;
+    case 3: std::memcpy(&value, text.data(), 3); break;
+    case 4: std::memcpy(&value, text.data(), 4); break;
+    case 5: std::memcpy(&value, text.data(), 5); break;
+    case 6: std::memcpy(&value, text.data(), 6); break;
+    case 7: std::memcpy(&value, text.data(), 7); break;
+    case 8: std::memcpy(&value, text.data(), 8); break;
+    default: break;
+  }
+  return value;
+}
+}  // namespace kind_lookup
+
+// The kind a `type` names; Kind::unknown for any other text. Every object is
+// looked up on every redraw and every click, so this is made in place.
+inline Kind kind_of_type(std::string_view type) {
+  if (type.empty() || type.size() > kind_lookup::LONGEST) return Kind::unknown;
+  const std::uint8_t kind = kind_lookup::BY_SHAPE[kind_lookup::shape(type)];
+  if (kind == static_cast<std::uint8_t>(Kind::unknown)) return Kind::unknown;
+  return kind_lookup::packed(type) == kind_lookup::PACKED[kind] ? static_cast<Kind>(kind) : Kind::unknown;
+}
 // The kind of an object, from its type.
-Kind kind_of(const RoomObject& object);
+inline Kind kind_of(const RoomObject& object) { return kind_of_type(object.type_or_empty()); }
 
 // The row of a subtype among the kind's, or nullptr.
 const SubtypeRow* find_subtype(Kind kind, std::string_view subtype);

@@ -122,7 +122,8 @@ bool is_movable_subtype(std::string_view subtype) { return movable_kind_of_subty
 bool RoomObject::is_movable() const { return is_movable_subtype(subtype_or_empty()); }
 
 bool RoomObject::is_level_marker() const {
-  return kind_of(*this) == Kind::special && subtype_or_empty() == "level";
+  // The subtype first: it rules out nearly every object at once.
+  return subtype_or_empty() == "level" && kind_of(*this) == Kind::special;
 }
 
 }  // namespace brakmoor
