@@ -87,10 +87,12 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
                                    apply_planned(std::move(*planned));
                                }});
   selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); });
-  fields_ = std::make_unique<FieldEditorPanel>(document_, [this](PlannedEdit planned) { apply_planned(std::move(planned)); });
   select_ = std::make_unique<SelectGesture>(document_, *view_,
                                             [this](PlannedEdit planned) { apply_planned(std::move(planned)); });
   document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); });
+  fields_ = std::make_unique<FieldEditorPanel>(
+      document_, [this](PlannedEdit planned) { apply_planned(std::move(planned)); },
+      [this] { return current_room_bytes(); });
 
   setup_ui();
   // Placed once the layout knows its minimum size.
@@ -414,6 +416,12 @@ void TileMapEditor::update_room_check(const std::vector<std::int32_t>& changed_r
   const QString text = QString::fromStdString(room_check_text(check, total));
   room_check_label_->setText(text);
   room_check_label_->setToolTip(text);
+}
+
+int TileMapEditor::current_room_bytes() const {
+  const int room = current_room_id();
+  if (room < 0 || room > MAX_ROOMS) return check_room(room, rooms().objects(room)).bytes;
+  return room_bytes_[static_cast<std::size_t>(room)];
 }
 
 void TileMapEditor::count_all_room_bytes() {

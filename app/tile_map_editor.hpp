@@ -218,6 +218,8 @@ class TileMapEditor {
   // label of the current room.
   void update_room_check(const std::vector<std::int32_t>& changed_rooms);
   void count_all_room_bytes();
+  // The compiled size of the current room, as counted for the status bar.
+  int current_room_bytes() const;
   void update_edit_actions();
   void show_message(const QString& text);
   bool write_pyramid_to(const QString& path);

@@ -212,6 +212,50 @@ static_assert([] {
   return true;
 }(), "the rows name the types of KIND_TYPES");
 
+// Every subtype of every kind, in table order, found by its first letter:
+// the script asks for each object's subtype, the room check for each
+// compiled line's keyword. A name listed twice keeps its first owner.
+constexpr std::size_t SUBTYPE_COUNT = [] {
+  std::size_t count = 0;
+  for (const KindRow& row : KINDS) count += row.subtypes.size();
+  return count;
+}();
+
+template <std::string_view SubtypeRow::*Name>
+class NameIndex {
+ public:
+  constexpr NameIndex() {
+    for (auto& bucket : buckets_) bucket.fill(NONE);
+    std::size_t next = 0;
+    for (const KindRow& kind : KINDS) {
+      for (const SubtypeRow& row : kind.subtypes) {
+        entries_[next] = {kind.kind, &row};
+        auto& bucket = buckets_[letter((row.*Name)[0])];
+        std::size_t free = 0;
+        while (bucket[free] != NONE) ++free;
+        bucket[free] = static_cast<std::uint8_t>(next++);
+      }
+    }
+  }
+  constexpr std::optional<SubtypeOwner> find(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    for (std::uint8_t at : buckets_[letter(name[0])]) {
+      if (at == NONE) break;
+      if (entries_[at].row->*Name == name) return entries_[at];
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::uint8_t NONE = 0xFF;
+  static constexpr std::size_t letter(char c) { return static_cast<std::size_t>(c & 31); }
+  std::array<SubtypeOwner, SUBTYPE_COUNT> entries_{};
+  std::array<std::array<std::uint8_t, 12>, 32> buckets_{};
+};
+
+constexpr NameIndex<&SubtypeRow::subtype> SUBTYPE_INDEX;
+constexpr NameIndex<&SubtypeRow::keyword> KEYWORD_INDEX;
+
 // The kinds a copy leaves out, asked of every object a copy meets.
 constexpr std::size_t MOVABLE_COUNT = [] {
   std::size_t count = 0;
@@ -243,21 +287,9 @@ const SubtypeRow* find_subtype(Kind kind, std::string_view subtype) {
   return nullptr;
 }
 
-std::optional<SubtypeOwner> owner_of_subtype(std::string_view subtype) {
-  if (subtype.empty()) return std::nullopt;
-  for (const KindRow& kind : KINDS)
-    for (const SubtypeRow& row : kind.subtypes)
-      if (row.subtype[0] == subtype[0] && row.subtype == subtype) return SubtypeOwner{kind.kind, &row};
-  return std::nullopt;
-}
+std::optional<SubtypeOwner> owner_of_subtype(std::string_view subtype) { return SUBTYPE_INDEX.find(subtype); }
 
-std::optional<SubtypeOwner> owner_of_keyword(std::string_view keyword) {
-  if (keyword.empty()) return std::nullopt;
-  for (const KindRow& kind : KINDS)
-    for (const SubtypeRow& row : kind.subtypes)
-      if (row.keyword[0] == keyword[0] && row.keyword == keyword) return SubtypeOwner{kind.kind, &row};
-  return std::nullopt;
-}
+std::optional<SubtypeOwner> owner_of_keyword(std::string_view keyword) { return KEYWORD_INDEX.find(keyword); }
 
 std::optional<Kind> movable_kind_of_subtype(std::string_view subtype) {
   for (const KindRow* kind : MOVABLE_KINDS)

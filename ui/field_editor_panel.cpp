@@ -62,8 +62,8 @@ void FieldSpinBox::stepBy(int steps) {
   setValue(value);
 }
 
-FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply)
-    : document_(document), apply_(std::move(apply)) {
+FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes room_bytes)
+    : document_(document), apply_(std::move(apply)), room_bytes_count_(std::move(room_bytes)) {
   box_ = new QGroupBox(QStringLiteral("Selected Object"));
   box_->setObjectName("field_editor");
   form_ = new QFormLayout(box_);
@@ -236,26 +236,15 @@ void FieldEditorPanel::refresh() {
   form_->setRowVisible(room_bytes_, object != nullptr);
   if (object) {
     script_->setText(QString::fromStdString(format_object_as_string(*object)));
-    // One pass over the room: the bytes before the object, its own and the rest.
     LineCompiler compiler;
-    std::size_t before = 0, total = 0;
-    ObjectBytes own;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      ObjectBytes compiled = compile_object(compiler, objects[i]);
-      if (i < *at) before += compiled.bytes.size();
-      total += compiled.bytes.size();
-      if (i == *at) own = std::move(compiled);
-    }
+    const ObjectBytes own = compile_object(compiler, *object);
     if (own.error)
       bytes_->setText(QStringLiteral("cannot be exported: ") + QString::fromStdString(*own.error));
     else if (own.bytes.empty())
       bytes_->setText(QStringLiteral("none (not a game instruction)"));
     else
-      bytes_->setText(QString::fromStdString(hex_bytes(own.bytes)));
-    QString room = QStringLiteral("%1 bytes").arg(total);
-    if (!own.bytes.empty())
-      room += QStringLiteral("; this object is bytes %1 to %2").arg(before + 1).arg(before + own.bytes.size());
-    room_bytes_->setText(room);
+      bytes_->setText(QString::fromStdString(hex_bytes(own.bytes)) + QStringLiteral(" (%1)").arg(own.bytes.size()));
+    room_bytes_->setText(QStringLiteral("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
   }
   refreshing_ = false;
 }

@@ -4,7 +4,8 @@
 // kind's subtypes (and a triangle's directions), the object's command line
 // with its bytes in hex, and the size of the room's data. Every change is
 // one undoable step through the document. With several objects selected it
-// shows the lead one.
+// shows the lead one. It follows the document after the window has
+// counted the room's bytes.
 
 #include <QGroupBox>
 #include <QSpinBox>
@@ -38,8 +39,11 @@ class FieldSpinBox : public QSpinBox {
 class FieldEditorPanel {
  public:
   using Apply = std::function<void(PlannedEdit)>;
+  // The compiled size of the current room's data, as the window counts it
+  // for the status bar.
+  using RoomBytes = std::function<int()>;
 
-  FieldEditorPanel(Document& document, Apply apply);
+  FieldEditorPanel(Document& document, Apply apply, RoomBytes room_bytes);
   FieldEditorPanel(const FieldEditorPanel&) = delete;
   FieldEditorPanel& operator=(const FieldEditorPanel&) = delete;
 
@@ -72,6 +76,7 @@ class FieldEditorPanel {
 
   Document& document_;
   Apply apply_;
+  RoomBytes room_bytes_count_;
   QGroupBox* box_ = nullptr;
   QFormLayout* form_ = nullptr;
   QLabel* nothing_ = nullptr;
