@@ -3,52 +3,42 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "export/decoder.hpp"
 #include "export/room_script.hpp"
 #include "model/message_text.hpp"
 
 namespace brakmoor {
 namespace {
 
-// What the game will hold in a room, counted from its compiled commands, and
-// the object that first goes over each limit.
-struct Census {
-  int items_and_doors = 0;
-  int enemies = 0;
-  std::optional<std::size_t> snake, spider;  // the first of each
+// The warnings for the game's limits on a room, each at the object that first goes over it.
+std::vector<RoomProblem> limit_warnings(std::span<const RoomObject> objects,
+                                        std::span<const CompiledObject> compiled) {
+  int items_and_doors = 0, enemies = 0;
+  bool snake = false, spider = false;
   std::optional<std::size_t> too_many_items, too_many_enemies, pair;
-
-  void count(std::string_view keyword, std::size_t object) {
-    switch (command_family(keyword)) {
-      case CommandFamily::item:
-      case CommandFamily::door:
-        if (++items_and_doors == MAX_ITEMS_AND_DOORS + 1) too_many_items = object;
-        break;
-      case CommandFamily::enemy:
-        if (++enemies == MAX_ENEMIES + 1) too_many_enemies = object;
-        if (keyword == "snake" && !snake) snake = object;
-        if ((keyword == "spider" || keyword == "spider_f") && !spider) spider = object;
-        if (snake && spider && !pair) pair = object;
-        break;
-      default: break;
-    }
+  for (std::size_t index = 0; index < compiled.size(); ++index) {
+    const CompiledObject& object = compiled[index];
+    const int items_before = items_and_doors, enemies_before = enemies;
+    items_and_doors += object.items_and_doors;
+    enemies += object.enemies;
+    if (items_before <= MAX_ITEMS_AND_DOORS && items_and_doors > MAX_ITEMS_AND_DOORS) too_many_items = index;
+    if (enemies_before <= MAX_ENEMIES && enemies > MAX_ENEMIES) too_many_enemies = index;
+    snake = snake || object.snake;
+    spider = spider || object.spider;
+    if (snake && spider && !pair) pair = index;
   }
-
-  std::vector<RoomProblem> warnings(std::span<const RoomObject> objects) const {
-    std::vector<RoomProblem> result;
-    auto warn = [&](std::size_t object, std::string reason) {
-      result.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
-    };
-    if (too_many_items)
-      warn(*too_many_items, std::to_string(items_and_doors) + " items and doors, more than the " +
-                                std::to_string(MAX_ITEMS_AND_DOORS) + " a room can hold");
-    if (too_many_enemies)
-      warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " + std::to_string(MAX_ENEMIES) +
-                                  " a room can hold");
-    if (pair) warn(*pair, "a snake and a spider in the same room, which the game does not allow");
-    return result;
-  }
-};
+  std::vector<RoomProblem> result;
+  auto warn = [&](std::size_t object, std::string reason) {
+    result.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
+  };
+  if (too_many_items)
+    warn(*too_many_items, std::to_string(items_and_doors) + " items and doors, more than the " +
+                              std::to_string(MAX_ITEMS_AND_DOORS) + " a room can hold");
+  if (too_many_enemies)
+    warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " + std::to_string(MAX_ENEMIES) +
+                                " a room can hold");
+  if (pair) warn(*pair, "a snake and a spider in the same room, which the game does not allow");
+  return result;
+}
 
 nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
   auto list = nlohmann::ordered_json::array();
@@ -59,41 +49,27 @@ nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
 
 }  // namespace
 
-RoomCheck check_room(int room, std::span<const RoomObject> objects) {
+RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::span<const CompiledObject> compiled) {
   RoomCheck check;
   check.room = room;
-  Census census;
-  Bytes bytes;
-  std::vector<std::string_view> tokens;
-  for (std::size_t index = 0; index < objects.size(); ++index) {
-    const std::string line = format_object_as_string(objects[index]);
-    if (looks_like_room_header(line)) {
-      check.errors.push_back({index, line, header_like_line_error(room, line).reason});
-      continue;
-    }
-    // The export cuts the script at line feeds, so a line feed inside an
-    // object's text would make several script lines; compile them the same way.
-    std::size_t start = 0;
-    while (start <= line.size()) {
-      std::size_t end = line.find('\n', start);
-      if (end == std::string::npos) end = line.size();
-      const std::string_view piece = std::string_view(line).substr(start, end - start);
-      start = end + 1;
-      split_tokens(piece, tokens);
-      if (tokens.empty()) continue;
-      bytes.clear();
-      try {
-        Decoder::AppendBytes(tokens, bytes);
-      } catch (const EncodeError& e) {
-        check.errors.push_back({index, std::string(piece), e.what()});
-        continue;
-      }
-      check.bytes += static_cast<int>(bytes.size());
-      if (!bytes.empty()) census.count(tokens[0], index);
-    }
+  for (std::size_t index = 0; index < compiled.size(); ++index) {
+    check.bytes += static_cast<int>(compiled[index].bytes);
+    for (const ObjectError& error : compiled[index].errors) check.errors.push_back({index, error.line, error.reason});
   }
-  check.warnings = census.warnings(objects);
+  check.warnings = limit_warnings(objects, compiled);
   return check;
+}
+
+RoomCheck check_room(int room, std::span<const RoomObject> objects) {
+  LineCompiler compiler;
+  Bytes scratch;
+  std::vector<CompiledObject> compiled;
+  compiled.reserve(objects.size());
+  for (const RoomObject& object : objects) {
+    scratch.clear();
+    compiled.push_back(compile_object(compiler, object, scratch));
+  }
+  return summarise_room(room, objects, compiled);
 }
 
 std::size_t PyramidCheck::error_count() const {

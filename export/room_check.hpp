@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "export/export_error.hpp"
+#include "export/object_compile.hpp"
 #include "model/constants.hpp"
 #include "model/pyramid.hpp"
 
@@ -39,6 +40,8 @@ struct RoomCheck {
 
 // One room's objects, compiled on their own.
 RoomCheck check_room(int room, std::span<const RoomObject> objects);
+// The same from objects already compiled one by one (`compiled[i]` of `objects[i]`).
+RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::span<const CompiledObject> compiled);
 
 struct PyramidCheck {
   std::vector<RoomCheck> rooms;  // rooms 0 to MAX_ROOMS, in order

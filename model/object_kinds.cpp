@@ -108,33 +108,35 @@ using T = ToolAction;
 using B = BoxShape;
 using R = Resize;
 using O = ScriptOperands;
+using Fd = Field;
+using TS = TileSubtype;
 
 constexpr std::array<KindRow, KIND_COUNT> KINDS = {{
     {K::rect, "rect", "Rectangle", F::dragged, RECT_SUBTYPES, T::drag, ANYWHERE, false, B::area, R::area,
-     O::width_height, false, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE},
+     O::width_height, false, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE, fields_of(Fd::w, Fd::h), TS::always},
     {K::triangle, "triangle", "Triangle", F::triangle, TRIANGLE_SUBTYPES, T::drag, ANYWHERE, false,
-     B::triangle, R::triangle_size, O::triangle, false, "wall_t", {}, 1, COLUMNS, ROWS, NONE, NONE, HEIGHTS},
+     B::triangle, R::triangle_size, O::triangle, false, "wall_t", {}, 1, COLUMNS, ROWS, NONE, NONE, HEIGHTS, fields_of(Fd::x, Fd::y, Fd::dir, Fd::size), TS::always},
     {K::line, "line", "Bricks", F::dragged, LINE_SUBTYPES, T::drag, ANYWHERE, false, B::row, R::width,
-     O::width, true, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE},
+     O::width, true, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE, fields_of(Fd::w), TS::unless_treadmill},
     {K::hline, "hline", "Platform or Treadmill", F::dragged, HLINE_SUBTYPES, T::drag, ANYWHERE, false,
-     B::row, R::width, O::width, true, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE},
+     B::row, R::width, O::width, true, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE, fields_of(Fd::w), TS::unless_treadmill},
     {K::vline, "vline", "Rope or Tube", F::dragged, VLINE_SUBTYPES, T::drag, ANYWHERE, false, B::column,
-     R::height, O::height, true, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE},
+     R::height, O::height, true, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE, {}, TS::always},
     {K::chain, "chain", "Chain", F::placed, CHAIN_SUBTYPES, T::click, CHAIN_PRESS, false, B::post, R::none,
-     O::position, false, {}, {}, 1, COLUMNS, POST_ROWS, NONE, NONE, NONE},
+     O::position, false, {}, {}, 1, COLUMNS, POST_ROWS, NONE, NONE, NONE, {}, TS::always},
     {K::ladder, "ladder", "Ladder", F::dragged, LADDER_SUBTYPES, T::drag, LADDER_PRESS, false, B::ladder,
-     R::height, O::height, false, {}, {}, 1, COLUMNS_BUT_LAST, ROWS, WIDTHS, HEIGHTS, NONE},
+     R::height, O::height, false, {}, {}, 1, COLUMNS_BUT_LAST, ROWS, WIDTHS, HEIGHTS, NONE, fields_of(Fd::h), TS::none},
     {K::item, "item", "Item", F::placed, ITEM_SUBTYPES, T::click, ITEM_PRESS, false, B::block, R::none,
-     O::position, false, {}, "item_", 1, COLUMNS_BUT_LAST, ROWS_BUT_LAST, NONE, NONE, NONE},
+     O::position, false, {}, "item_", 1, COLUMNS_BUT_LAST, ROWS_BUT_LAST, NONE, NONE, NONE, {}, TS::none},
     {K::enemy, "enemy", "Enemy", F::placed, ENEMY_SUBTYPES, T::click, ENEMY_PRESS, true, B::block, R::none,
-     O::position, false, {}, "enemy_", 2, ENEMY_COLUMNS, ENEMY_ROWS, NONE, NONE, NONE},
+     O::position, false, {}, "enemy_", 2, ENEMY_COLUMNS, ENEMY_ROWS, NONE, NONE, NONE, {}, TS::none},
     {K::door, "door", "Door", F::placed, DOOR_SUBTYPES, T::click, DOOR_PRESS, false, B::post, R::none,
-     O::position, false, {}, "door_", 1, COLUMNS, DOOR_ROWS, NONE, NONE, NONE},
+     O::position, false, {}, "door_", 1, COLUMNS, DOOR_ROWS, NONE, NONE, NONE, {}, TS::always},
     {K::special, "special", "Special Command", F::special, SPECIAL_SUBTYPES, T::prompt, ANYWHERE, false,
-     B::none, R::none, O::target, false, {}, {}, 1, NONE, NONE, NONE, NONE, NONE},
+     B::none, R::none, O::target, false, {}, {}, 1, NONE, NONE, NONE, NONE, NONE, fields_of(Fd::subtype), TS::none},
     // A point covers one cell, or `h` cells down when a file gives it a height.
     {K::point, "point", "Frame Piece", F::placed, POINT_SUBTYPES, T::click, ANYWHERE, false, B::column,
-     R::none, O::position, false, {}, {}, 1, COLUMNS, ROWS, NONE, NONE, NONE},
+     R::none, O::position, false, {}, {}, 1, COLUMNS, ROWS, NONE, NONE, NONE, {}, TS::always},
 }};
 
 static_assert([] {
@@ -306,5 +308,14 @@ bool is_copy(const RoomObject& object) {
 bool is_mirrored_copy(const RoomObject& object) { return is_special(object, "copy_m"); }
 
 std::span<const ToolEntry> tool_menu() { return TOOL_MENU; }
+
+bool KindRow::needs_tile_subtype(std::string_view subtype) const {
+  switch (tile_subtype) {
+    case TileSubtype::always: return true;
+    case TileSubtype::unless_treadmill: return !subtype.starts_with("treadmill");
+    case TileSubtype::none: break;
+  }
+  return false;
+}
 
 }  // namespace brakmoor

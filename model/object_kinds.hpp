@@ -76,6 +76,23 @@ enum class ScriptOperands : std::uint8_t {
   target,        // target_room
 };
 
+// Whether the file reader requires the subtype to name a tile.
+enum class TileSubtype : std::uint8_t {
+  none,
+  always,
+  unless_treadmill,  // a treadmill's subtype names its direction instead
+};
+
+// A set of fields, one bit for each Field.
+struct FieldMask {
+  std::uint16_t bits = 0;
+  constexpr bool contains(Field field) const { return (bits >> static_cast<unsigned>(field)) & 1u; }
+};
+template <typename... Fields>
+constexpr FieldMask fields_of(Fields... fields) {
+  return {static_cast<std::uint16_t>(((1u << static_cast<unsigned>(fields)) | ... | 0u))};
+}
+
 // Enemies the game cannot hold together in one room.
 enum class EnemyFamily : std::uint8_t { none, skull, spider, snake };
 
@@ -131,6 +148,11 @@ struct KindRow {
   int script_row_shift;
   // The game's ranges of the fields (empty for fields the kind has not).
   Range x, y, w, h, size;
+  // What a pyramid file must give an object of the kind, besides its type.
+  FieldMask required;
+  TileSubtype tile_subtype;
+  // Whether a subtype is one the file reader requires to be a tile for this kind.
+  bool needs_tile_subtype(std::string_view subtype) const;
 };
 
 // The rows of all known kinds, in Kind order.

@@ -12,6 +12,7 @@
 #include "model/json_text.hpp"
 #include "model/message_text.hpp"
 #include "model/name_index.hpp"
+#include "model/object_kinds.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -84,13 +85,6 @@ std::optional<std::int32_t> parse_room_name(std::string_view name) {
 bool is_space_or_control(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte <= 0x20 || byte == 0x7F;
-}
-
-bool needs_tile_subtype(std::string_view type, std::string_view subtype) {
-  if (type == "rect" || type == "triangle" || type == "vline" || type == "chain" ||
-      type == "door" || type == "point")
-    return true;
-  return (type == "line" || type == "hline") && !subtype.starts_with("treadmill");
 }
 
 void append_int(std::string& out, std::int64_t value) {
@@ -172,22 +166,14 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
       refuse(place(room, index) + ": \"" + std::string(field_name(field)) + "\" is missing");
   };
   require(Field::type);
-  const std::string& type = *object.type;
-  if (type == "special") require(Field::subtype);
-  if (type == "rect") {
-    require(Field::w);
-    require(Field::h);
-  }
-  if (type == "line" || type == "hline") require(Field::w);
-  if (type == "ladder") require(Field::h);
-  if (type == "triangle") {
-    require(Field::x);
-    require(Field::y);
-    require(Field::dir);
-    require(Field::size);
-  }
+  // The kind is looked up once; the object keeps its type's text for the round trip.
+  const Kind kind = kind_of_type(*object.type);
+  if (kind == Kind::unknown) return object;
+  const KindRow& row = kind_row(kind);
+  for (Field field : {Field::subtype, Field::x, Field::y, Field::w, Field::h, Field::dir, Field::size})
+    if (row.required.contains(field)) require(field);
   std::string_view subtype = object.subtype_or_empty();
-  if (needs_tile_subtype(type, subtype) && !is_tile_key(subtype)) {
+  if (row.needs_tile_subtype(subtype) && !is_tile_key(subtype)) {
     if (!object.subtype) refuse(place(room, index) + ": \"subtype\" is missing");
     refuse(place(room, index) + ": \"subtype\" " + quote(subtype) + " is not a tile");
   }

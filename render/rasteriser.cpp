@@ -32,7 +32,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -41,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/object_kinds.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -213,47 +213,15 @@ TilePieces pieces_of(int tile) { return {piece_table()[static_cast<std::size_t>(
 // The drawing rule an object's type selects.
 enum class Rule : std::uint8_t { none, rect, line, column, chain, ladder, block, door, triangle, special };
 
-// A text of at most eight letters as one number, first letter lowest, to
-// compare a type with the few there are in one step each.
-template <std::size_t N>
-constexpr std::uint64_t letters(const char (&text)[N]) {
-  static_assert(N - 1 <= 8);
-  std::uint64_t word = 0;
-  for (std::size_t i = N - 1; i-- > 0;) word = word << 8 | static_cast<unsigned char>(text[i]);
-  return word;
-}
-template <std::size_t N>
-std::uint64_t letters_of(std::string_view text) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text.data(), N);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word) >> (64 - 8 * N);
-  return word;
-}
+// The drawing rule of each kind, in Kind order, the last for a type the table does not know.
+constexpr std::array<Rule, KIND_COUNT + 1> RULE_OF_KIND = {
+    Rule::rect,  Rule::triangle, Rule::line,  Rule::line, Rule::column,  Rule::chain, Rule::ladder,
+    Rule::block, Rule::block,    Rule::door,  Rule::special, Rule::column, Rule::none};
+static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::column &&
+              RULE_OF_KIND[static_cast<std::size_t>(Kind::unknown)] == Rule::none);
 
 [[gnu::always_inline]] inline Rule rule_of(std::string_view type) {
-  switch (type.size()) {
-    case 4:
-      switch (letters_of<4>(type)) {
-        case letters("rect"): return Rule::rect;
-        case letters("line"): return Rule::line;
-        case letters("item"): return Rule::block;
-        case letters("door"): return Rule::door;
-        default: return Rule::none;
-      }
-    case 5:
-      switch (letters_of<5>(type)) {
-        case letters("hline"): return Rule::line;
-        case letters("vline"):
-        case letters("point"): return Rule::column;
-        case letters("chain"): return Rule::chain;
-        case letters("enemy"): return Rule::block;
-        default: return Rule::none;
-      }
-    case 6: return letters_of<6>(type) == letters("ladder") ? Rule::ladder : Rule::none;
-    case 7: return letters_of<7>(type) == letters("special") ? Rule::special : Rule::none;
-    case 8: return letters_of<8>(type) == letters("triangle") ? Rule::triangle : Rule::none;
-    default: return Rule::none;
-  }
+  return RULE_OF_KIND[static_cast<std::size_t>(kind_of_type(type))];
 }
 
 // Items, enemies and doors: the tiles of the objects a copy leaves out. (A

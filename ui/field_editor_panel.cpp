@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "export/line_compiler.hpp"
+#include "export/object_compile.hpp"
 #include "export/room_script.hpp"
 #include "model/object_kinds.hpp"
 #include "ui/rules/field_rules.hpp"
@@ -18,25 +18,6 @@ namespace {
 
 QString text_of(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// What one object's command line compiles to: its bytes, or why it cannot be.
-struct ObjectBytes {
-  Bytes bytes;
-  std::optional<std::string> error;
-};
-
-ObjectBytes compile_object(LineCompiler& compiler, const RoomObject& object) {
-  ObjectBytes result;
-  const std::string line = format_object_as_string(object);
-  if (looks_like_room_header(line)) {
-    result.error = "the line contains \"room\" and would be taken for a room header";
-    return result;
-  }
-  compiler.compile(line, result.bytes, [&result](const ScriptLine& piece) {
-    if (piece.error && !result.error) result.error = piece.error->what();
-  });
-  return result;
 }
 
 constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
@@ -237,13 +218,14 @@ void FieldEditorPanel::refresh() {
   if (object) {
     script_->setText(QString::fromStdString(format_object_as_string(*object)));
     LineCompiler compiler;
-    const ObjectBytes own = compile_object(compiler, *object);
-    if (own.error)
-      bytes_->setText(QStringLiteral("cannot be exported: ") + QString::fromStdString(*own.error));
-    else if (own.bytes.empty())
+    Bytes own_bytes;
+    const CompiledObject own = compile_object(compiler, *object, own_bytes);
+    if (!own.errors.empty())
+      bytes_->setText(QStringLiteral("cannot be exported: ") + QString::fromStdString(own.errors.front().reason));
+    else if (own_bytes.empty())
       bytes_->setText(QStringLiteral("none (not a game instruction)"));
     else
-      bytes_->setText(QString::fromStdString(hex_bytes(own.bytes)) + QStringLiteral(" (%1)").arg(own.bytes.size()));
+      bytes_->setText(QString::fromStdString(hex_bytes(own_bytes)) + QStringLiteral(" (%1)").arg(own_bytes.size()));
     room_bytes_->setText(QStringLiteral("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
   }
   refreshing_ = false;

@@ -1,0 +1,37 @@
+#pragma once
+// One object's command line compiled as the export compiles it: the bytes it
+// adds to its room, every piece of it that cannot be compiled, and what it
+// adds to the room's count of items, doors and enemies. A room's check is the
+// sum of its objects', so a check can be kept up to date one object at a time.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "export/line_compiler.hpp"
+#include "model/room_object.hpp"
+
+namespace brakmoor {
+
+// A piece of an object's command line that stops the export, and why.
+struct ObjectError {
+  std::string line;
+  std::string reason;
+  bool operator==(const ObjectError&) const = default;
+};
+
+struct CompiledObject {
+  std::uint32_t bytes = 0;          // the bytes it appends; a failing piece appends nothing
+  std::vector<ObjectError> errors;  // in line order
+  std::uint16_t items_and_doors = 0;
+  std::uint16_t enemies = 0;
+  bool snake = false;
+  bool spider = false;
+  bool operator==(const CompiledObject&) const = default;
+};
+
+// Compiles the object's command line onto `out`. A line that holds "room"
+// would be taken for a room header by the game's loader and is refused whole.
+CompiledObject compile_object(LineCompiler& compiler, const RoomObject& object, Bytes& out);
+
+}  // namespace brakmoor
