@@ -52,6 +52,7 @@ bool TileMapEditor::show_preferences() {
 }
 
 void TileMapEditor::export_and_run() {
+  show_message(QString());  // the last run's message would tell of a run that is not this one
   // With no emulator to run, the key leads to where one is set.
   if (emulator_command_line().trimmed().isEmpty() && !show_preferences()) return;
   const QString line = emulator_command_line();
@@ -89,9 +90,9 @@ void TileMapEditor::export_and_run() {
   // emulator outlives it.
   if (!emulator.startDetached()) {
     dialogs_->show_error(&root_, PLAY_TEST_ERROR,
-                         QStringLiteral("The emulator could not be started: %1\n\nThe command was \"%2\"; "
+                         QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was \"%3\"; "
                                         "Edit ▸ Preferences sets it.")
-                             .arg(emulator.errorString(), line));
+                             .arg(emulator.program(), emulator.errorString(), line));
     return;
   }
   show_message(QStringLiteral("Exported to %1 and started %2 on room %3")

@@ -16,7 +16,7 @@ namespace brakmoor {
 
 namespace {
 
-// "Runs: emu -run <file>", or why the line cannot be run.
+// "Runs for room 0: emu -run <file>", or why the line cannot be run.
 QString split_preview(const QString& line) {
   const EmulatorCommand command = emulator_command(line.toStdString(), "<file>", 0);
   if (!command.ok()) return QStringLiteral("Cannot run: %1").arg(QString::fromStdString(command.error));
@@ -26,7 +26,7 @@ QString split_preview(const QString& line) {
     if (word.isEmpty() || word.contains(' ')) word = '[' + word + ']';
     words << word;
   }
-  return QStringLiteral("Runs: %1").arg(words.join(' '));
+  return QStringLiteral("Runs for room 0: %1").arg(words.join(' '));
 }
 
 }  // namespace

@@ -171,11 +171,12 @@ TEST_F(PlayTest, WhatStopsARunIsReported) {
       {"no original imported", false, "emu -run {file}",
        "error|Export Error|No original game file has been imported", false},
       {"a program that does not exist", true, path("no-such-emulator") + " -run {file}",
-       "error|Export and Run|The emulator could not be started: ", true},
+       "error|Export and Run|The emulator " + path("no-such-emulator") + " could not be started", true},
       {"a program that may not be run", true, path("original.xex") + " -run {file}",
-       "error|Export and Run|The emulator could not be started: ", true},
+       "error|Export and Run|The emulator " + path("original.xex") + " could not be started", true},
       {"a quote left open", true, "emu 'play {file}", "error|Export and Run|The emulator command ", true},
   };
+  // The first case comes first: no original has been imported, and so none is remembered, yet.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_editor();
@@ -187,6 +188,8 @@ TEST_F(PlayTest, WhatStopsARunIsReported) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(c.message_start)) << shown[0].toStdString();
     EXPECT_EQ(QFile::exists(ed().play_test_file()), c.file_written);
+    // Nothing in the status bar says that something started.
+    EXPECT_TRUE(ed().message_label()->text().isEmpty()) << ed().message_label()->text().toStdString();
   }
 }
 
