@@ -22,6 +22,14 @@ enum class DefaultAnswer { no, yes };
 // The answer to "Save changes to … before …?".
 enum class SaveChoice { save, discard, cancel };
 
+// What Edit ▸ Preferences sets.
+struct Preferences {
+  // The play-test's emulator: a command line with the placeholders {file}
+  // and {room}, run without a shell.
+  QString emulator_command;
+  bool operator==(const Preferences&) const = default;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -46,6 +54,12 @@ class Dialogs {
   // cancelled. Entries outside the bounds are refused by the prompt itself.
   virtual std::optional<int> ask_integer(QWidget* owner, const QString& title,
                                          const QString& text, int smallest, int largest) = 0;
+  // The Preferences dialog filled with `current`: the preferences as the
+  // user left them, or nothing when cancelled. `overriding_command`, when not
+  // empty, is the emulator command that Export and Run uses in place of the
+  // one set here (from the environment), which the dialog points out.
+  virtual std::optional<Preferences> edit_preferences(QWidget* owner, const Preferences& current,
+                                                      const QString& overriding_command) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -65,6 +79,8 @@ class QtDialogs : public Dialogs {
   SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) override;
   std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
                                  int smallest, int largest) override;
+  std::optional<Preferences> edit_preferences(QWidget* owner, const Preferences& current,
+                                              const QString& overriding_command) override;
 
  private:
   QString last_folder(const FileType& type) const;

@@ -1,5 +1,4 @@
-// The File menu's commands: the pyramid file, and the original game file's
-// import and the new game file's export.
+// The File menu's commands for the pyramid file: load, save, recent files.
 
 #include <QAction>
 #include <QFile>
@@ -11,8 +10,7 @@
 #include <filesystem>
 
 #include "app/tile_map_editor.hpp"
-#include "export/game_file.hpp"
-#include "export/original_game.hpp"
+#include "app/local_path.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
 
@@ -21,13 +19,8 @@ namespace brakmoor {
 namespace {
 
 const FileType JSON_FILES{QStringLiteral("JSON Files"), QStringLiteral("*.json")};
-const FileType XEX_FILES{QStringLiteral("XEX Files"), QStringLiteral("*.xex")};
 const QString RECENT_FILES_KEY = QStringLiteral("recent_files");
 constexpr int MAX_RECENT_FILES = 10;
-
-std::filesystem::path file_path(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
@@ -48,13 +41,13 @@ bool TileMapEditor::save_maps_to_file() {
 
 bool TileMapEditor::write_pyramid_to(const QString& path) {
   try {
-    save_pyramid_file(file_path(path), rooms());
+    save_pyramid_file(local_path(path), rooms());
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to save maps: %1").arg(error_text(e)));
     return false;
   }
-  document_.mark_saved(file_path(path));
+  document_.mark_saved(local_path(path));
   remember_recent(path);
   show_message(QStringLiteral("Room data saved to %1").arg(path));
   return true;
@@ -94,8 +87,8 @@ bool TileMapEditor::open_pyramid(const QString& path) {
 bool TileMapEditor::read_pyramid(const QString& path) {
   try {
     // A file that is refused is refused before anything in the editor changes.
-    Pyramid pyramid = load_pyramid_file(file_path(path));
-    document_.replace_pyramid(std::move(pyramid), file_path(path));
+    Pyramid pyramid = load_pyramid_file(local_path(path));
+    document_.replace_pyramid(std::move(pyramid), local_path(path));
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to load maps: %1").arg(error_text(e)));
@@ -131,47 +124,6 @@ void TileMapEditor::rebuild_recent_menu() {
     QObject::connect(entry, &QAction::triggered, context_.get(), [this, path] { open_pyramid(path); });
   }
   recent_menu_->setEnabled(!recent.isEmpty());
-}
-
-void TileMapEditor::import_original_XEX_file() {
-  const std::optional<QString> path =
-      dialogs_->open_file(&root_, QStringLiteral("Open original XEX file"), XEX_FILES);
-  if (!path) return;
-  try {
-    // Refused unless it is a binary load file; a refused file keeps the earlier one.
-    OriginalGame original = read_original_game(file_path(*path));
-    original_xex_ = std::move(original.bytes);
-    original_file_ = original.file;
-  } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
-                         QStringLiteral("Couldn't open file. Error: %1").arg(error_text(e)));
-  }
-  // Enabled even after a failed read; the export then says that no original was read.
-  export_action_->setEnabled(true);
-}
-
-void TileMapEditor::export_final_XEX_file() {
-  // The whole file is made before the save dialog, so a room that cannot be
-  // encoded, or a pyramid too large for the game, stops the export with nothing written.
-  const ExportResult result = export_pyramid(rooms(), original_xex_);
-  if (!result.ok()) {
-    dialogs_->show_error(
-        &root_, QStringLiteral("Export Error"),
-        QStringLiteral("The export stopped: %1\n\nNothing was written.")
-            .arg(QString::fromStdString(result.error->message())));
-    return;
-  }
-  const std::optional<QString> path = dialogs_->save_file(
-      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"));
-  if (!path) return;
-  try {
-    write_game_file(file_path(*path), result.bytes, original_file_);
-    dialogs_->show_info(&root_, QStringLiteral("Export Successful"),
-                        QStringLiteral("New file created."));
-  } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Export Error"),
-                         QStringLiteral("An unexpected error occurred: %1").arg(error_text(e)));
-  }
 }
 
 }  // namespace brakmoor

@@ -45,7 +45,12 @@ const std::vector<Section>& sections() {
         "a new XEX file, first import the original game's XEX file with "
         "\"File -> Import Original XEX File\". \"File -> Export XEX File\" then writes a new "
         "file under the name you enter, or overwrites an earlier export; take care not to "
-        "overwrite your original game file. Only the XEX format is supported. The status bar "
+        "overwrite your original game file. Only the XEX format is supported. The editor "
+        "remembers the imported file for later sessions. To try your rooms in the game, set "
+        "your emulator's command in \"Edit -> Preferences\" (for example "
+        "\"atari800 -run {file}\") and press F5 (\"File -> Export and Run\"): the pyramid is "
+        "exported to a play-test file of the editor's own and the emulator starts with it. "
+        "The status bar "
         "shows how many bytes your rooms take of the 20256 bytes available for room data. "
         "The export refuses rooms the game cannot hold, such as an enemy in the lowest row "
         "or a door in the top row, and its message names the room and the line to fix. "
@@ -129,6 +134,7 @@ std::string build_shortcuts() {
       "Ctrl+O: Load Pyramid\n"
       "Ctrl+S: Save Pyramid\n"
       "Ctrl+Shift+S: Save Pyramid As\n"
+      "F5: Export and Run (play-test the pyramid in the emulator)\n"
       "F1: FAQ\n";
   return text;
 }

@@ -1,31 +1,41 @@
 // Editor: the entry point. Creates the main window, builds the editor on it
 // and runs the event loop until the window is closed.
 //
-//   brakmoor-editor [PYRAMID.json]    opens the pyramid file at start
+//   brakmoor-editor [PYRAMID.json] [--original GAME.xex]
 //   brakmoor-editor --help | --version
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMainWindow>
 #include <cstring>
 #include <iostream>
 
 #include "app/editor_icon.hpp"
+#include "app/start_files.hpp"
 #include "app/tile_map_editor.hpp"
 #include "model/version.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: brakmoor-editor [--help] [--version] [PYRAMID.json]\n"
+    "Usage: brakmoor-editor [--help] [--version] [PYRAMID.json] [--original GAME.xex]\n"
     "\n"
     "Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor,\n"
     "saves and loads them as a pyramid file (JSON) and exports a playable game\n"
     "file. PYRAMID.json is opened at start; other files are chosen in the File\n"
     "menu. The window also takes the usual Qt options, such as -platform.\n"
     "\n"
-    "  --help, -h  print this help and exit\n"
-    "  --version   print the version and exit\n";
+    "  --original GAME.xex  your copy of the original game (an Atari binary load\n"
+    "                       file), imported at start and remembered, as File >\n"
+    "                       Import Original XEX File does; without it the file\n"
+    "                       imported last time is read again\n"
+    "  --help, -h           print this help and exit\n"
+    "  --version            print the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  BRAKMOOR_EMULATOR    the command File > Export and Run (F5) starts, in\n"
+    "                       place of the one set in Edit > Preferences, e.g.\n"
+    "                       \"atari800 -run {file}\" ({file}: the exported game\n"
+    "                       file, {room}: the current room); run without a shell\n";
 
 }  // namespace
 
@@ -48,18 +58,14 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("brakmoor-editor"));
   QApplication::setWindowIcon(brakmoor::editor_icon());
 
-  QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("pyramid"), QStringLiteral("A pyramid file (.json) to open."),
-                               QStringLiteral("[PYRAMID.json]"));
-  parser.process(app);  // unknown options are refused
-  const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) {
-    qCritical("brakmoor-editor: give at most one pyramid file");
+  const brakmoor::StartArguments start = brakmoor::parse_start_arguments(QApplication::arguments());
+  if (!start.error.isEmpty()) {
+    std::cerr << "brakmoor-editor: " << start.error.toStdString() << "\n(--help lists the options)\n";
     return 2;
   }
 
   QMainWindow root;
   brakmoor::TileMapEditor editor(root);
-  if (!files.isEmpty()) editor.open_pyramid(files.front());
+  editor.open_start_files(start.files);
   return QApplication::exec();
 }

@@ -39,6 +39,13 @@ void TileMapEditor::create_menubar() {
   command(file_menu_, "Import Original XEX File", [this] { import_original_XEX_file(); });
   export_action_ = command(file_menu_, "Export XEX File", [this] { export_final_XEX_file(); });
   export_action_->setEnabled(false);
+  // Always enabled: without an original game or an emulator command it says what is missing.
+  command(file_menu_, "Export and Run", [this] { export_and_run(); })->setShortcut(Qt::Key_F5);
+  file_menu_->addSeparator();
+  QMenu* picture_menu = file_menu_->addMenu(QStringLiteral("Export Picture"));
+  picture_menu->setObjectName("picture_menu");
+  command(picture_menu, "Current Room...", [this] { export_room_picture(); });
+  command(picture_menu, "Whole Pyramid...", [this] { export_pyramid_picture(); });
 
   QMenu* edit_menu = bar->addMenu(QStringLiteral("Edit"));
   edit_menu->setObjectName("edit_menu");
@@ -53,6 +60,8 @@ void TileMapEditor::create_menubar() {
   command(edit_menu, "Duplicate", [this] { duplicate(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   command(edit_menu, "Delete", [this] { delete_object(); })->setShortcut(QKeySequence::Delete);
   command(edit_menu, "Select All", [this] { select_all(); })->setShortcut(QKeySequence::SelectAll);
+  edit_menu->addSeparator();
+  command(edit_menu, "Preferences...", [this] { show_preferences(); });
   update_edit_actions();
 
   QMenu* view_menu = bar->addMenu(QStringLiteral("View"));

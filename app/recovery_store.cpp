@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/local_path.hpp"
 #include "model/file_io.hpp"
 
 namespace brakmoor {
@@ -16,10 +17,6 @@ namespace {
 constexpr const char* PYRAMID_SUFFIX = ".json";
 constexpr const char* ORIGIN_SUFFIX = ".origin";
 constexpr const char* LOCK_SUFFIX = ".lock";
-
-std::filesystem::path fs_path(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 QString sibling(const QString& pyramid_file, const char* suffix) {
   QString base = pyramid_file;
@@ -67,8 +64,8 @@ void RecoveryStore::keep(const std::string& pyramid_text, const QString& origina
     lock_->tryLock(0);
   }
   const QByteArray origin = original_path.toUtf8();
-  write_file_safely(fs_path(path_of(ORIGIN_SUFFIX)), std::string_view(origin.constData(), origin.size()));
-  write_file_safely(fs_path(path_of(PYRAMID_SUFFIX)), pyramid_text);
+  write_file_safely(local_path(path_of(ORIGIN_SUFFIX)), std::string_view(origin.constData(), origin.size()));
+  write_file_safely(local_path(path_of(PYRAMID_SUFFIX)), pyramid_text);
 }
 
 void RecoveryStore::discard() {

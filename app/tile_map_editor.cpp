@@ -66,7 +66,8 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
       settings_(open_settings(services.settings_file)),
       recovery_(std::make_unique<RecoveryStore>(recovery_folder_of(services.recovery_folder))),
       recovery_job_(services.recovery_timer ? std::move(services.recovery_timer)
-                                            : std::make_unique<QtOneShotTimer>()) {
+                                            : std::make_unique<QtOneShotTimer>()),
+      cache_folder_(services.cache_folder) {
   root_.setWindowTitle(QString::fromUtf8(EDITOR_NAME.data(), EDITOR_NAME.size()));
   recovery_job_->set_action([this] { write_recovery(); });
   if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
@@ -104,6 +105,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   count_all_room_bytes();
   load_room(0);
   update_ui_visibility();
+  restore_original_game();
   offer_recovery();
 }
 
@@ -509,6 +511,16 @@ void TileMapEditor::view_options_changed() {
 void TileMapEditor::update_ui_visibility() { view_options_changed(); }
 
 void TileMapEditor::on_level_view_change() { view_options_changed(); }
+
+void TileMapEditor::open_start_files(const StartFiles& files) {
+  if (!files.pyramid.isEmpty()) open_pyramid(files.pyramid);
+  if (!files.original.isEmpty()) {
+    open_original_game(files.original);
+  } else if (!files.pyramid.isEmpty() && !original_notice_.isEmpty()) {
+    // What the start said about the remembered original outweighs the load's message.
+    show_message(original_notice_);
+  }
+}
 
 void TileMapEditor::replace_rooms(Pyramid rooms) {
   document_.replace_pyramid(std::move(rooms), std::nullopt);

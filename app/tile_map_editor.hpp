@@ -8,17 +8,20 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialogs.hpp"
+#include "app/start_files.hpp"
 #include "export/decoder.hpp"
 #include "model/constants.hpp"
 #include "model/document.hpp"
 #include "model/file_io.hpp"
 #include "render/images/tile_images.hpp"
+#include "render/pixel_image.hpp"
 #include "ui/object_list_panel.hpp"
 #include "ui/one_shot_timer.hpp"
 #include "ui/rules/canvas_tools.hpp"
@@ -54,6 +57,9 @@ struct EditorServices {
   QString settings_file;
   // Where unsaved changes are kept against a crash; the user's data folder when empty.
   QString recovery_folder;
+  // Where Export and Run writes the game file it runs; the user's cache
+  // folder when empty.
+  QString cache_folder;
 };
 
 class TileMapEditor {
@@ -137,8 +143,31 @@ class TileMapEditor {
   bool save_pyramid();
   // Save Pyramid As: always asks for the file.
   bool save_maps_to_file();
+  // Import Original XEX File: the chosen file becomes the original game,
+  // remembered for the next start.
   void import_original_XEX_file();
+  // Reads the original game file at the path, which must be a binary load
+  // file, and remembers it in the settings. False, with an "Import Error"
+  // box, when it is refused; the earlier original then stays.
+  bool open_original_game(const QString& path);
   void export_final_XEX_file();
+  // Export and Run (F5): compiles the pyramid as the export does into the
+  // play-test file in the cache folder and starts the emulator command on it
+  // without waiting for it. With no command set, opens Preferences first.
+  void export_and_run();
+  // The play-test file Export and Run writes and hands to the emulator.
+  QString play_test_file() const;
+  // Edit ▸ Preferences. False when cancelled.
+  bool show_preferences();
+  // The emulator command Export and Run runs: BRAKMOOR_EMULATOR when set,
+  // else the one set in Preferences.
+  QString emulator_command_line() const;
+  // Export Picture ▸ Current Room / Whole Pyramid: PNG pictures as
+  // `brakmoor-cli render` and `map` draw them, at the current view level.
+  void export_room_picture();
+  void export_pyramid_picture();
+  // The pyramid and the original game named on the command line.
+  void open_start_files(const StartFiles& files);
   void show_faq();
   // View ▸ Show Side Panel: hides or shows the room selector, the object
   // list and its buttons; the canvas takes the freed width.
@@ -229,6 +258,15 @@ class TileMapEditor {
   void rebuild_recent_menu();
   void write_recovery();
   void offer_recovery();
+  // The new game file of an export of the pyramid, or nothing after an
+  // "Export Error" box that says why (the same checks for every export).
+  std::optional<Bytes> exported_game();
+  // Reads again the original game file the settings remember; a status-bar
+  // notice when it is gone, was changed, or is no longer a binary load file.
+  void restore_original_game();
+  void remember_original_game(const QString& path);
+  // Asks for a PNG file, then draws the picture and saves it there.
+  void save_picture(const QString& title, const QString& what, const std::function<PixelImage()>& draw);
 
   QMainWindow& root_;
   std::unique_ptr<Dialogs> dialogs_;
@@ -251,6 +289,9 @@ class TileMapEditor {
   std::vector<Cell> triangle_points_;
   Bytes original_xex_;
   std::optional<FileIdentity> original_file_;  // which file original_xex_ came from
+  // What the start said about the remembered original game file, if anything.
+  QString original_notice_;
+  QString cache_folder_;
   // The compiled bytes of rooms 0 to MAX_ROOMS, kept so that a change
   // recounts only its own rooms.
   std::array<int, MAX_ROOMS + 1> room_bytes_{};

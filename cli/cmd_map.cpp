@@ -1,9 +1,9 @@
 // brakmoor-cli map: the whole pyramid in one picture.
 
 #include "cli/command.hpp"
-#include "cli/picture_output.hpp"
 #include "render/png_file.hpp"
 #include "render/room_picture.hpp"
+#include "render/scaled_tiles.hpp"
 
 namespace brakmoor::cli {
 namespace {
@@ -12,7 +12,7 @@ int run_map(const std::vector<std::string>& argv) {
   Args args(argv, {"--level", "--tile", "-o"});
   args.expect_positionals(1);
   const int level = args.int_option("--level", 1, 1, 4);
-  const int tile_width = args.int_option("--tile", 4, 1, 10);
+  const int tile_width = args.int_option("--tile", MAP_PICTURE_TILE_WIDTH, 1, 10);
   const std::string out = args.required_option("-o");
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "cli/command.hpp"
-#include "cli/picture_output.hpp"
 #include "render/png_file.hpp"
 #include "render/room_picture.hpp"
+#include "render/scaled_tiles.hpp"
 #include "render/room_render.hpp"
 
 namespace brakmoor::cli {
@@ -18,7 +18,7 @@ int run_render(const std::vector<std::string>& argv) {
                                       std::numeric_limits<std::int32_t>::min(),
                                       std::numeric_limits<std::int32_t>::max());
   const int level = args.int_option("--level", 1, 1, 4);
-  const int tile_width = args.int_option("--tile", 20, 1, 100);
+  const int tile_width = args.int_option("--tile", ROOM_PICTURE_TILE_WIDTH, 1, 100);
   const std::string out = args.required_option("-o");
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;

@@ -1,9 +1,9 @@
 // brakmoor-cli tiles: a labelled sheet of every tile, for checking the art.
 
 #include "cli/command.hpp"
-#include "cli/picture_output.hpp"
 #include "render/png_file.hpp"
 #include "render/room_picture.hpp"
+#include "render/scaled_tiles.hpp"
 
 namespace brakmoor::cli {
 namespace {

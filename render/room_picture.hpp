@@ -9,6 +9,11 @@
 
 namespace brakmoor {
 
+// The tile widths of pictures when none is chosen: a room at the view's
+// starting size (800 x 600 pixels), the whole pyramid small.
+inline constexpr int ROOM_PICTURE_TILE_WIDTH = 20;
+inline constexpr int MAP_PICTURE_TILE_WIDTH = 4;
+
 // Places the image of every cell with its top-left corner at
 // (x, y) + (column x tile width, row x tile height); unset cells show
 // empty_0_0, and a cell whose piece has no image is left undrawn.

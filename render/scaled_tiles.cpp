@@ -83,4 +83,10 @@ const PixelImage* ScaledTiles::image(std::string_view chunk_key) const {
   return image(chunk_id_of_key(chunk_key));
 }
 
+ScaledTiles tile_images_for_width(int tile_width) {
+  ScaledTiles tiles;
+  tiles.generate(tile_width, tile_height_for_width(tile_width));
+  return tiles;
+}
+
 }  // namespace brakmoor

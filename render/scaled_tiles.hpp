@@ -34,4 +34,8 @@ class ScaledTiles {
   int tile_height_ = 0;
 };
 
+// Tile images at the given width and the view's height for it (the width
+// times 1.2, the fraction cut off).
+ScaledTiles tile_images_for_width(int tile_width);
+
 }  // namespace brakmoor

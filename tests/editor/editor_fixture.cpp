@@ -111,6 +111,17 @@ std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, cons
   return answer;
 }
 
+std::optional<Preferences> FakeDialogs::edit_preferences(QWidget*, const Preferences& current,
+                                                         const QString& overriding_command) {
+  asked.push_back(question("preferences", QStringLiteral("Preferences"), {}));
+  asked.back().preferences = current;
+  asked.back().overriding_command = overriding_command;
+  if (preference_answers.empty()) return std::nullopt;
+  const std::optional<Preferences> answer = preference_answers.front();
+  preference_answers.pop_front();
+  return answer;
+}
+
 void FakeTimer::advance_to(std::int64_t time) {
   while (due_ && *due_ <= time) {
     now_ = *due_;
@@ -149,7 +160,10 @@ void EditorTest::restart_editor_answering(std::deque<bool> answers) {
   services.recovery_timer = std::move(recovery_timer);
   services.settings_file = state_folder_.filePath(QStringLiteral("settings.ini"));
   services.recovery_folder = state_folder_.filePath(QStringLiteral("recovery"));
+  services.cache_folder = state_folder_.filePath(QStringLiteral("cache"));
   editor_ = std::make_unique<TileMapEditor>(root_, std::move(services));
+  // A bar added to a window already shown stays hidden, and so would its shortcuts.
+  root_.menuBar()->show();
 }
 
 QAction* EditorTest::menu_entry(const QStringList& path) {

@@ -41,11 +41,14 @@ class FakeDialogs : public Dialogs {
     QString filter;             // file dialogs: "JSON Files (*.json)"
     QString default_extension;  // save dialogs
     DefaultAnswer default_answer = DefaultAnswer::no;  // yes/no questions
+    Preferences preferences;      // Preferences: what it was opened with
+    QString overriding_command;   // Preferences: the command from the environment
   };
   std::deque<bool> yes_no_answers;                 // "no" when empty
   std::deque<std::optional<int>> integer_answers;  // cancel when empty
   std::deque<std::optional<QString>> path_answers;  // file dialogs; cancel when empty
   std::deque<SaveChoice> save_answers;              // "Save changes…?"; discard when empty
+  std::deque<std::optional<Preferences>> preference_answers;  // Preferences; cancel when empty
   std::vector<Question> asked;
   // The message boxes shown, as "kind|title|text".
   QStringList messages() const;
@@ -60,6 +63,8 @@ class FakeDialogs : public Dialogs {
   SaveChoice ask_save_changes(QWidget*, const QString& title, const QString& text) override;
   std::optional<int> ask_integer(QWidget*, const QString& title, const QString& text, int smallest,
                                  int largest) override;
+  std::optional<Preferences> edit_preferences(QWidget*, const Preferences& current,
+                                              const QString& overriding_command) override;
 };
 
 // A one-shot timer on a fake clock in milliseconds: advance_to runs the

@@ -1,5 +1,5 @@
 // The editor's command line: --help and --version answer without a window,
-// and anything but one pyramid file is refused.
+// and anything but one pyramid file and one original game file is refused.
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,12 @@ TEST(EditorCommandLine, HelpAndVersionAnswerAndRefusalsAreUsageErrors) {
   const EditorRun help = run_editor({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_TRUE(help.out.contains("PYRAMID.json")) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains("--original GAME.xex")) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains("BRAKMOOR_EMULATOR")) << help.out.toStdString();
 
   EXPECT_NE(run_editor({"--no-such-option"}).exit_code, 0);
   EXPECT_EQ(run_editor({"a.json", "b.json"}).exit_code, 2);
+  EXPECT_EQ(run_editor({"a.json", "--original"}).exit_code, 2);
 }
 
 }  // namespace

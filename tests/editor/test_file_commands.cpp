@@ -202,8 +202,8 @@ TEST_F(FileCommands, ExportNeedsABinaryLoadFileAndAFailedImportKeepsTheEarlierOn
   trigger("Export XEX File");
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->messages()[0].toStdString(),
-            "error|Export Error|The export stopped: the original game file is empty, not an Atari binary load "
-            "file, which begins with the bytes $FF $FF\n\nNothing was written.");
+            "error|Export Error|No original game file has been imported: choose your copy of the game with "
+            "File ▸ Import Original XEX File first.\n\nNothing was written.");
   EXPECT_FALSE(QFile::exists(path("new.xex")));
   dialogs_->path_answers.clear();  // the save dialog never asked
 

@@ -65,9 +65,10 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
   EXPECT_EQ(menu_labels({"File"}), (QStringList{"Load Pyramid", "Open Recent", "Save Pyramid",
                                                  "Save Pyramid As...", "Import Original XEX File",
-                                                 "Export XEX File"}));
-  EXPECT_EQ(menu_labels({"Edit"}),
-            (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete", "Select All"}));
+                                                 "Export XEX File", "Export and Run", "Export Picture"}));
+  EXPECT_EQ(menu_labels({"File", "Export Picture"}), (QStringList{"Current Room...", "Whole Pyramid..."}));
+  EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
+                                                 "Select All", "Preferences..."}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",

@@ -1,0 +1,137 @@
+// The File menu's commands for the game: the original game file's import,
+// which the settings remember for the next start, and the new game file's
+// export.
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSettings>
+#include <exception>
+
+#include "app/local_path.hpp"
+#include "app/tile_map_editor.hpp"
+#include "export/game_file.hpp"
+#include "export/original_game.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+const FileType XEX_FILES{QStringLiteral("XEX Files"), QStringLiteral("*.xex")};
+// The original game file last imported, and its size and time of change
+// then, by which the next start tells that it was changed.
+const QString ORIGINAL_PATH_KEY = QStringLiteral("original_game/path");
+const QString ORIGINAL_SIZE_KEY = QStringLiteral("original_game/size");
+const QString ORIGINAL_MODIFIED_KEY = QStringLiteral("original_game/modified");
+
+const QString IMPORT_AGAIN = QStringLiteral("import it again with File ▸ Import Original XEX File");
+
+}  // namespace
+
+void TileMapEditor::import_original_XEX_file() {
+  const std::optional<QString> path =
+      dialogs_->open_file(&root_, QStringLiteral("Open original XEX file"), XEX_FILES);
+  if (!path) return;
+  open_original_game(*path);
+  // Enabled even after a failed read; the export then says that no original was read.
+  export_action_->setEnabled(true);
+}
+
+bool TileMapEditor::open_original_game(const QString& path) {
+  try {
+    // Refused unless it is a binary load file; a refused file keeps the earlier one.
+    OriginalGame original = read_original_game(local_path(path));
+    original_xex_ = std::move(original.bytes);
+    original_file_ = original.file;
+  } catch (const std::exception& e) {
+    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
+                         QStringLiteral("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
+    return false;
+  }
+  original_notice_.clear();
+  remember_original_game(path);
+  export_action_->setEnabled(true);
+  show_message(QStringLiteral("Original game file read from %1").arg(path));
+  return true;
+}
+
+void TileMapEditor::remember_original_game(const QString& path) {
+  const QFileInfo file(path);
+  settings_->setValue(ORIGINAL_PATH_KEY, file.absoluteFilePath());
+  settings_->setValue(ORIGINAL_SIZE_KEY, file.size());
+  settings_->setValue(ORIGINAL_MODIFIED_KEY, file.lastModified().toMSecsSinceEpoch());
+  settings_->sync();
+}
+
+void TileMapEditor::restore_original_game() {
+  const QString path = settings_->value(ORIGINAL_PATH_KEY).toString();
+  if (path.isEmpty()) return;
+  // The path stays remembered when the file is missing: it may be on a
+  // drive that is not mounted now.
+  const QFileInfo file(path);
+  if (!file.exists()) {
+    original_notice_ = QStringLiteral("The original game file %1 is gone: %2").arg(path, IMPORT_AGAIN);
+  } else {
+    const bool changed = file.size() != settings_->value(ORIGINAL_SIZE_KEY).toLongLong() ||
+                         file.lastModified().toMSecsSinceEpoch() !=
+                             settings_->value(ORIGINAL_MODIFIED_KEY).toLongLong();
+    try {
+      // The same check as an import: nothing that is no binary load file is taken in.
+      OriginalGame original = read_original_game(local_path(path));
+      original_xex_ = std::move(original.bytes);
+      original_file_ = original.file;
+      export_action_->setEnabled(true);
+      if (changed) {
+        original_notice_ =
+            QStringLiteral("The original game file %1 has changed since it was imported; the export uses it as it is now")
+                .arg(path);
+        remember_original_game(path);
+      }
+    } catch (const std::exception& e) {
+      original_notice_ = QStringLiteral("The original game file was not read: %1; %2")
+                             .arg(QString::fromUtf8(e.what()), IMPORT_AGAIN);
+    }
+  }
+  show_message(original_notice_);
+}
+
+std::optional<Bytes> TileMapEditor::exported_game() {
+  // The whole file is made before anything is written, so a room that cannot
+  // be encoded, or a pyramid too large for the game, stops the export with
+  // nothing written.
+  if (original_xex_.empty()) {
+    dialogs_->show_error(&root_, QStringLiteral("Export Error"),
+                         QStringLiteral("No original game file has been imported: choose your copy of the "
+                                        "game with File ▸ Import Original XEX File first.\n\nNothing was written."));
+    return std::nullopt;
+  }
+  ExportResult result = export_pyramid(rooms(), original_xex_);
+  if (!result.ok()) {
+    dialogs_->show_error(
+        &root_, QStringLiteral("Export Error"),
+        QStringLiteral("The export stopped: %1\n\nNothing was written.")
+            .arg(QString::fromStdString(result.error->message())));
+    return std::nullopt;
+  }
+  return std::move(result.bytes);
+}
+
+void TileMapEditor::export_final_XEX_file() {
+  const std::optional<Bytes> game = exported_game();
+  if (!game) return;
+  const std::optional<QString> path = dialogs_->save_file(
+      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"));
+  if (!path) return;
+  try {
+    write_game_file(local_path(*path), *game, original_file_);
+    dialogs_->show_info(&root_, QStringLiteral("Export Successful"),
+                        QStringLiteral("New file created."));
+  } catch (const std::exception& e) {
+    dialogs_->show_error(&root_, QStringLiteral("Export Error"),
+                         QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(e.what())));
+  }
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,52 @@
+// File ▸ Export Picture: the current room or the whole pyramid as a PNG
+// file, drawn by the same core code as `brakmoor-cli render` and `map` and
+// at their default tile widths, so that the files are the same.
+
+#include <QMainWindow>
+#include <exception>
+
+#include "app/local_path.hpp"
+#include "app/tile_map_editor.hpp"
+#include "render/png_file.hpp"
+#include "render/room_picture.hpp"
+#include "render/room_render.hpp"
+#include "render/scaled_tiles.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+const FileType PNG_FILES{QStringLiteral("PNG Images"), QStringLiteral("*.png")};
+
+}  // namespace
+
+void TileMapEditor::export_room_picture() {
+  const int level = view_level_from_text(level_view().toStdString());
+  const int room = current_room_id();
+  save_picture(QStringLiteral("Export Picture of Room %1").arg(room), QStringLiteral("Room %1").arg(room), [&] {
+    return room_picture(render_room_grid(rooms(), room, level), tile_images_for_width(ROOM_PICTURE_TILE_WIDTH));
+  });
+}
+
+void TileMapEditor::export_pyramid_picture() {
+  const int level = view_level_from_text(level_view().toStdString());
+  save_picture(QStringLiteral("Export Picture of the Pyramid"), QStringLiteral("The pyramid"), [&] {
+    return pyramid_map_picture(rooms(), level, tile_images_for_width(MAP_PICTURE_TILE_WIDTH));
+  });
+}
+
+void TileMapEditor::save_picture(const QString& title, const QString& what,
+                                 const std::function<PixelImage()>& draw) {
+  const std::optional<QString> path = dialogs_->save_file(&root_, title, PNG_FILES, QStringLiteral(".png"));
+  if (!path) return;
+  try {
+    save_png(local_path(*path), draw());
+  } catch (const std::exception& e) {
+    dialogs_->show_error(&root_, QStringLiteral("Error"),
+                         QStringLiteral("Failed to save the picture: %1").arg(QString::fromUtf8(e.what())));
+    return;
+  }
+  show_message(QStringLiteral("%1 saved as a picture to %2").arg(what, *path));
+}
+
+}  // namespace brakmoor

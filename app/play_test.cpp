@@ -1,0 +1,103 @@
+// Export and Run: the play-test in one key. The pyramid is exported as File ▸
+// Export XEX File exports it, into a file of the editor's own in the cache
+// folder, and the emulator command from Preferences is started on it. The
+// editor does not wait for the emulator; it only learns whether it started.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <exception>
+
+#include "app/local_path.hpp"
+#include "app/tile_map_editor.hpp"
+#include "export/game_file.hpp"
+#include "ui/rules/emulator_command.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+const QString EMULATOR_COMMAND_KEY = QStringLiteral("play_test/emulator_command");
+// Set, it replaces the command of Preferences: scripts and tests choose the emulator.
+constexpr const char* EMULATOR_VARIABLE = "BRAKMOOR_EMULATOR";
+const QString PLAY_TEST_FILE_NAME = QStringLiteral("play-test.xex");
+const QString PLAY_TEST_ERROR = QStringLiteral("Export and Run");
+
+}  // namespace
+
+QString TileMapEditor::emulator_command_line() const {
+  const QString overriding = qEnvironmentVariable(EMULATOR_VARIABLE);
+  if (!overriding.trimmed().isEmpty()) return overriding;
+  return settings_->value(EMULATOR_COMMAND_KEY).toString();
+}
+
+QString TileMapEditor::play_test_file() const {
+  const QString folder = cache_folder_.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                             : cache_folder_;
+  return QDir(folder).filePath(PLAY_TEST_FILE_NAME);
+}
+
+bool TileMapEditor::show_preferences() {
+  const Preferences current{settings_->value(EMULATOR_COMMAND_KEY).toString()};
+  const QString overriding = qEnvironmentVariable(EMULATOR_VARIABLE).trimmed();
+  const std::optional<Preferences> edited = dialogs_->edit_preferences(&root_, current, overriding);
+  if (!edited) return false;
+  settings_->setValue(EMULATOR_COMMAND_KEY, edited->emulator_command.trimmed());
+  settings_->sync();
+  return true;
+}
+
+void TileMapEditor::export_and_run() {
+  show_message(QString());  // the last run's message would tell of a run that is not this one
+  // With no emulator to run, the key leads to where one is set.
+  if (emulator_command_line().trimmed().isEmpty() && !show_preferences()) return;
+  const QString line = emulator_command_line();
+  if (line.trimmed().isEmpty()) return;
+
+  const std::optional<Bytes> game = exported_game();
+  if (!game) return;
+  const QString file = play_test_file();
+  try {
+    // The editor's own file, replaced whole on every run: an emulator still
+    // running the last one keeps reading the file it opened. Never the original.
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    write_game_file(local_path(file), *game, original_file_);
+  } catch (const std::exception& e) {
+    dialogs_->show_error(&root_, PLAY_TEST_ERROR,
+                         QStringLiteral("The play-test file could not be written: %1").arg(QString::fromUtf8(e.what())));
+    return;
+  }
+
+  const EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
+  if (!command.ok()) {
+    dialogs_->show_error(&root_, PLAY_TEST_ERROR,
+                         QStringLiteral("The emulator command \"%1\" cannot be run: %2.\n\n"
+                                        "Edit ▸ Preferences sets the command.")
+                             .arg(line, QString::fromStdString(command.error)));
+    return;
+  }
+  QProcess emulator;
+  emulator.setProgram(QString::fromStdString(command.arguments.front()));
+  QStringList arguments;
+  for (std::size_t i = 1; i < command.arguments.size(); ++i)
+    arguments << QString::fromStdString(command.arguments[i]);
+  emulator.setArguments(arguments);
+  // Started on its own, with no shell: the editor goes on at once and the
+  // emulator outlives it.
+  if (!emulator.startDetached()) {
+    dialogs_->show_error(&root_, PLAY_TEST_ERROR,
+                         QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was \"%3\"; "
+                                        "Edit ▸ Preferences sets it.")
+                             .arg(emulator.program(), emulator.errorString(), line));
+    return;
+  }
+  show_message(QStringLiteral("Exported to %1 and started %2 on room %3")
+                   .arg(file, emulator.program())
+                   .arg(current_room_id()));
+}
+
+}  // namespace brakmoor

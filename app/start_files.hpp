@@ -1,0 +1,25 @@
+#pragma once
+// The editor's command line: brakmoor-editor [PYRAMID.json] [--original GAME.xex].
+
+#include <QString>
+#include <QStringList>
+
+namespace brakmoor {
+
+// The files named on the command line.
+struct StartFiles {
+  QString pyramid;   // opened at start, when given
+  QString original;  // imported at start in place of the remembered one, when given
+};
+
+struct StartArguments {
+  StartFiles files;
+  QString error;  // why the arguments are refused, or empty
+};
+
+// Reads the arguments (the program's name first, the window system's own
+// options already taken out). Unknown options and more than one pyramid
+// file are refused.
+StartArguments parse_start_arguments(const QStringList& arguments);
+
+}  // namespace brakmoor

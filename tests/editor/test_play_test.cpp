@@ -1,0 +1,223 @@
+// Export and Run (F5): the pyramid exported as the export does into the
+// editor's own play-test file, and the emulator command started on it
+// without a shell and without waiting; Preferences holds the command.
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor_fixture.hpp"
+#include "export/game_file.hpp"
+#include "model/file_io.hpp"
+#include "model/pyramid_file.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+// Sets BRAKMOOR_EMULATOR for one test, or takes it away.
+class EmulatorVariable {
+ public:
+  explicit EmulatorVariable(const QString& command) {
+    if (command.isNull()) {
+      qunsetenv("BRAKMOOR_EMULATOR");
+    } else {
+      qputenv("BRAKMOOR_EMULATOR", command.toUtf8());
+    }
+  }
+  ~EmulatorVariable() { qunsetenv("BRAKMOOR_EMULATOR"); }
+  EmulatorVariable(const EmulatorVariable&) = delete;
+  EmulatorVariable& operator=(const EmulatorVariable&) = delete;
+};
+
+const std::string ORIGINAL("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
+
+class PlayTest : public EditorTest {
+ protected:
+  PlayTest() { qunsetenv("BRAKMOOR_EMULATOR"); }
+
+  QString path(const QString& name) const { return folder_.filePath(name); }
+  static std::string contents(const QString& file) { return read_whole_file(QFile::encodeName(file).toStdString()); }
+  static void write(const QString& file, std::string_view bytes) {
+    write_file_safely(QFile::encodeName(file).toStdString(), bytes);
+  }
+  void import_original(const QString& file) {
+    write(file, ORIGINAL);
+    dialogs_->path_answers.push_back(file);
+    menu_entry({"File", "Import Original XEX File"})->trigger();
+    dialogs_->asked.clear();
+  }
+
+  // A stand-in emulator in the test's folder. It waits until the test lets
+  // it go, which the test does only once F5 has returned, so an editor that
+  // waited for its emulator would find it never finishing. Then it copies
+  // the file it was given after -run and records its arguments, one a line.
+  QString write_emulator() {
+    const QString script = path("emulator");
+    write(script,
+          "#!/bin/sh\n"
+          "here=$(dirname \"$0\")\n"
+          "i=0\n"
+          "while [ ! -e \"$here/release\" ]; do\n"
+          "  i=$((i + 1))\n"
+          "  if [ $i -gt 600 ]; then echo 'never released' > \"$here/arguments\"; exit 1; fi\n"
+          "  sleep 0.05\n"
+          "done\n"
+          "cp \"$2\" \"$here/played.xex\"\n"
+          "printf '%s\\n' \"$@\" > \"$here/arguments.part\"\n"
+          "mv \"$here/arguments.part\" \"$here/arguments\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+  }
+  // Lets the emulator go and waits for what it recorded.
+  QStringList emulator_arguments() {
+    write(path("release"), "");
+    if (!QTest::qWaitFor([&] { return QFile::exists(path("arguments")); }, 30000)) return {"(no run)"};
+    QStringList lines = QString::fromStdString(contents(path("arguments"))).split('\n');
+    lines.removeLast();
+    QFile::remove(path("arguments"));
+    QFile::remove(path("release"));
+    return lines;
+  }
+  // What `brakmoor-cli export` writes for the editor's pyramid and the original.
+  std::string cli_export(const QString& original) {
+    save_pyramid_file(QFile::encodeName(path("work.json")).toStdString(), ed().rooms());
+    QProcess cli;
+    cli.start(BRAKMOOR_CLI, {"export", path("work.json"), original, "-o", path("cli.xex")});
+    if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return "(cli failed)";
+    return contents(path("cli.xex"));
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(PlayTest, F5RunsTheEmulatorOnWhatTheExportWritesAndNeverWaits) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 15), RoomObject::placed("enemy", "enemy_skull", 16, 20)});
+  ed().load_room(7);
+  add_objects({RoomObject::special("copy_m", 0), RoomObject::placed("item", "item_sword", 4, 18)});
+  import_original(path("original.xex"));
+  EmulatorVariable emulator("'" + write_emulator() + "' -run {file} --room {room}");
+
+  keys(QKeySequence(Qt::Key_F5));
+  const QString played = ed().play_test_file();
+  EXPECT_TRUE(dialogs_->asked.empty()) << dialogs_->messages().join('\n').toStdString();
+  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", played, "--room", "7"}));
+  EXPECT_EQ(contents(path("played.xex")), cli_export(path("original.xex")));
+  EXPECT_EQ(contents(path("original.xex")), ORIGINAL);
+  // The play-test file is the editor's own, in its cache folder.
+  EXPECT_EQ(QFileInfo(played).absolutePath(), QFileInfo(state_folder_.filePath("cache")).absoluteFilePath());
+  EXPECT_TRUE(ed().message_label()->text().contains("started")) << ed().message_label()->text().toStdString();
+
+  // Every run exports the pyramid as it is now, from the current room.
+  ed().load_room(3);
+  add_objects({RoomObject::dragged("rect", "fire", 2, 20, 6, 2)});
+  keys(QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", played, "--room", "3"}));
+  EXPECT_EQ(contents(path("played.xex")), cli_export(path("original.xex")));
+  EXPECT_EQ(contents(path("original.xex")), ORIGINAL);
+}
+
+TEST_F(PlayTest, WithNoCommandF5OpensPreferencesWhichKeepTheCommand) {
+  import_original(path("original.xex"));
+  const QString script = write_emulator();
+
+  // Cancelled, nothing is exported or run.
+  keys(QKeySequence(Qt::Key_F5));
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].kind, "preferences");
+  EXPECT_EQ(dialogs_->asked[0].preferences, Preferences{});
+  EXPECT_FALSE(QFile::exists(ed().play_test_file()));
+
+  // Set there, the command runs at once.
+  dialogs_->asked.clear();
+  const Preferences chosen{"'" + script + "' -run {file}"};
+  dialogs_->preference_answers = {chosen};
+  keys(QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", ed().play_test_file()}));
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+
+  // The command stays for the next start, and F5 no longer asks.
+  restart_editor();
+  menu_entry({"Edit", "Preferences..."})->trigger();
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].preferences, chosen);
+  EXPECT_TRUE(dialogs_->asked[0].overriding_command.isEmpty());
+  dialogs_->asked.clear();
+  keys(QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", ed().play_test_file()}));
+  EXPECT_TRUE(dialogs_->asked.empty());
+
+  // BRAKMOOR_EMULATOR takes its place, and Preferences say so.
+  EmulatorVariable emulator("'" + script + "' -run {file} --from-environment");
+  keys(QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", ed().play_test_file(), "--from-environment"}));
+  ed().show_preferences();
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].preferences, chosen);
+  EXPECT_TRUE(dialogs_->asked[0].overriding_command.endsWith("--from-environment"));
+}
+
+TEST_F(PlayTest, WhatStopsARunIsReported) {
+  struct Case {
+    const char* what;
+    bool original;
+    QString command;
+    QString message_start;  // the one message box, "kind|title|text" up to here
+    bool file_written;
+  };
+  const Case cases[] = {
+      {"no original imported", false, "emu -run {file}",
+       "error|Export Error|No original game file has been imported", false},
+      {"a program that does not exist", true, path("no-such-emulator") + " -run {file}",
+       "error|Export and Run|The emulator " + path("no-such-emulator") + " could not be started", true},
+      {"a program that may not be run", true, path("original.xex") + " -run {file}",
+       "error|Export and Run|The emulator " + path("original.xex") + " could not be started", true},
+      {"a quote left open", true, "emu 'play {file}", "error|Export and Run|The emulator command ", true},
+  };
+  // The first case comes first: no original has been imported, and so none is remembered, yet.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_editor();
+    QFile::remove(ed().play_test_file());
+    if (c.original) import_original(path("original.xex"));
+    EmulatorVariable emulator(c.command);
+    keys(QKeySequence(Qt::Key_F5));
+    const QStringList shown = dialogs_->messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(c.message_start)) << shown[0].toStdString();
+    EXPECT_EQ(QFile::exists(ed().play_test_file()), c.file_written);
+    // Nothing in the status bar says that something started.
+    EXPECT_TRUE(ed().message_label()->text().isEmpty()) << ed().message_label()->text().toStdString();
+  }
+}
+
+TEST_F(PlayTest, F5RefusesWhatTheExportRefusesWithTheSameMessage) {
+  import_original(path("original.xex"));
+  ed().load_room(4);
+  ed().insert_object(RoomObject::placed("enemy", "enemy_skull", 16, 23));  // script row 25, beyond the game's rows
+  EmulatorVariable emulator("emu -run {file}");
+  keys(QKeySequence(Qt::Key_F5));
+  menu_entry({"File", "Export XEX File"})->trigger();
+  const QStringList shown = dialogs_->messages();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_TRUE(shown[0].contains("room 4: \"skull 17 25\"")) << shown[0].toStdString();
+  EXPECT_FALSE(QFile::exists(ed().play_test_file()));
+}
+
+TEST_F(PlayTest, ThePlayTestFileIsNeverWrittenOverTheOriginal) {
+  // An original that happens to lie where the play-test file goes.
+  QDir().mkpath(QFileInfo(ed().play_test_file()).absolutePath());
+  import_original(ed().play_test_file());
+  EmulatorVariable emulator("emu -run {file}");
+  keys(QKeySequence(Qt::Key_F5));
+  const QStringList shown = dialogs_->messages();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains("it is the original game file")) << shown[0].toStdString();
+  EXPECT_EQ(contents(ed().play_test_file()), ORIGINAL);
+}
+
+}  // namespace
+}  // namespace brakmoor::testing
