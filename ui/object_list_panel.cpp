@@ -1,5 +1,6 @@
 #include "ui/object_list_panel.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>

@@ -2,6 +2,7 @@
 // marks, the slot counters), the level view that dims what it hides, the
 // list's insertion line, and the pyramid map.
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QListView>
@@ -11,6 +12,7 @@
 #include "editor_fixture.hpp"
 #include "model/pyramid_file.hpp"
 #include "render/room_picture.hpp"
+#include "ui/field_editor_panel.hpp"
 #include "tests/support/cli_runner.hpp"
 #include "ui/problems_panel.hpp"
 #include "ui/pyramid_map_window.hpp"
@@ -263,12 +265,17 @@ TEST_F(PyramidMap, ClickGoesToTheRoomAndEditsRedrawOnlyTheRoomsTheyChange) {
   ASSERT_NE(map, nullptr);
   ASSERT_TRUE(map->window()->isVisible());
   EXPECT_EQ(map->last_drawn().size(), 101u);
-  // At the picture's own size the map fills the window pixel for pixel.
-  map->window()->resize(map->picture().width(), map->picture().height());
+  // The map is scaled to fit the window, its shape kept, in the middle.
+  map->window()->resize(900, 500);
+  const QSize picture(map->picture().width(), map->picture().height());
+  const QSize fitted = picture.scaled(map->window()->size(), Qt::KeepAspectRatio);
+  const QPoint origin((900 - fitted.width()) / 2, (500 - fitted.height()) / 2);
   ScaledTiles tiles;
   tiles.generate(PyramidMapWindow::MAP_TILE_WIDTH, tile_height_for_width(PyramidMapWindow::MAP_TILE_WIDTH));
   const PixelBox room_42 = map_room_box(42, tiles);
-  press(map->window(), {room_42.x + room_42.width / 2, room_42.y + room_42.height / 2});
+  const double scale = static_cast<double>(fitted.width()) / picture.width();
+  press(map->window(), origin + QPoint(static_cast<int>((room_42.x + room_42.width / 2) * scale),
+                                       static_cast<int>((room_42.y + room_42.height / 2) * scale)));
   EXPECT_EQ(ed().current_room_id(), 42);
   press(map->window(), {1, 1});  // beside the pyramid: no room
   EXPECT_EQ(ed().current_room_id(), 42);
