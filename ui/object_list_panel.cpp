@@ -33,15 +33,13 @@ class InsertionMarkDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
     if (static_cast<std::size_t>(index.row()) + 1 != insertion_index(document_)) return;
-    painter->save();
-    painter->setPen(QPen(QColor(QString::fromLatin1(INSERTION_MARK_COLOR)), INSERTION_MARK_WIDTH));
-    const int y = option.rect.bottom() - INSERTION_MARK_WIDTH / 2;
-    painter->drawLine(option.rect.left(), y, option.rect.right(), y);
-    painter->restore();
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom() + 1 - INSERTION_MARK_HEIGHT, option.rect.width(),
+                            INSERTION_MARK_HEIGHT),
+                      QColor(QString::fromLatin1(INSERTION_MARK_COLOR)));
   }
 
  private:
-  static constexpr int INSERTION_MARK_WIDTH = 2;
+  static constexpr int INSERTION_MARK_HEIGHT = 2;
   const Document& document_;
 };
 

@@ -68,7 +68,7 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   const QStringList expected = {
       "error: room 2, object 2: \"skull 17 25\": enemy row 25 is outside rows 9 to 24",
       "error: room 5, object 1: \"skull 17 25\": enemy row 25 is outside rows 9 to 24",
-      "warning: room 7, object 9: \"skull 3 13\": 9 enemies, more than the 8 a room can hold"};
+      "warning: room 7, object 9: \"skull 3 14\": 9 enemies, more than the 8 a room can hold"};
   EXPECT_EQ(panel_rows(ed()), expected);
   // The same words, in the same order, as the command-line check.
   EXPECT_EQ(cli_problem_lines(ed().rooms(), state_folder_.path()), expected);
@@ -127,11 +127,23 @@ TEST_F(Problems, ActivatingAProblemGoesToItsRoomAndSelectsItsObject) {
   ASSERT_TRUE(ed().problems_panel()->dock()->isVisible());
 
   QListView* list = ed().problems_panel()->view();
+  QApplication::processEvents();
   const QRect row = list->visualRect(list->model()->index(0, 0));
+  ASSERT_FALSE(row.isEmpty());
+  // A double-click is a click and then the second press.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_EQ(ed().current_room_id(), 12);
   EXPECT_EQ(ed().selected_object_index(), 2);
   EXPECT_EQ(ed().object_listbox()->selected_rows(), std::vector<int>{2});
+
+  // Enter on the problem does the same.
+  ed().load_room(3);
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(ed().current_room_id(), 12);
+  EXPECT_EQ(ed().selected_object_index(), 2);
 
   keys(QKeySequence(Qt::Key_F8));
   EXPECT_FALSE(ed().problems_panel()->dock()->isVisible());
