@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDockWidget>
+#include <QMainWindow>
 #include <algorithm>
 
 #include "ui/canvas_widget.hpp"
@@ -122,6 +123,14 @@ ProblemsPanel::ProblemsPanel(const LiveCheck& check, std::function<void(int, std
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   dock_->setWidget(view_);
+  // The first time it is shown, the panel takes a few rows' height under the
+  // room rather than half the window; later the user's height stays.
+  QObject::connect(dock_, &QDockWidget::visibilityChanged, dock_, [this](bool visible) {
+    auto* window = qobject_cast<QMainWindow*>(dock_->parentWidget());
+    if (!visible || sized_ || window == nullptr) return;
+    sized_ = true;
+    window->resizeDocks({dock_.data()}, {view_->fontMetrics().height() * FIRST_ROWS}, Qt::Vertical);
+  });
   QObject::connect(view_, &QAbstractItemView::activated, view_,
                    [this](const QModelIndex& index) { activate(index.row()); });
 }

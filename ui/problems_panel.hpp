@@ -77,7 +77,9 @@ class ProblemsPanel {
   void activate(int row);
 
  private:
+  static constexpr int FIRST_ROWS = 7;
   std::function<void(int, std::size_t)> go_to_;
+  bool sized_ = false;
   QPointer<QDockWidget> dock_;
   QListView* view_ = nullptr;
   ProblemListModel* model_ = nullptr;

@@ -66,12 +66,14 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
   window_->setObjectName("pyramid_map");
   window_->setWindowTitle(QStringLiteral("Pyramid Map"));
   window_->setMinimumSize(200, 100);
-  // As large as the map, or as the screen allows.
+  // As large as the map, or as large as the screen allows with its shape kept.
   const PixelBox last = map_room_box(MAX_ROOMS, tiles_);
   const PixelBox right = map_room_box(MAX_ROOMS - 1, tiles_);
   QSize size(right.x + right.width, last.y + last.height);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() * 9 / 10;
+    if (size.width() > room.width() || size.height() > room.height()) size = size.scaled(room, Qt::KeepAspectRatio);
+  }
   window_->resize(size);
 }
 

@@ -19,8 +19,10 @@ namespace brakmoor {
 
 class PyramidMapWindow {
  public:
-  // The tile width the map draws rooms at: a room is 120 x 75 pixels.
-  static constexpr int MAP_TILE_WIDTH = 3;
+  // The tile width the map draws rooms at: a room is 80 x 50 pixels, the
+  // whole map 1592 x 590, so that it fits a common screen at its own size
+  // with its numbers sharp.
+  static constexpr int MAP_TILE_WIDTH = 2;
 
   // `go_to` runs for a click on a room; the window is a child window of `parent`.
   PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int room)> go_to);

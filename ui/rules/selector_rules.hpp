@@ -44,7 +44,7 @@ std::string_view square_colour(const Pyramid& rooms, int room, int current_room)
 // The colours of problems: rooms with errors and rooms with only warnings
 // get an outline of these inside their square, which keeps its fill.
 inline constexpr std::string_view PROBLEM_ERROR_COLOR = "#ff3030";
-inline constexpr std::string_view PROBLEM_WARNING_COLOR = "#ffa000";
+inline constexpr std::string_view PROBLEM_WARNING_COLOR = "#ff7000";
 enum class RoomMark { none, warnings, errors };
 RoomMark room_mark(const RoomCheck& check);
 // The outline of a marked room: inside its square, clear of the square's own outline.
