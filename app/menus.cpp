@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/tile_map_editor.hpp"
+#include "ui/problems_panel.hpp"
 #include "model/object_kinds.hpp"
 
 namespace brakmoor {
@@ -76,6 +77,16 @@ void TileMapEditor::create_menubar() {
   side_panel_action_->setCheckable(true);
   side_panel_action_->setChecked(true);
   side_panel_action_->setShortcut(Qt::Key_F9);
+  dim_action_ = command(view_menu, "Show Other Levels Dimmed", [this](bool shown) { show_other_levels_dimmed(shown); });
+  dim_action_->setCheckable(true);
+  dim_action_->setChecked(false);
+  dim_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  view_menu->addSeparator();
+  QAction* problems = problems_->dock()->toggleViewAction();
+  problems->setText(QStringLiteral("Problems"));
+  problems->setShortcut(Qt::Key_F8);
+  view_menu->addAction(problems);
+  command(view_menu, "Pyramid Map", [this] { show_pyramid_map(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
   QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
   tools->setObjectName("tools_menu");

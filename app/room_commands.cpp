@@ -89,8 +89,12 @@ void TileMapEditor::redo() {
 
 void TileMapEditor::on_pyramid_click(QPoint position) {
   deselect_object();
-  const std::optional<int> room = selector_->room_at(position);
-  if (room && *room != current_room_id()) load_room(*room);
+  if (const std::optional<int> room = selector_->room_at(position)) go_to_room(*room);
+}
+
+void TileMapEditor::go_to_room(int room) {
+  deselect_object();
+  if (room != current_room_id()) load_room(room);
 }
 
 namespace {

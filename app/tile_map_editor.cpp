@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@
 #include <algorithm>
 
 #include "app/recovery_store.hpp"
-#include "export/room_check.hpp"
+#include "export/live_check.hpp"
 #include "model/constants.hpp"
 #include "model/pyramid_file.hpp"
 #include "render/room_render.hpp"
@@ -27,6 +28,8 @@
 #include "ui/canvas_widget.hpp"
 #include "ui/event_hook.hpp"
 #include "ui/field_editor_panel.hpp"
+#include "ui/problems_panel.hpp"
+#include "ui/pyramid_map_window.hpp"
 #include "ui/select_gesture.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
@@ -72,8 +75,15 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   recovery_job_->set_action([this] { write_recovery(); });
   if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
 
-  // The views follow the document in this order: room, list, selector, then
-  // the window's status bar, title and Edit menu.
+  // The views follow the document in this order: the pyramid's check (which
+  // the others read), room, list, selector, then the window's problems,
+  // status bar, title and Edit menu.
+  check_ = std::make_unique<LiveCheck>(document_.pyramid());
+  document_.subscribe([this](const DocumentChange& change) {
+    check_->follow(document_.pyramid(), document_.current_room(), change);
+  });
+  problems_ = std::make_unique<ProblemsPanel>(
+      *check_, [this](int room, std::size_t object) { go_to_object(room, object); });
   view_ = std::make_unique<RoomView>(document_, std::move(services.resize_timer));
   document_.subscribe([this](const DocumentChange& change) {
     if (change.objects_changed() || change.selection || change.current_room) view_->render_and_draw();
@@ -87,7 +97,8 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
                                  if (auto planned = reorder_edit(document_, std::move(rows), before))
                                    apply_planned(std::move(*planned));
                                }});
-  selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); });
+  selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); },
+                                             [this](int room) { return room_mark(check_->room(room)); });
   select_ = std::make_unique<SelectGesture>(document_, *view_,
                                             [this](PlannedEdit planned) { apply_planned(std::move(planned)); });
   document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); });
@@ -102,7 +113,6 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   // Show the window so that the layout settles and the widgets have their
   // real sizes before room 0 is drawn.
   root_.show();
-  count_all_room_bytes();
   load_room(0);
   update_ui_visibility();
   restore_original_game();
@@ -141,6 +151,11 @@ void TileMapEditor::setup_ui() {
   status_padding->setContentsMargins(5, 0, 5, 5);
   status_padding->addWidget(build_status_bar());
   window_grid->addLayout(status_padding, 2, 0, 1, 2);
+
+  // Hidden until View ▸ Problems shows it.
+  problems_->dock()->setParent(&root_);
+  root_.addDockWidget(Qt::BottomDockWidgetArea, problems_->dock());
+  problems_->dock()->hide();
 
   // A narrow window stacks the side panel, a wide one spreads it out again.
   layout_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
@@ -389,8 +404,9 @@ void TileMapEditor::update_title() {
 }
 
 void TileMapEditor::on_document_changed(const DocumentChange& change) {
-  if (change.pyramid_replaced) count_all_room_bytes();
-  if (change.objects_changed() || change.current_room) update_room_check(change.rooms);
+  problems_->follow(change);
+  if (map_) map_->follow(change);
+  if (change.objects_changed() || change.current_room) update_room_check();
   if (change.current_room || change.file) update_title();
   if (change.file) update_edit_actions();
   if (change.file) {
@@ -404,31 +420,21 @@ void TileMapEditor::on_document_changed(const DocumentChange& change) {
   }
 }
 
-void TileMapEditor::update_room_check(const std::vector<std::int32_t>& changed_rooms) {
+void TileMapEditor::update_room_check() {
   const int room = current_room_id();
-  // The current room is compiled once, for its bytes and for its label.
-  const RoomCheck check = check_room(room, rooms().objects(room));
-  for (std::int32_t changed : changed_rooms) {
-    if (changed < 0 || changed > MAX_ROOMS) continue;
-    room_bytes_[static_cast<std::size_t>(changed)] =
-        changed == room ? check.bytes : check_room(changed, rooms().objects(changed)).bytes;
-  }
-  int total = 0;
-  for (int bytes : room_bytes_) total += bytes;
-  const QString text = QString::fromStdString(room_check_text(check, total));
+  // A room outside 0 to 100 is never exported; it is checked on its own.
+  std::optional<RoomCheck> unchecked;
+  const RoomCheck& check =
+      LiveCheck::checked(room) ? check_->room(room) : unchecked.emplace(check_room(room, rooms().objects(room)));
+  const QString text = QString::fromStdString(room_check_text(check, check_->report().total_bytes));
   room_check_label_->setText(text);
   room_check_label_->setToolTip(text);
 }
 
 int TileMapEditor::current_room_bytes() const {
   const int room = current_room_id();
-  if (room < 0 || room > MAX_ROOMS) return check_room(room, rooms().objects(room)).bytes;
-  return room_bytes_[static_cast<std::size_t>(room)];
-}
-
-void TileMapEditor::count_all_room_bytes() {
-  for (int room = 0; room <= MAX_ROOMS; ++room)
-    room_bytes_[static_cast<std::size_t>(room)] = check_room(room, rooms().objects(room)).bytes;
+  if (!LiveCheck::checked(room)) return check_room(room, rooms().objects(room)).bytes;
+  return check_->room(room).bytes;
 }
 
 void TileMapEditor::show_message(const QString& text) { message_label_->setText(text); }
@@ -487,6 +493,7 @@ int TileMapEditor::tile_height() const { return view_->tile_height(); }
 const TileImageCache& TileMapEditor::tile_cache() const { return view_->tile_cache(); }
 bool TileMapEditor::grid_visible() const { return grid_action_->isChecked(); }
 bool TileMapEditor::coords_visible() const { return coords_action_->isChecked(); }
+bool TileMapEditor::other_levels_dimmed() const { return dim_action_->isChecked(); }
 QString TileMapEditor::level_view() const { return level_view_combo_->currentText(); }
 CanvasWidget* TileMapEditor::canvas() const { return view_->canvas(); }
 CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
@@ -505,10 +512,32 @@ void TileMapEditor::view_options_changed() {
   options.grid_visible = grid_visible();
   options.coords_visible = coords_visible();
   options.view_level = view_level_from_text(level_view().toStdString());
+  options.dim_other_levels = other_levels_dimmed();
   view_->set_options(options);
+  list_->set_view_level(options.view_level);
+  if (map_) map_->set_view_level(options.view_level);
 }
 
 void TileMapEditor::update_ui_visibility() { view_options_changed(); }
+
+void TileMapEditor::show_other_levels_dimmed(bool shown) {
+  if (dim_action_->isChecked() != shown) dim_action_->setChecked(shown);
+  view_options_changed();
+}
+
+void TileMapEditor::go_to_object(int room, std::size_t object) {
+  cancel_gesture();
+  if (room != current_room_id()) load_room(room);
+  document_.select(object);
+}
+
+void TileMapEditor::show_pyramid_map() {
+  if (!map_) {
+    map_ = std::make_unique<PyramidMapWindow>(document_, &root_, [this](int room) { go_to_room(room); });
+    map_->set_view_level(view_->options().view_level);
+  }
+  map_->show();
+}
 
 void TileMapEditor::on_level_view_change() { view_options_changed(); }
 

@@ -42,6 +42,9 @@ namespace brakmoor {
 class CanvasWidget;
 class EventHook;
 class FieldEditorPanel;
+class LiveCheck;
+class ProblemsPanel;
+class PyramidMapWindow;
 class SelectGesture;
 class RecoveryStore;
 class RoomSelector;
@@ -131,6 +134,21 @@ class TileMapEditor {
   // --- Room selector ---
   void draw_pyramid_selector();
   void on_pyramid_click(QPoint position);
+  // Drops the selection and makes the room current (unless it is already).
+  void go_to_room(int room);
+
+  // --- Problems and the pyramid map ---
+  // The check of the whole pyramid, kept up to date with every change.
+  const LiveCheck& live_check() const { return *check_; }
+  ProblemsPanel* problems_panel() const { return problems_.get(); }
+  // Goes to the room and selects the object: an activated problem.
+  void go_to_object(int room, std::size_t object);
+  // View ▸ Pyramid Map: opens the map window (made on first use) and raises it.
+  void show_pyramid_map();
+  // The map window, or null before it was first opened.
+  PyramidMapWindow* pyramid_map() const { return map_.get(); }
+  // View ▸ Show Other Levels Dimmed.
+  void show_other_levels_dimmed(bool shown);
 
   // --- File menu and help ---
   // Load Pyramid: asks to save unsaved changes, then replaces the pyramid
@@ -195,6 +213,7 @@ class TileMapEditor {
   const TileImageCache& tile_cache() const;
   bool grid_visible() const;
   bool coords_visible() const;
+  bool other_levels_dimmed() const;
   QString level_view() const;
   const Bytes& original_xex() const { return original_xex_; }
   Dialogs& dialogs() { return *dialogs_; }
@@ -243,10 +262,8 @@ class TileMapEditor {
   // The window's part of a change notice: status bar, title, Edit menu, recovery.
   void on_document_changed(const DocumentChange& change);
   void view_options_changed();
-  // Recounts the bytes of the rooms that changed and rewrites the check
-  // label of the current room.
-  void update_room_check(const std::vector<std::int32_t>& changed_rooms);
-  void count_all_room_bytes();
+  // Rewrites the check label of the current room from the live check.
+  void update_room_check();
   // The compiled size of the current room, as counted for the status bar.
   int current_room_bytes() const;
   void update_edit_actions();
@@ -275,6 +292,9 @@ class TileMapEditor {
   std::unique_ptr<QSettings> settings_;
 
   Document document_;
+  std::unique_ptr<LiveCheck> check_;
+  std::unique_ptr<ProblemsPanel> problems_;
+  std::unique_ptr<PyramidMapWindow> map_;
   std::unique_ptr<RoomView> view_;
   std::unique_ptr<ObjectListPanel> list_;
   std::unique_ptr<RoomSelector> selector_;
@@ -292,9 +312,6 @@ class TileMapEditor {
   // What the start said about the remembered original game file, if anything.
   QString original_notice_;
   QString cache_folder_;
-  // The compiled bytes of rooms 0 to MAX_ROOMS, kept so that a change
-  // recounts only its own rooms.
-  std::array<int, MAX_ROOMS + 1> room_bytes_{};
 
   QMenu* file_menu_ = nullptr;
   QMenu* recent_menu_ = nullptr;
@@ -304,6 +321,7 @@ class TileMapEditor {
   QAction* grid_action_ = nullptr;
   QAction* coords_action_ = nullptr;
   QAction* side_panel_action_ = nullptr;
+  QAction* dim_action_ = nullptr;
   QLabel* coords_label_ = nullptr;
   QLabel* message_label_ = nullptr;
   QLabel* room_check_label_ = nullptr;

@@ -9,9 +9,9 @@
 namespace brakmoor {
 namespace {
 
-// The warnings for the game's limits on a room, each at the object that first goes over it.
-std::vector<RoomProblem> limit_warnings(std::span<const RoomObject> objects,
-                                        std::span<const CompiledObject> compiled) {
+// The room's slot use, and the warnings for the game's limits on a room,
+// each at the object that first goes over it.
+void count_slots(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled, RoomCheck& check) {
   int items_and_doors = 0, enemies = 0;
   bool snake = false, spider = false;
   std::optional<std::size_t> too_many_items, too_many_enemies, pair;
@@ -26,9 +26,10 @@ std::vector<RoomProblem> limit_warnings(std::span<const RoomObject> objects,
     spider = spider || object.spider;
     if (snake && spider && !pair) pair = index;
   }
-  std::vector<RoomProblem> result;
+  check.items_and_doors = items_and_doors;
+  check.enemies = enemies;
   auto warn = [&](std::size_t object, std::string reason) {
-    result.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
+    check.warnings.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
   };
   if (too_many_items)
     warn(*too_many_items, std::to_string(items_and_doors) + " items and doors, more than the " +
@@ -37,7 +38,6 @@ std::vector<RoomProblem> limit_warnings(std::span<const RoomObject> objects,
     warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " + std::to_string(MAX_ENEMIES) +
                                 " a room can hold");
   if (pair) warn(*pair, "a snake and a spider in the same room, which the game does not allow");
-  return result;
 }
 
 nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
@@ -56,7 +56,7 @@ RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::spa
     check.bytes += static_cast<int>(compiled[index].bytes);
     for (const ObjectError& error : compiled[index].errors) check.errors.push_back({index, error.line, error.reason});
   }
-  check.warnings = limit_warnings(objects, compiled);
+  count_slots(objects, compiled, check);
   return check;
 }
 

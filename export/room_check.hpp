@@ -35,6 +35,10 @@ struct RoomCheck {
   int bytes = 0;  // compiled bytes of the room's lines; a failing line counts nothing
   std::vector<RoomProblem> errors;    // every line that stops the export, in list order
   std::vector<RoomProblem> warnings;  // each limit of the game the room goes over, at the object that does
+  // The room's use of the game's slots: items and doors together, and enemies
+  // (MAX_ITEMS_AND_DOORS and MAX_ENEMIES each).
+  int items_and_doors = 0;
+  int enemies = 0;
   bool operator==(const RoomCheck&) const = default;
 };
 

@@ -1,9 +1,11 @@
 #include "render/room_picture.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "model/constants.hpp"
 #include "render/label_font.hpp"
+#include "model/object_kinds.hpp"
 #include "render/room_render.hpp"
 
 namespace brakmoor {
@@ -46,22 +48,86 @@ PixelImage room_picture(const RoomGrid& grid, const ScaledTiles& tiles) {
   return picture;
 }
 
-PixelImage pyramid_map_picture(const Pyramid& rooms, int view_level, const ScaledTiles& tiles, int gap) {
+namespace {
+
+constexpr Rgb NUMBER_BACKGROUND = opaque(0x000000);
+constexpr int NUMBER_PADDING = 1;
+constexpr int MAP_COLUMNS = 19;  // the widest row, rooms 81 to 99
+constexpr int MAP_ROWS = 11;     // ten rows and room 100
+
+}  // namespace
+
+PixelBox map_room_box(int room, const ScaledTiles& tiles, int gap) {
+  const int width = GRID_WIDTH * tiles.tile_width();
+  const int height = GRID_HEIGHT * tiles.tile_height();
+  const Slot slot = pyramid_slot(room);
+  return {slot.column * (width + gap), slot.row * (height + gap), width, height};
+}
+
+PixelBox map_number_box(int room, const ScaledTiles& tiles, int gap) {
+  const PixelBox box = map_room_box(room, tiles, gap);
+  const int width = label_text_width(std::to_string(room)) + 2 * NUMBER_PADDING;
+  const int height = LABEL_GLYPH_HEIGHT + 2 * NUMBER_PADDING;
+  return {box.x, box.y, std::min(width, box.width), std::min(height, box.height)};
+}
+
+void paint_map_room(PixelImage& map, const Pyramid& rooms, int room, int view_level, const ScaledTiles& tiles,
+                    int gap, bool numbers) {
+  const PixelBox box = map_room_box(room, tiles, gap);
+  map.fill(box.x, box.y, box.width, box.height, CANVAS_BACKGROUND);
+  paint_room_grid(map, render_room_grid(rooms, room, view_level), tiles, box.x, box.y);
+  if (!numbers) return;
+  const PixelBox label = map_number_box(room, tiles, gap);
+  map.fill(label.x, label.y, label.width, label.height, NUMBER_BACKGROUND);
+  // The label is cut at the room's edge on tiny tiles rather than drawn over its neighbours.
+  PixelImage text(label.width - NUMBER_PADDING, label.height - NUMBER_PADDING, NUMBER_BACKGROUND);
+  draw_label_text(text, 0, 0, std::to_string(room), LABEL_COLOUR);
+  if (!text.empty()) map.draw(text, label.x + NUMBER_PADDING, label.y + NUMBER_PADDING);
+}
+
+PixelImage pyramid_map_picture(const Pyramid& rooms, int view_level, const ScaledTiles& tiles, int gap,
+                               bool numbers) {
   const int room_width = GRID_WIDTH * tiles.tile_width();
   const int room_height = GRID_HEIGHT * tiles.tile_height();
   if (room_width < 1) return {};
-  constexpr int COLUMNS = 19;  // the widest row, rooms 81 to 99
-  constexpr int ROWS = 11;     // ten rows and room 100
-  PixelImage picture(COLUMNS * room_width + (COLUMNS - 1) * gap, ROWS * room_height + (ROWS - 1) * gap,
-                     SHEET_BACKGROUND);
-  for (int room = 0; room <= MAX_ROOMS; ++room) {
-    const Slot slot = pyramid_slot(room);
-    const int x = slot.column * (room_width + gap);
-    const int y = slot.row * (room_height + gap);
-    picture.fill(x, y, room_width, room_height, CANVAS_BACKGROUND);
-    paint_room_grid(picture, render_room_grid(rooms, room, view_level), tiles, x, y);
-  }
+  PixelImage picture(MAP_COLUMNS * room_width + (MAP_COLUMNS - 1) * gap,
+                     MAP_ROWS * room_height + (MAP_ROWS - 1) * gap, SHEET_BACKGROUND);
+  for (int room = 0; room <= MAX_ROOMS; ++room) paint_map_room(picture, rooms, room, view_level, tiles, gap, numbers);
   return picture;
+}
+
+std::optional<int> map_room_at(int x, int y, const ScaledTiles& tiles, int gap) {
+  if (tiles.tile_width() < 1) return std::nullopt;
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    if (map_room_box(room, tiles, gap).contains(x, y)) return room;
+  return std::nullopt;
+}
+
+std::vector<int> rooms_drawing(const Pyramid& rooms, const std::vector<int>& changed) {
+  std::vector<bool> drawing(MAX_ROOMS + 1, false);
+  for (int room : changed)
+    if (room >= 0 && room <= MAX_ROOMS) drawing[static_cast<std::size_t>(room)] = true;
+  // Each round adds the rooms that copy a room already found; copies go only
+  // so deep, and a round that adds nothing ends the search.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int room = 0; room <= MAX_ROOMS; ++room) {
+      if (drawing[static_cast<std::size_t>(room)]) continue;
+      for (const RoomObject& object : rooms.objects(room)) {
+        if (!is_copy(object) || !object.target_room) continue;
+        const std::int32_t target = *object.target_room;
+        if (target >= 0 && target <= MAX_ROOMS && drawing[static_cast<std::size_t>(target)]) {
+          drawing[static_cast<std::size_t>(room)] = true;
+          grew = true;
+          break;
+        }
+      }
+    }
+  }
+  std::vector<int> result;
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    if (drawing[static_cast<std::size_t>(room)]) result.push_back(room);
+  return result;
 }
 
 PixelImage tile_sheet_picture(const ScaledTiles& tiles) {

@@ -82,4 +82,13 @@ RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomOb
   return grid;
 }
 
+std::vector<HiddenCell> hidden_cells(const RoomGrid& at_view_level, const RoomGrid& at_every_level) {
+  std::vector<HiddenCell> cells;
+  for (int row = 0; row < GRID_HEIGHT; ++row)
+    for (int column = 0; column < GRID_WIDTH; ++column)
+      if (at_view_level.at(row, column) != at_every_level.at(row, column))
+        cells.push_back({row, column, at_every_level.at(row, column)});
+  return cells;
+}
+
 }  // namespace brakmoor

@@ -1,13 +1,17 @@
 #include "ui/object_list_panel.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include "export/room_script.hpp"
 #include "ui/event_hook.hpp"
+#include "ui/rules/room_commands.hpp"
 
 namespace brakmoor {
 
@@ -19,20 +23,52 @@ int count_of(const Document& document) {
   return static_cast<int>(document.pyramid().objects(document.current_room()).size());
 }
 
+// Draws a row, and the insertion rule's line under the row after which the
+// next object goes in.
+class InsertionMarkDelegate : public QStyledItemDelegate {
+ public:
+  InsertionMarkDelegate(const Document& document, QObject* parent)
+      : QStyledItemDelegate(parent), document_(document) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (static_cast<std::size_t>(index.row()) + 1 != insertion_index(document_)) return;
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom() + 1 - INSERTION_MARK_HEIGHT, option.rect.width(),
+                            INSERTION_MARK_HEIGHT),
+                      QColor(QString::fromLatin1(INSERTION_MARK_COLOR)));
+  }
+
+ private:
+  static constexpr int INSERTION_MARK_HEIGHT = 2;
+  const Document& document_;
+};
+
 }  // namespace
 
 int ObjectListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant ObjectListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if ((role != Qt::DisplayRole && role != Qt::ForegroundRole) || !index.isValid()) return {};
   const auto objects = document_.pyramid().objects(document_.current_room());
   const auto row = static_cast<std::size_t>(index.row());
   if (row >= objects.size()) return {};
+  if (role == Qt::ForegroundRole) {
+    if (!levels_) levels_.emplace(objects);
+    if (levels_->level_at(row) <= view_level_) return {};
+    return QColor(QString::fromLatin1(HIDDEN_ROW_COLOR));
+  }
   // The text is made when the row is shown, never for rows out of sight.
   return QString::fromStdString(format_object_as_string(objects[row]));
 }
 
+void ObjectListModel::set_view_level(int level) {
+  if (level == view_level_) return;
+  view_level_ = level;
+  if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1), {Qt::ForegroundRole});
+}
+
 void ObjectListModel::follow(const DocumentChange& change) {
+  if (change.current_room || change.objects_changed()) levels_.reset();
   const int count = count_of(document_);
   if (change.current_room || change.pyramid_replaced || (change.rows && change.rows->kind == RowChange::Kind::reset)) {
     beginResetModel();
@@ -180,6 +216,7 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   whole_room.pyramid_replaced = true;
   model_->follow(whole_room);
   view_->setModel(model_);
+  view_->setItemDelegate(new InsertionMarkDelegate(document_, view_));
   // Shift and Ctrl pick several rows; rows are dragged to another place.
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view_->setDragEnabled(true);
@@ -244,7 +281,10 @@ void ObjectListPanel::on_change(const DocumentChange& change) {
   showing_ = true;
   model_->follow(change);
   showing_ = false;
-  if (change.selection || change.objects_changed() || change.current_room) show_selection();
+  if (change.selection || change.objects_changed() || change.current_room) {
+    show_selection();
+    view_->viewport()->update();  // the insertion line follows the selection
+  }
 }
 
 void ObjectListPanel::show_selection() {

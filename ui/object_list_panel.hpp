@@ -3,7 +3,8 @@
 // in the room's order. The rows come from a model over the document that
 // follows each change notice row by row, so an edit costs the same in a room
 // of ten objects as in one of ten thousand. The list's selection and the
-// document's selection are kept equal both ways.
+// document's selection are kept equal both ways. Rows the level view hides
+// are grey, and a line marks where the next object will go in.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/document.hpp"
+#include "ui/rules/hit_test.hpp"
 
 namespace brakmoor {
 
@@ -33,11 +35,22 @@ class ObjectListModel : public QAbstractListModel {
   QMimeData* mimeData(const QModelIndexList& indexes) const override;
   // Follows a change of the document's current room.
   void follow(const DocumentChange& change);
+  // Rows of objects above the view level are greyed.
+  void set_view_level(int level);
 
  private:
   const Document& document_;
   int rows_ = 0;
+  int view_level_ = 1;
+  // The level of each row, found when a row's colour is first asked for
+  // after a change.
+  mutable std::optional<RowLevels> levels_;
 };
+
+// The grey of a row whose object the view level hides, and the line under
+// the row after which the next object goes in.
+inline constexpr const char* HIDDEN_ROW_COLOR = "#909090";
+inline constexpr const char* INSERTION_MARK_COLOR = "#d4a800";
 
 // The data of dragged rows.
 inline constexpr const char* OBJECT_ROWS_MIME = "application/x-brakmoor-object-rows";
@@ -87,6 +100,7 @@ class ObjectListPanel {
   ObjectListPanel& operator=(const ObjectListPanel&) = delete;
 
   ObjectListView* view() const { return view_; }
+  void set_view_level(int level) { model_->set_view_level(level); }
 
  private:
   void on_change(const DocumentChange& change);

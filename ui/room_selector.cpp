@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QPen>
 
-#include "ui/rules/selector_rules.hpp"
 
 namespace brakmoor {
 
@@ -12,8 +11,9 @@ namespace {
 constexpr const char* SELECTOR_BACKGROUND = "#333";
 }  // namespace
 
-RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> pressed)
-    : document_(document) {
+RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> pressed,
+                           std::function<RoomMark(int)> mark_of)
+    : document_(document), mark_of_(std::move(mark_of)) {
   canvas_ = new CanvasWidget(QColor(SELECTOR_BACKGROUND));
   canvas_->setObjectName("pyramid_canvas");
   canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
@@ -37,12 +37,21 @@ void RoomSelector::draw_pyramid_selector() {
   const QPen outline(colour_of(PYRAMID_OUTLINE_COLOR), 1);
   const CanvasWidget::Tag square_tag = canvas_->tag("room_square");
   const CanvasWidget::Tag text_tag = canvas_->tag("room_text");
+  const CanvasWidget::Tag error_tag = canvas_->tag("room_error");
+  const CanvasWidget::Tag warning_tag = canvas_->tag("room_warning");
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     const SquareBox square = room_square(room, width);
     const std::string_view colour = square_colour(document_.pyramid(), room, document_.current_room());
     const CanvasWidget::Tag room_tag = canvas_->tag("room_" + std::to_string(room));
     canvas_->add_rect({square.x1, square.y1}, {square.x2, square.y2}, outline, QBrush(colour_of(colour)),
                       {room_tag, square_tag});
+    if (const RoomMark mark = mark_of_ ? mark_of_(room) : RoomMark::none; mark != RoomMark::none) {
+      const bool errors = mark == RoomMark::errors;
+      const SquareBox box = mark_box(square);
+      canvas_->add_rect({box.x1, box.y1}, {box.x2, box.y2},
+                        QPen(colour_of(errors ? PROBLEM_ERROR_COLOR : PROBLEM_WARNING_COLOR), 2), Qt::NoBrush,
+                        {room_tag, errors ? error_tag : warning_tag});
+    }
     canvas_->add_text({square.centre_x(), square.centre_y()}, QString::number(room), font, Qt::black,
                       {room_tag, text_tag});
   }

@@ -1,19 +1,22 @@
 #pragma once
 // The pyramid room selector: one coloured, numbered square per room. It
-// redraws itself when the current room changes or a room's emptiness may
-// have changed, and reports the room a press picks.
+// redraws itself when the current room changes or a room's emptiness or
+// problems may have changed, outlines the rooms with errors or warnings, and reports the room a press picks.
 
 #include <functional>
 
 #include "model/document.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/rules/selector_rules.hpp"
 
 namespace brakmoor {
 
 class RoomSelector {
  public:
-  // `pressed` runs for every left-button press on the selector.
-  RoomSelector(Document& document, std::function<void(QPoint)> pressed);
+  // `pressed` runs for every left-button press on the selector; `mark_of`
+  // tells which rooms have errors or warnings.
+  RoomSelector(Document& document, std::function<void(QPoint)> pressed,
+               std::function<RoomMark(int room)> mark_of = {});
   RoomSelector(const RoomSelector&) = delete;
   RoomSelector& operator=(const RoomSelector&) = delete;
 
@@ -25,6 +28,7 @@ class RoomSelector {
 
  private:
   const Document& document_;
+  std::function<RoomMark(int)> mark_of_;
   CanvasWidget* canvas_ = nullptr;
 };
 

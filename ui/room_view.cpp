@@ -81,7 +81,9 @@ void RoomView::render_and_draw() {
 
 void RoomView::render_preview(std::span<const RoomObject> objects, const ObjectSelection& selection) {
   canvas_->delete_all();
-  draw_grid(render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level));
+  const RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level);
+  draw_grid(grid);
+  if (options_.dim_other_levels) draw_other_levels(grid, objects);
   draw_grid_overlay();
   draw_highlight_of(objects, selection);
 }
@@ -96,6 +98,14 @@ void RoomView::draw_grid(const RoomGrid& grid) {
         canvas_->add_image(QPoint(column * tile_width_, row * tile_height_), image);
     }
   }
+}
+
+void RoomView::draw_other_levels(const RoomGrid& at_view_level, std::span<const RoomObject> objects) {
+  const RoomGrid every = render_room_grid(document_.pyramid(), document_.current_room(), objects, EVERY_LEVEL);
+  const CanvasWidget::Tags tags{canvas_->tag("other_levels"), CanvasWidget::NO_TAG};
+  for (const HiddenCell& cell : hidden_cells(at_view_level, every))
+    if (const QImage* image = tile_cache_.image(cell.chunk == NO_CHUNK ? empty_chunk() : cell.chunk))
+      canvas_->add_faded_image(QPoint(cell.column * tile_width_, cell.row * tile_height_), image, tags);
 }
 
 void RoomView::add_preview_objects(std::span<const RoomObject> objects) {

@@ -32,6 +32,8 @@ struct ViewOptions {
   bool grid_visible = false;
   bool coords_visible = true;
   int view_level = 1;  // 1 to 4
+  // Draws what the view level hides, half transparent over the room.
+  bool dim_other_levels = false;
 };
 
 class RoomView {
@@ -90,6 +92,8 @@ class RoomView {
  private:
   void place_rulers();
   void draw_grid(const RoomGrid& grid);
+  // The cells the view level hides something in, as every level draws them, dimmed.
+  void draw_other_levels(const RoomGrid& at_view_level, std::span<const RoomObject> objects);
   void draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection);
 
   const Document& document_;

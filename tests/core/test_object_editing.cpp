@@ -61,6 +61,24 @@ TEST(HitTest, TheLevelAtAPlaceOfTheList) {
   EXPECT_EQ(level_at({}, 0), 1);
 }
 
+TEST(HitTest, RowLevelsAgreeWithTheLevelAtEveryRow) {
+  // Lists of walls and markers (some without a level) in every mix.
+  for (unsigned pattern = 0; pattern < 729; ++pattern) {
+    ObjectList room;
+    for (unsigned p = pattern; room.size() < 6; p /= 3) {
+      if (p % 3 == 0) room.push_back(RoomObject::dragged("rect", "wall", 0, 0, 1, 1));
+      if (p % 3 == 1) room.push_back(RoomObject::special("level", static_cast<int>(room.size()) + 2));
+      if (p % 3 == 2) {
+        room.push_back(RoomObject::special("level", 0));
+        room.back().target_room.reset();  // a marker without a level counts as level 1
+      }
+    }
+    const RowLevels levels(room);
+    for (std::size_t index = 0; index <= room.size(); ++index)
+      ASSERT_EQ(levels.level_at(index), level_at(room, index)) << "pattern " << pattern << " row " << index;
+  }
+}
+
 TEST(HitTest, ClicksAtOneCellCycleThroughTheStack) {
   const Indices hits = {6, 4, 1};
   EXPECT_EQ(object_to_select(hits, ObjectSelection()), 6u);

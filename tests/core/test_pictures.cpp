@@ -140,6 +140,46 @@ TEST(PyramidMap, LaysOutTheRoomsAsTheSelectorDoes) {
   EXPECT_TRUE(pyramid_map_picture(rooms, 1, ScaledTiles()).empty());
 }
 
+TEST(PyramidMap, NumbersChangeOnlyTheirPatchInEachRoomsCorner) {
+  for (const int tile : {1, 4}) {
+    SCOPED_TRACE(tile);
+    const ScaledTiles tiles = tiles_at(tile, tile_height_for_width(tile));
+    Pyramid rooms = Pyramid::fresh();
+    rooms.set_room(0, {RoomObject::dragged("rect", "empty", 0, 0, 40, 25)});
+    const PixelImage plain = pyramid_map_picture(rooms, 1, tiles);
+    const PixelImage numbered = pyramid_map_picture(rooms, 1, tiles, MAP_GAP, true);
+    std::vector<bool> room_differs(MAX_ROOMS + 1, false);
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x) {
+        if (plain.pixel(x, y) == numbered.pixel(x, y)) continue;
+        const std::optional<int> room = map_room_at(x, y, tiles);
+        ASSERT_TRUE(room) << x << "," << y;
+        ASSERT_TRUE(map_number_box(*room, tiles).contains(x, y)) << x << "," << y;
+        room_differs[static_cast<std::size_t>(*room)] = true;
+      }
+    EXPECT_EQ(std::count(room_differs.begin(), room_differs.end(), true), MAX_ROOMS + 1);
+  }
+}
+
+TEST(PyramidMap, RedrawingTheRoomsAChangeReachesGivesTheWholeNewMap) {
+  const ScaledTiles tiles = tiles_at(2, 2);
+  Pyramid rooms = Pyramid::fresh();
+  // 20 copies 10, which mirrors 5; 40 copies 20; 60 copies nothing that changes.
+  rooms.set_room(20, {RoomObject::special("copy", 10)});
+  rooms.set_room(10, {RoomObject::special("copy_m", 5), RoomObject::dragged("rect", "wall", 0, 20, 3, 3)});
+  rooms.set_room(40, {RoomObject::special("copy", 20), RoomObject::special("copy", 150)});
+  rooms.set_room(60, {RoomObject::special("copy", 61)});
+  PixelImage map = pyramid_map_picture(rooms, 2, tiles, MAP_GAP, true);
+  EXPECT_EQ(rooms_drawing(rooms, {5}), (std::vector<int>{5, 10, 20, 40}));
+  EXPECT_EQ(rooms_drawing(rooms, {40, 150, -1}), (std::vector<int>{40}));
+
+  rooms.set_room(5, {RoomObject::dragged("rect", "wall", 1, 6, 8, 9)});
+  for (int room : rooms_drawing(rooms, {5})) paint_map_room(map, rooms, room, 2, tiles, MAP_GAP, true);
+  EXPECT_EQ(map, pyramid_map_picture(rooms, 2, tiles, MAP_GAP, true));
+  EXPECT_EQ(map_room_at(map_room_box(57, tiles).x, map_room_box(57, tiles).y, tiles), 57);
+  EXPECT_EQ(map_room_at(0, 0, tiles), std::nullopt);
+}
+
 bool matches_at(const PixelImage& picture, const PixelImage& part, int x, int y) {
   for (int row = 0; row < part.height(); ++row)
     if (!std::equal(part.row(row), part.row(row) + part.width(), picture.row(y + row) + x)) return false;

@@ -91,6 +91,20 @@ TEST(RenderPass, TheRoomCoversTheDefaultScreenAtTheViewLevel) {
   EXPECT_EQ(row_letters(level2, 4), "EEWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWE");
 }
 
+TEST(RenderPass, HiddenCellsAreWhatEveryLevelDrawsWhereTheViewLevelDiffers) {
+  Pyramid rooms = Pyramid::fresh();
+  // Level 3 carves a space out of a level-1 wall and puts a wall on an empty cell.
+  rooms.set_room(3, {RoomObject::dragged("rect", "wall", 0, 10, 4, 1), RoomObject::special("level", 3),
+                     RoomObject::dragged("rect", "empty", 1, 10, 2, 1), RoomObject::dragged("rect", "wall", 30, 20, 1, 1)});
+  const RoomGrid every = render_room_grid(rooms, 3, EVERY_LEVEL);
+  const ChunkId wall = chunk_id("wall", 0, 0);
+  const ChunkId space = chunk_id("empty", 0, 0);
+  EXPECT_EQ(hidden_cells(render_room_grid(rooms, 3, 1), every),
+            (std::vector<HiddenCell>{{10, 1, space}, {10, 2, space}, {20, 30, wall}}));
+  EXPECT_TRUE(hidden_cells(render_room_grid(rooms, 3, 3), every).empty());
+  EXPECT_EQ(every, render_room_grid(rooms, 3, 4));
+}
+
 TEST(ViewLevel, ReadsTheChoosersSecondWord) {
   struct Case {
     const char* text;

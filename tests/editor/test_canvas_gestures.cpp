@@ -242,33 +242,33 @@ TEST_F(CanvasGestures, StatusBarShowsTheCellAndKeepsItDuringADrag) {
 TEST_F(CanvasGestures, CheckLabelFollowsEveryChange) {
   QLabel* label = root_.findChild<QLabel*>("room_check_label");
   ASSERT_EQ(label, ed().room_check_label());
-  EXPECT_EQ(label->text(), "Room 0: 0 bytes \u00b7 pyramid 0 of 20256");
+  EXPECT_EQ(label->text(), "Room 0: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 0 of 20256");
 
   // A packed wall is 3 bytes, an item 2, an enemy 2.
   ed().set_tool("rect", "wall");
   drag_cells({0, 5}, {39, 20});  // 40 wide: 4 bytes with raw sizes
   ed().set_tool("rect", "empty");
   drag_cells({2, 7}, {10, 12});
-  EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 pyramid 7 of 20256");
+  EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
 
   ed().load_room(5);
   ed().set_tool("item", "item_amulet");
   click_cell(5, 10);
-  EXPECT_EQ(label->text(), "Room 5: 2 bytes \u00b7 pyramid 9 of 20256");
+  EXPECT_EQ(label->text(), "Room 5: 2 bytes \u00b7 items and doors 1/8, enemies 0/8 \u00b7 pyramid 9 of 20256");
 
   // Nine enemies: the game's warning, as brakmoor-cli check gives it.
   ed().set_tool("enemy", "enemy_skull");
   for (int i = 0; i < 9; ++i) click_cell(2 + 4 * i, 10);
-  EXPECT_EQ(label->text(), "Room 5: 20 bytes \u00b7 pyramid 27 of 20256 \u00b7 warning: 9 enemies, "
+  EXPECT_EQ(label->text(), "Room 5: 20 bytes \u00b7 items and doors 1/8, enemies 9/8 \u00b7 pyramid 27 of 20256 \u00b7 warning: 9 enemies, "
                            "more than the 8 a room can hold");
   ed().delete_object();  // the last enemy was selected
-  EXPECT_EQ(label->text(), "Room 5: 18 bytes \u00b7 pyramid 25 of 20256");
+  EXPECT_EQ(label->text(), "Room 5: 18 bytes \u00b7 items and doors 1/8, enemies 8/8 \u00b7 pyramid 25 of 20256");
 
   dialogs_->yes_no_answers = {true};
   ed().clear_room();
-  EXPECT_EQ(label->text(), "Room 5: 0 bytes \u00b7 pyramid 7 of 20256");
+  EXPECT_EQ(label->text(), "Room 5: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
   ed().load_room(0);
-  EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 pyramid 7 of 20256");
+  EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
 }
 
 }  // namespace

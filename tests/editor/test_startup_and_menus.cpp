@@ -69,7 +69,8 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   EXPECT_EQ(menu_labels({"File", "Export Picture"}), (QStringList{"Current Room...", "Whole Pyramid..."}));
   EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
                                                  "Select All", "Preferences..."}));
-  EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel"}));
+  EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel",
+                                                "Show Other Levels Dimmed", "Problems", "Pyramid Map"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
                          "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -68,6 +69,24 @@ TEST_F(CliPng, MapLaysOutEveryRoom) {
   const Pyramid rooms = load_pyramid_file(kRooms);
   EXPECT_EQ(picture({"map", kRooms, "--level", "2", "--tile", "3"}), qt(pyramid_map_picture(rooms, 2, tiles(3))));
   EXPECT_EQ(picture({"map", kRooms}), qt(pyramid_map_picture(rooms, 1, tiles(4))));
+}
+
+TEST_F(CliPng, MapNumbersDifferFromThePlainMapOnlyInTheirCorners) {
+  const Pyramid rooms = load_pyramid_file(kRooms);
+  const QImage plain = picture({"map", kRooms, "--tile", "3"});
+  const QImage numbered = picture({"map", kRooms, "--tile", "3", "--numbers"});
+  ASSERT_EQ(numbered.size(), plain.size());
+  EXPECT_EQ(numbered, qt(pyramid_map_picture(rooms, 1, tiles(3), MAP_GAP, true)));
+  const ScaledTiles three = tiles(3);
+  std::vector<bool> numbered_rooms(MAX_ROOMS + 1, false);
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.pixel(x, y) == numbered.pixel(x, y)) continue;
+      const std::optional<int> room = map_room_at(x, y, three);
+      ASSERT_TRUE(room && map_number_box(*room, three).contains(x, y)) << x << "," << y;
+      numbered_rooms[static_cast<std::size_t>(*room)] = true;
+    }
+  EXPECT_EQ(std::count(numbered_rooms.begin(), numbered_rooms.end(), true), MAX_ROOMS + 1);
 }
 
 TEST_F(CliPng, TilesDrawsTheLabelledSheet) {

@@ -69,10 +69,29 @@ std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits, c
   return hits.front();
 }
 
+namespace {
+
+// The level a marker sets for the objects after it.
+long long marker_level(const RoomObject& marker) { return marker.target_room.value_or(1); }
+
+}  // namespace
+
 long long level_at(std::span<const RoomObject> objects, std::size_t index) {
   for (std::size_t i = std::min(index, objects.size()); i-- > 0;)
-    if (objects[i].is_level_marker()) return objects[i].target_room.value_or(1);
+    if (objects[i].is_level_marker()) return marker_level(objects[i]);
   return 1;
+}
+
+RowLevels::RowLevels(std::span<const RoomObject> objects) {
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (objects[i].is_level_marker()) markers_.push_back({i, marker_level(objects[i])});
+}
+
+long long RowLevels::level_at(std::size_t index) const {
+  // The last marker before the row.
+  const auto after = std::lower_bound(markers_.begin(), markers_.end(), index,
+                                      [](const Marker& marker, std::size_t row) { return marker.index < row; });
+  return after == markers_.begin() ? 1 : std::prev(after)->level;
 }
 
 CellBox band_between(Cell a, Cell b) {

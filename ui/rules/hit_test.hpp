@@ -52,6 +52,21 @@ std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, Cel
 // the view level is that level or higher.
 long long level_at(std::span<const RoomObject> objects, std::size_t index);
 
+// The same for every row of a list, for a list view that asks row by row:
+// the list's level markers found once, each row's level then found among them.
+class RowLevels {
+ public:
+  explicit RowLevels(std::span<const RoomObject> objects);
+  long long level_at(std::size_t index) const;
+
+ private:
+  struct Marker {
+    std::size_t index;
+    long long level;
+  };
+  std::vector<Marker> markers_;  // in list order
+};
+
 // The box of cells between two cells, both included.
 CellBox band_between(Cell a, Cell b);
 

@@ -23,9 +23,14 @@ std::string first_problem(const RoomCheck& room, int pyramid_bytes) {
 
 }  // namespace
 
+std::string slot_use_text(const RoomCheck& room) {
+  return "items and doors " + std::to_string(room.items_and_doors) + "/" + std::to_string(MAX_ITEMS_AND_DOORS) +
+         ", enemies " + std::to_string(room.enemies) + "/" + std::to_string(MAX_ENEMIES);
+}
+
 std::string room_check_text(const RoomCheck& room, int pyramid_bytes) {
   std::string text = "Room " + std::to_string(room.room) + ": " + std::to_string(room.bytes) +
-                     (room.bytes == 1 ? " byte" : " bytes") + SEPARATOR + "pyramid " +
+                     (room.bytes == 1 ? " byte" : " bytes") + SEPARATOR + slot_use_text(room) + SEPARATOR + "pyramid " +
                      std::to_string(pyramid_bytes) + " of " + std::to_string(ROOM_DATA_CAPACITY);
   const std::string problem = first_problem(room, pyramid_bytes);
   if (!problem.empty()) text += SEPARATOR + problem;

@@ -1,6 +1,6 @@
 #pragma once
 // The text of the status bar's check label: the current room's compiled
-// size, the pyramid's total against the space in the game, and the room's
+// size and slot use, the pyramid's total against the space in the game, and the room's
 // first problem, as `brakmoor-cli check` reports them.
 
 #include <string>
@@ -9,7 +9,11 @@
 
 namespace brakmoor {
 
-// "Room 12: 143 bytes · pyramid 4210 of 20256", followed by the first of:
+// The room's use of the game's slots: "items and doors 3/8, enemies 9/8".
+std::string slot_use_text(const RoomCheck& room);
+
+// "Room 12: 143 bytes · items and doors 3/8, enemies 0/8 · pyramid 4210 of
+// 20256", followed by the first of:
 // the room's line that cannot be exported, the room's first warning, or a
 // pyramid too large for the game.
 std::string room_check_text(const RoomCheck& room, int pyramid_bytes);

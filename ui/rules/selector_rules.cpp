@@ -28,6 +28,17 @@ std::string_view square_colour(const Pyramid& rooms, int room, int current_room)
   return rooms.is_non_empty(room) ? PYRAMID_COLOR_NON_EMPTY : PYRAMID_COLOR_EMPTY;
 }
 
+RoomMark room_mark(const RoomCheck& check) {
+  if (!check.errors.empty()) return RoomMark::errors;
+  return check.warnings.empty() ? RoomMark::none : RoomMark::warnings;
+}
+
+SquareBox mark_box(const SquareBox& square) {
+  // A 2-pixel pen centred 1.5 pixels in covers the square's inner two pixels.
+  constexpr double inset = 1.5;
+  return {square.x1 + inset, square.y1 + inset, square.x2 - inset, square.y2 - inset};
+}
+
 namespace {
 
 // Squared distance from a point to a square grown by half the outline's

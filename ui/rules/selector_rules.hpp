@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "export/room_check.hpp"
 #include "model/constants.hpp"
 #include "model/pyramid.hpp"
 
@@ -39,6 +40,15 @@ constexpr bool selector_drawable(double canvas_width) { return canvas_width > 1;
 // The fill of a room's square: gold for the current room, otherwise the
 // non-empty or the empty colour (absent rooms are empty).
 std::string_view square_colour(const Pyramid& rooms, int room, int current_room);
+
+// The colours of problems: rooms with errors and rooms with only warnings
+// get an outline of these inside their square, which keeps its fill.
+inline constexpr std::string_view PROBLEM_ERROR_COLOR = "#ff3030";
+inline constexpr std::string_view PROBLEM_WARNING_COLOR = "#ff7000";
+enum class RoomMark { none, warnings, errors };
+RoomMark room_mark(const RoomCheck& check);
+// The outline of a marked room: inside its square, clear of the square's own outline.
+SquareBox mark_box(const SquareBox& square);
 
 // The room whose square, with its 1-pixel outline, lies nearest to the press
 // point; equally near squares go to the higher room, which is drawn later.

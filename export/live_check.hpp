@@ -1,0 +1,47 @@
+#pragma once
+// The check of the whole pyramid kept up to date edit by edit. Every object
+// of rooms 0 to MAX_ROOMS is compiled once and its result kept, so that a
+// change of one object compiles that object again and sums its room anew;
+// the other rooms are left as they were.
+
+#include <cstdint>
+#include <vector>
+
+#include "export/line_compiler.hpp"
+#include "export/room_check.hpp"
+#include "model/document.hpp"
+
+namespace brakmoor {
+
+class LiveCheck {
+ public:
+  // Checks every room of the pyramid.
+  explicit LiveCheck(const Pyramid& pyramid);
+
+  // Follows one change notice of a document whose pyramid is now `pyramid`
+  // and whose current room is `current_room`: a row change of that room
+  // compiles only the object it names; another changed room is compiled
+  // whole; a new pyramid is checked anew.
+  void follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change);
+
+  // Always equal to check_pyramid of the pyramid last followed.
+  const PyramidCheck& report() const { return report_; }
+  // The check of a room from 0 to MAX_ROOMS.
+  const RoomCheck& room(int room) const { return report_.rooms[static_cast<std::size_t>(room)]; }
+  static bool checked(std::int32_t room) { return room >= 0 && room <= MAX_ROOMS; }
+
+ private:
+  void check_all(const Pyramid& pyramid);
+  void compile_room(const Pyramid& pyramid, int room);
+  // False when the rows no longer match the room (the room is then compiled whole).
+  bool follow_rows(const Pyramid& pyramid, int room, const RowChange& rows);
+  void summarise(const Pyramid& pyramid, int room);
+  CompiledObject compile(const RoomObject& object);
+
+  PyramidCheck report_;
+  std::vector<std::vector<CompiledObject>> compiled_;  // per room, per object
+  LineCompiler compiler_;
+  Bytes scratch_;
+};
+
+}  // namespace brakmoor

@@ -1,0 +1,118 @@
+// The live check of the pyramid: after any edit, undo, redo, room change or
+// load it reports exactly what a fresh check of the whole pyramid reports.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "export/live_check.hpp"
+
+using namespace brakmoor;
+
+namespace {
+
+// Objects that compile, fail, fill the slots, or pair a snake with a spider.
+RoomObject random_object(std::mt19937& random) {
+  const int x = static_cast<int>(random() % 40);
+  switch (random() % 9) {
+    case 0: return RoomObject::dragged("rect", "wall", x, 5, 2, 3);
+    case 1: return RoomObject::placed("item", "item_key_red", x % 38, 6);
+    case 2: return RoomObject::placed("door", "door_blue", x % 39, 7);
+    case 3: return RoomObject::placed("enemy", "enemy_skull", 2, 12);
+    case 4: return RoomObject::placed("enemy", random() % 2 ? "enemy_snake" : "enemy_spider", 4, 10);
+    case 5: return RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row out of range: an error
+    case 6: return RoomObject::special("level", 2);
+    case 7: return RoomObject::special("copy", static_cast<int>(random() % 101));
+    default: return RoomObject::triangle("wall", x, 8, "broom", 3);  // taken for a room header: an error
+  }
+}
+
+// A few rooms, plus one the export never sees.
+std::int32_t random_room(std::mt19937& random) {
+  const std::int32_t rooms[] = {0, 1, 2, 50, 100, 101, -3};
+  return rooms[random() % std::size(rooms)];
+}
+
+Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
+  const std::int32_t room = random_room(random);
+  const std::size_t size = pyramid.objects(room).size();
+  const auto any = [&random](std::size_t below) { return static_cast<std::size_t>(random() % below); };
+  switch (random() % 7) {
+    case 0:
+    case 1: return Edit{InsertObject{room, pyramid.holds(room) ? any(size + 1) : 0, random_object(random)}};
+    case 2:
+      if (size > 0) return Edit{RemoveObject{room, any(size)}};
+      break;
+    case 3:
+      if (size > 0) return Edit{MoveObject{room, any(size), any(size)}};
+      break;
+    case 4:
+      if (size > 0) return Edit{ReplaceObject{room, any(size), random_object(random)}};
+      break;
+    case 5: {
+      std::optional<ObjectList> list;
+      if (random() % 3 != 0) {
+        list.emplace();
+        for (std::size_t i = any(12); i > 0; --i) list->push_back(random_object(random));
+      }
+      return Edit{ReplaceRoom{room, std::move(list)}};
+    }
+    default: break;
+  }
+  // Two rooms in one step.
+  EditGroup group;
+  group.edits.push_back(Edit{InsertObject{room, pyramid.holds(room) ? size : 0, random_object(random)}});
+  group.edits.push_back(Edit{InsertObject{0, pyramid.objects(0).size(), random_object(random)}});
+  return Edit{std::move(group)};
+}
+
+}  // namespace
+
+TEST(LiveCheck, EqualsAFreshCheckOfThePyramidAfterAnySequenceOfChanges) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    Document document;
+    LiveCheck live(document.pyramid());
+    document.subscribe([&](const DocumentChange& change) {
+      live.follow(document.pyramid(), document.current_room(), change);
+    });
+    for (int step = 0; step < 150; ++step) {
+      switch (random() % 10) {
+        case 0: document.undo(); break;
+        case 1: document.redo(); break;
+        case 2: document.set_current_room(random_room(random)); break;
+        case 3:
+          if (random() % 8 == 0) {
+            Pyramid pyramid = Pyramid::fresh();
+            pyramid.set_room(2, {random_object(random), random_object(random)});
+            document.replace_pyramid(std::move(pyramid), std::nullopt);
+          }
+          break;
+        default: document.apply(random_edit(document.pyramid(), random), "step", std::nullopt); break;
+      }
+      ASSERT_EQ(live.report(), check_pyramid(document.pyramid())) << "after step " << step;
+    }
+  }
+}
+
+TEST(LiveCheck, KeepsTheTotalAndTheCapacityErrorInStepWithOneRoomsGrowth) {
+  // A room filled to the game's room data, then one object more: the
+  // pyramid no longer fits, and undoing that object makes it fit again.
+  const RoomObject wall = RoomObject::dragged("rect", "wall", 1, 5, 2, 2);
+  const int per_wall = check_room(0, {&wall, 1}).bytes;
+  ASSERT_GT(per_wall, 0);
+  Document document;
+  LiveCheck live(document.pyramid());
+  document.subscribe([&](const DocumentChange& change) {
+    live.follow(document.pyramid(), document.current_room(), change);
+  });
+  document.apply(Edit{ReplaceRoom{0, ObjectList(ROOM_DATA_CAPACITY / per_wall, wall)}}, "Fill", std::nullopt);
+  EXPECT_FALSE(live.report().capacity_error);
+  document.apply(Edit{InsertObject{0, 0, wall}}, "Add", std::nullopt);
+  EXPECT_TRUE(live.report().capacity_error);
+  EXPECT_EQ(live.report(), check_pyramid(document.pyramid()));
+  document.undo();
+  EXPECT_FALSE(live.report().capacity_error);
+  EXPECT_EQ(live.report(), check_pyramid(document.pyramid()));
+}

@@ -1,0 +1,127 @@
+#include "ui/pyramid_map_window.hpp"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <numeric>
+
+#include "model/constants.hpp"
+#include "render/images/tile_images.hpp"
+#include "render/room_picture.hpp"
+
+namespace brakmoor {
+
+namespace {
+
+// Paints the map scaled to fit, its shape kept, and reports clicks in the
+// map's own pixels.
+class MapCanvas : public QWidget {
+ public:
+  MapCanvas(const PixelImage& picture, QWidget* parent, std::function<void(QPoint)> clicked)
+      : QWidget(parent, Qt::Window), picture_(picture), clicked_(std::move(clicked)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  // Where the map stands in the window.
+  QRect target() const {
+    if (picture_.empty()) return {};
+    const QSize fitted = QSize(picture_.width(), picture_.height()).scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+  }
+
+  std::optional<QPoint> map_point(QPoint position) const {
+    const QRect area = target();
+    if (area.isEmpty() || !area.contains(position)) return std::nullopt;
+    return QPoint((position.x() - area.x()) * picture_.width() / area.width(),
+                  (position.y() - area.y()) * picture_.height() / area.height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x33, 0x33, 0x33));
+    if (picture_.empty()) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target(), shared_qimage(picture_));
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) clicked_(event->position().toPoint());
+  }
+
+ private:
+  const PixelImage& picture_;
+  std::function<void(QPoint)> clicked_;
+};
+
+}  // namespace
+
+PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int)> go_to)
+    : document_(document), go_to_(std::move(go_to)) {
+  tiles_.generate(MAP_TILE_WIDTH, tile_height_for_width(MAP_TILE_WIDTH));
+  window_ = new MapCanvas(picture_, parent, [this](QPoint position) {
+    if (const std::optional<int> room = room_at(position)) go_to_(*room);
+  });
+  window_->setObjectName("pyramid_map");
+  window_->setWindowTitle(QStringLiteral("Pyramid Map"));
+  window_->setMinimumSize(200, 100);
+  // As large as the map, or as large as the screen allows with its shape kept.
+  const PixelBox last = map_room_box(MAX_ROOMS, tiles_);
+  const PixelBox right = map_room_box(MAX_ROOMS - 1, tiles_);
+  QSize size(right.x + right.width, last.y + last.height);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() * 9 / 10;
+    if (size.width() > room.width() || size.height() > room.height()) size = size.scaled(room, Qt::KeepAspectRatio);
+  }
+  window_->resize(size);
+}
+
+// The window belongs to the main window, which may outlive the map; it shows the map's pixels.
+PyramidMapWindow::~PyramidMapWindow() { delete window_.data(); }
+
+std::optional<int> PyramidMapWindow::room_at(QPoint position) const {
+  const std::optional<QPoint> point = static_cast<const MapCanvas*>(window_.data())->map_point(position);
+  if (!point) return std::nullopt;
+  return map_room_at(point->x(), point->y(), tiles_);
+}
+
+void PyramidMapWindow::show() {
+  if (stale_) draw_all();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void PyramidMapWindow::set_view_level(int level) {
+  if (level == view_level_) return;
+  view_level_ = level;
+  stale_ = true;
+  if (window_->isVisible()) draw_all();
+}
+
+void PyramidMapWindow::follow(const DocumentChange& change) {
+  if (!change.objects_changed()) return;
+  if (!window_->isVisible()) {
+    stale_ = true;
+    return;
+  }
+  if (change.pyramid_replaced) draw_all();
+  else draw(rooms_drawing(document_.pyramid(), std::vector<int>(change.rooms.begin(), change.rooms.end())));
+}
+
+void PyramidMapWindow::draw_all() {
+  picture_ = pyramid_map_picture(document_.pyramid(), view_level_, tiles_, MAP_GAP, true);
+  last_drawn_.resize(MAX_ROOMS + 1);
+  std::iota(last_drawn_.begin(), last_drawn_.end(), 0);
+  stale_ = false;
+  window_->update();
+}
+
+void PyramidMapWindow::draw(const std::vector<int>& rooms) {
+  for (int room : rooms) paint_map_room(picture_, document_.pyramid(), room, view_level_, tiles_, MAP_GAP, true);
+  last_drawn_ = rooms;
+  window_->update();
+}
+
+}  // namespace brakmoor

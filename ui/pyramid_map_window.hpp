@@ -1,0 +1,62 @@
+#pragma once
+// The pyramid map: a window with every room drawn small in the room
+// selector's layout, each with its number, following the document. After an
+// edit only the rooms whose drawing changed are drawn again: the edited rooms
+// and the rooms that copy them. A click on a room goes to it.
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "model/document.hpp"
+#include "render/pixel_image.hpp"
+#include "render/scaled_tiles.hpp"
+
+namespace brakmoor {
+
+class PyramidMapWindow {
+ public:
+  // The tile width the map draws rooms at: a room is 80 x 50 pixels, the
+  // whole map 1592 x 590, so that it fits a common screen at its own size
+  // with its numbers sharp.
+  static constexpr int MAP_TILE_WIDTH = 2;
+
+  // `go_to` runs for a click on a room; the window is a child window of `parent`.
+  PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int room)> go_to);
+  ~PyramidMapWindow();
+  PyramidMapWindow(const PyramidMapWindow&) = delete;
+  PyramidMapWindow& operator=(const PyramidMapWindow&) = delete;
+
+  QWidget* window() const { return window_.data(); }
+  // Shows the window, drawn up to date, and raises it.
+  void show();
+  // The map's rooms at another view level: all drawn again.
+  void set_view_level(int level);
+  // Draws again the rooms a change of the document touched (all of them when
+  // the window is shown next, while it is hidden).
+  void follow(const DocumentChange& change);
+
+  const PixelImage& picture() const { return picture_; }
+  // The rooms drawn by the last update, for the window's tests.
+  const std::vector<int>& last_drawn() const { return last_drawn_; }
+  // The room under a point of the window, or none.
+  std::optional<int> room_at(QPoint position) const;
+
+ private:
+  void draw_all();
+  void draw(const std::vector<int>& rooms);
+
+  const Document& document_;
+  std::function<void(int)> go_to_;
+  QPointer<QWidget> window_;
+  ScaledTiles tiles_;
+  PixelImage picture_;
+  int view_level_ = 1;
+  bool stale_ = true;  // changes went by while the window was hidden
+  std::vector<int> last_drawn_;
+};
+
+}  // namespace brakmoor
