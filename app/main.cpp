@@ -3,14 +3,20 @@
 //
 //   brakmoor-editor [PYRAMID.json]    opens the pyramid file at start
 //   brakmoor-editor --help | --version
+//
+// With BRAKMOOR_REPORT_SETTLED_FRAME set, the editor prints one line to
+// standard output when its first settled frame is on the screen (start-up
+// measurements, bench/x_server_startup.sh): see app/settled_frame.hpp.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMainWindow>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "app/editor_icon.hpp"
+#include "app/settled_frame.hpp"
 #include "app/tile_map_editor.hpp"
 #include "model/version.hpp"
 
@@ -60,6 +66,11 @@ int main(int argc, char** argv) {
 
   QMainWindow root;
   brakmoor::TileMapEditor editor(root);
+  std::unique_ptr<brakmoor::SettledFrameWatch> watch;
+  if (qEnvironmentVariableIsSet("BRAKMOOR_REPORT_SETTLED_FRAME"))
+    watch = std::make_unique<brakmoor::SettledFrameWatch>(editor, [] {
+      std::cout << brakmoor::settled_frame_report() << std::endl;
+    });
   if (!files.isEmpty()) editor.open_pyramid(files.front());
   return QApplication::exec();
 }

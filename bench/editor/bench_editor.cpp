@@ -6,13 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
+#include "model/constants.hpp"
 #include "render/images/tile_images.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/rules/view_rules.hpp"
 
 namespace brakmoor::bench {
 namespace {
@@ -22,8 +25,8 @@ namespace {
 // draws the 67 grid lines and the highlight.
 class WorstCaseEditor {
  public:
-  explicit WorstCaseEditor(bool extras) {
-    harness_.fit_canvas(BENCH_CANVAS_SIZE);
+  explicit WorstCaseEditor(bool extras, QSize canvas = BENCH_CANVAS_SIZE) : canvas_(canvas) {
+    harness_.fit_canvas(canvas);
     TileMapEditor& ed = harness_.editor();
     ed.replace_rooms(worst_case_pyramid());
     ed.level_view_chooser()->setCurrentIndex(3);
@@ -38,12 +41,15 @@ class WorstCaseEditor {
   TileMapEditor& editor() { return harness_.editor(); }
   // Why the set-up is not what the benchmark means to measure, or nullptr.
   const char* fault() {
-    if (editor().tile_width() != 30 || editor().tile_height() != 36) return "the tiles are not 30 x 36";
+    const std::optional<int> fitted = tile_width_for_canvas(canvas_.width(), canvas_.height());
+    if (editor().tile_width() != fitted || editor().tile_height() != tile_height_for_width(*fitted))
+      return "the tiles do not fit the canvas";
     if (editor().level_view() != "Level 4") return "the view is not at level 4";
     return nullptr;
   }
 
  private:
+  QSize canvas_;
   EditorHarness harness_;
 };
 
@@ -141,6 +147,42 @@ void BM_EditorDrag(benchmark::State& state) {
       benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditorDrag)->Unit(benchmark::kMillisecond);
+
+// One pointer motion of a wall drag, as the user feels it: the motion event,
+// the event loop's repaint of what changed, and (on an X server) the server
+// done with the frame. The pointer goes to and fro along the room's diagonal
+// in 100 steps, so that every motion changes the preview. The canvas size
+// is given; bench/x_server.sh runs it with the window on Xvfb.
+void BM_EditorDragMotion(benchmark::State& state) {
+  const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  WorstCaseEditor view(false, size);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  TileMapEditor& ed = view.editor();
+  CanvasWidget* canvas = ed.canvas();
+  ed.set_tool("rect", "wall");
+  QGuiApplication::sync();
+  PaintCounter counter;
+  canvas->installEventFilter(&counter);
+  const QPointF scale(size.width() / 1600.0, size.height() / 900.0);
+  const auto at = [&](int step) {
+    return QPoint(static_cast<int>((45 + step * 14) * scale.x()), static_cast<int>((60 + step * 8) * scale.y()));
+  };
+  send_mouse(canvas, QEvent::MouseButtonPress, at(0), Qt::LeftButton);
+  int motion = 0;
+  for (auto _ : state) {
+    ++motion;
+    const int step = motion % 200 < 100 ? motion % 200 : 200 - motion % 200;
+    send_mouse(canvas, QEvent::MouseMove, at(step), Qt::LeftButton);
+    QGuiApplication::sync();
+  }
+  send_mouse(canvas, QEvent::MouseButtonRelease, at(0), Qt::NoButton);
+  state.counters["paints_per_motion"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EditorDragMotion)
+    ->ArgNames({"width", "height"})
+    ->Args({1600, 900})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 // A move drag of 100 pointer motions with the Select pointer: the room as it
 // will be is drawn on each motion, and the release is one undoable step. The
