@@ -40,8 +40,8 @@ void SettledFrameWatch::check() {
 }
 
 std::string settled_frame_report() {
-  const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
+  const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
                        .count();
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);

@@ -29,8 +29,9 @@ class SettledFrameWatch : public QObject {
   bool check_posted_ = false;
 };
 
-// "settled-frame MONOTONIC_NS PEAK_RSS_KIB": when the frame appeared on the
-// steady clock (which every process shares) and the process's peak memory.
+// "settled-frame EPOCH_MICROSECONDS PEAK_RSS_KIB": when the frame appeared
+// (wall clock, comparable with the shell's $EPOCHREALTIME) and the process's
+// peak memory.
 std::string settled_frame_report();
 
 }  // namespace brakmoor

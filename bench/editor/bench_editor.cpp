@@ -12,6 +12,7 @@
 
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
+#include "export/room_check.hpp"
 #include "model/constants.hpp"
 #include "render/images/tile_images.hpp"
 #include "ui/canvas_widget.hpp"
@@ -167,13 +168,18 @@ void BM_EditorDragMotion(benchmark::State& state) {
   const auto at = [&](int step) {
     return QPoint(static_cast<int>((45 + step * 14) * scale.x()), static_cast<int>((60 + step * 8) * scale.y()));
   };
+  const bool x_server = QGuiApplication::platformName() == QLatin1String("xcb");
   send_mouse(canvas, QEvent::MouseButtonPress, at(0), Qt::LeftButton);
   int motion = 0;
   for (auto _ : state) {
     ++motion;
     const int step = motion % 200 < 100 ? motion % 200 : 200 - motion % 200;
+    const int painted = counter.paints;
     send_mouse(canvas, QEvent::MouseMove, at(step), Qt::LeftButton);
-    QGuiApplication::sync();
+    // The event loop until the motion's repaint is done, then the server
+    // until it has put the frame on the screen.
+    for (int turn = 0; turn < 100 && counter.paints == painted; ++turn) QCoreApplication::processEvents();
+    if (x_server) QGuiApplication::sync();
   }
   send_mouse(canvas, QEvent::MouseButtonRelease, at(0), Qt::NoButton);
   state.counters["paints_per_motion"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
@@ -226,15 +232,20 @@ BENCHMARK(BM_EditorMoveDrag)->Unit(benchmark::kMillisecond);
 // one-cell walls), with everything that follows it: the object list's
 // update, the render pass and the window's repaint. Each iteration adds an
 // object in the middle and undoes it: two edits.
+// Room 0 holding `count` one-cell walls, row after row over the grid.
+Pyramid large_room(int count) {
+  Pyramid pyramid = Pyramid::fresh();
+  ObjectList& room = pyramid.enter(0);
+  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
+  return pyramid;
+}
+
 void BM_EditorEditLargeRoom(benchmark::State& state) {
   EditorHarness harness;
   harness.fit_canvas(BENCH_CANVAS_SIZE);
   TileMapEditor& ed = harness.editor();
   const int count = static_cast<int>(state.range(0));
-  Pyramid pyramid = Pyramid::fresh();
-  ObjectList& room = pyramid.enter(0);
-  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
-  ed.replace_rooms(std::move(pyramid));
+  ed.replace_rooms(large_room(count));
   ed.object_listbox()->setCurrentRow(count / 2);
   QApplication::processEvents();
   for (auto _ : state) {
@@ -247,6 +258,14 @@ void BM_EditorEditLargeRoom(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_EditorEditLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The room check's share of one such edit: the status bar's check of the
+// whole room, which every edit of the room runs once.
+void BM_RoomCheckOfLargeRoom(benchmark::State& state) {
+  const Pyramid pyramid = large_room(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(check_room(0, pyramid.objects(0)));
+}
+BENCHMARK(BM_RoomCheckOfLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brakmoor::bench
