@@ -6,7 +6,7 @@
 // document's selection are kept equal both ways.
 
 #include <QAbstractListModel>
-#include <QListView>
+#include <QTableView>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,9 +43,13 @@ class ObjectListModel : public QAbstractListModel {
 inline constexpr const char* OBJECT_ROWS_MIME = "application/x-brakmoor-object-rows";
 
 // The list widget, with the few row helpers the editor and its tests use.
-class ObjectListView : public QListView {
+// A one-column table without headers or grid lines: its rows all have one
+// height, so inserting or removing a row costs the same in a room of ten
+// objects as in one of a hundred thousand, where a QListView lays out every
+// row again.
+class ObjectListView : public QTableView {
  public:
-  using QListView::QListView;
+  explicit ObjectListView(QWidget* parent = nullptr);
   // Rows of a room's list dropped before row `before` (the end when past it).
   std::function<void(std::int32_t room, std::vector<std::size_t> rows, std::size_t before)> rows_dropped;
   int count() const;
