@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
   brakmoor::TileMapEditor editor(root);
   std::unique_ptr<brakmoor::SettledFrameWatch> watch;
   if (qEnvironmentVariableIsSet("BRAKMOOR_REPORT_SETTLED_FRAME"))
-    watch = std::make_unique<brakmoor::SettledFrameWatch>(editor, [] {
-      std::cout << brakmoor::settled_frame_report() << std::endl;
+    watch = std::make_unique<brakmoor::SettledFrameWatch>(editor, [&editor] {
+      std::cout << brakmoor::settled_frame_report(editor) << std::endl;
     });
   if (!files.isEmpty()) editor.open_pyramid(files.front());
   return QApplication::exec();

@@ -39,13 +39,15 @@ void SettledFrameWatch::check() {
   settled();
 }
 
-std::string settled_frame_report() {
+std::string settled_frame_report(const TileMapEditor& editor) {
   const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
-  return "settled-frame " + std::to_string(now) + ' ' + std::to_string(usage.ru_maxrss);
+  const CanvasWidget* canvas = editor.canvas();
+  return "settled-frame " + std::to_string(now) + ' ' + std::to_string(usage.ru_maxrss) + ' ' +
+         std::to_string(canvas->width()) + 'x' + std::to_string(canvas->height());
 }
 
 }  // namespace brakmoor

@@ -29,9 +29,9 @@ class SettledFrameWatch : public QObject {
   bool check_posted_ = false;
 };
 
-// "settled-frame EPOCH_MICROSECONDS PEAK_RSS_KIB": when the frame appeared
-// (wall clock, comparable with the shell's $EPOCHREALTIME) and the process's
-// peak memory.
-std::string settled_frame_report();
+// "settled-frame EPOCH_MICROSECONDS PEAK_RSS_KIB WIDTHxHEIGHT": when the frame
+// appeared (wall clock, comparable with the shell's $EPOCHREALTIME), the
+// process's peak memory and the room canvas's size then.
+std::string settled_frame_report(const TileMapEditor& editor);
 
 }  // namespace brakmoor

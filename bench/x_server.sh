@@ -53,21 +53,24 @@ echo "== start-up to the settled first frame, Xvfb 1600 x 1000, openbox ($runs r
 start_server 1600x1000
 times=()
 peaks=()
+sizes=()
 for _ in $(seq "$runs"); do
   started=$EPOCHREALTIME
   exec {report}< <(BRAKMOOR_REPORT_SETTLED_FRAME=1 exec "$build/brakmoor-editor" 2>/dev/null)
   editor=$!
-  if ! read -r -t 10 -u "$report" word at peak || [ "$word" != settled-frame ]; then
+  if ! read -r -t 10 -u "$report" word at peak size || [ "$word" != settled-frame ]; then
     echo "the editor reported no settled frame" >&2
     exit 1
   fi
   kill "$editor" 2>/dev/null || true
   exec {report}<&-
+  sizes+=("$size")
   times+=("$(awk -v a="$started" -v b="$at" 'BEGIN {printf "%.1f", (b / 1e6 - a) * 1000}')")
   peaks+=("$(awk -v k="$peak" 'BEGIN {printf "%.1f", k / 1024}')")
   sleep 0.2
 done
 echo "times (ms): ${times[*]}"
+echo "canvas sizes at the settled frame: $(printf '%s\n' "${sizes[@]}" | sort | uniq -c | tr -s ' ' | tr '\n' ';')"
 printf 'median %s ms, peak memory median %s MiB\n' "$(printf '%s\n' "${times[@]}" | median)" \
   "$(printf '%s\n' "${peaks[@]}" | median)"
 stop_server
