@@ -62,7 +62,8 @@ void TileMapEditor::on_canvas_drag(QPoint position) {
     return;
   }
   if (triangle_points_.empty()) return;
-  render_and_draw();
+  // The room under the preview stays as it is; only the preview is drawn anew.
+  view_->clear_preview();
   draw_tool_preview(position);
 }
 
@@ -105,7 +106,7 @@ bool TileMapEditor::cancel_gesture() {
   if (select_->cancel()) return true;
   if (triangle_points_.empty()) return false;
   triangle_points_.clear();
-  render_and_draw();
+  view_->clear_preview();
   return true;
 }
 

@@ -3,13 +3,19 @@
 //
 //   brakmoor-editor [PYRAMID.json] [--original GAME.xex]
 //   brakmoor-editor --help | --version
+//
+// With BRAKMOOR_REPORT_SETTLED_FRAME set, the editor prints one line to
+// standard output when its first settled frame is on the screen (start-up
+// measurements, bench/x_server.sh): see app/settled_frame.hpp.
 
 #include <QApplication>
 #include <QMainWindow>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "app/editor_icon.hpp"
+#include "app/settled_frame.hpp"
 #include "app/start_files.hpp"
 #include "app/tile_map_editor.hpp"
 #include "model/version.hpp"
@@ -66,6 +72,11 @@ int main(int argc, char** argv) {
 
   QMainWindow root;
   brakmoor::TileMapEditor editor(root);
+  std::unique_ptr<brakmoor::SettledFrameWatch> watch;
+  if (qEnvironmentVariableIsSet("BRAKMOOR_REPORT_SETTLED_FRAME"))
+    watch = std::make_unique<brakmoor::SettledFrameWatch>(editor, [&editor] {
+      std::cout << brakmoor::settled_frame_report(editor) << std::endl;
+    });
   editor.open_start_files(start.files);
   return QApplication::exec();
 }

@@ -8,8 +8,8 @@
 #
 # Executables (in build-bench/bench, or $BRAKMOOR_BENCH_BUILD/bench):
 #   brakmoor_bench          rasteriser, export, pyramid files, tile images
-#   brakmoor_bench_editor   the editor's render pass and a drag, offscreen
-#   brakmoor_bench_startup  start-up to the first paint and peak memory,
+#   brakmoor_bench_editor   the editor's render pass, drags and edits, offscreen
+#   brakmoor_bench_startup  start-up to the settled first frame and peak memory,
 #                           each iteration in a fresh child process
 # JSON results go to build-bench/bench-results/.
 set -euo pipefail

@@ -5,7 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QFontMetricsF>
+#include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace brakmoor {
@@ -24,6 +27,39 @@ std::optional<QRect> hairline_strip(const CanvasWidget::Item& line, const QPen& 
   if (a.x() != b.x() && a.y() != b.y()) return std::nullopt;
   return QRect(a, b).normalized();
 }
+
+// How far past its geometry a pen can colour pixels.
+double pen_reach(const QPen& pen) {
+  if (pen.style() == Qt::NoPen) return 1;
+  return std::ceil(std::max(1.0, pen.widthF()) / 2) + 1;
+}
+
+QRect grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by).toAlignedRect(); }
+
+bool same_style(const CanvasWidget::ItemStyle& a, const CanvasWidget::ItemStyle& b) {
+  return a.pen == b.pen && a.brush == b.brush && a.text == b.text && a.font == b.font;
+}
+
+bool styled(CanvasWidget::ItemKind kind) {
+  return kind == CanvasWidget::ItemKind::line || kind == CanvasWidget::ItemKind::rect ||
+         kind == CanvasWidget::ItemKind::text;
+}
+
+// An item's place as one number, for finding a deleted item put back out of order.
+std::uint64_t place_key(const CanvasWidget::Item& item) {
+  const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(item.p1.x() * 16)));
+  const auto y = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(item.p1.y() * 16)));
+  return (std::uint64_t{x} << 32) | y;
+}
+
+// Slanting lines are marked in pieces of about this many pixels, so that a
+// long diagonal does not mark the whole box it spans.
+constexpr double LINE_PIECE = 48;
+// Beyond this many separate rectangles, one box around them is repainted.
+constexpr std::size_t MANY_RECTANGLES = 128;
+// Deleted items kept for matching, and rectangles kept to repaint, at most:
+// beyond them a batch changes so much that matching no longer pays.
+constexpr std::size_t MANY_GONE = 4096;
 
 }  // namespace
 
@@ -53,6 +89,32 @@ std::uint32_t CanvasWidget::add_style(ItemStyle style) {
   return static_cast<std::uint32_t>(styles_.size() - 1);
 }
 
+void CanvasWidget::add_item(const Item& item) {
+  items_.push_back(item);
+  Item& added = items_.back();
+  if (puts_back(added)) return;
+  switch (added.kind) {
+    case ItemKind::image:
+    case ItemKind::faded_image: {
+      const QSizeF size = added.image->deviceIndependentSize();
+      added.area = QRectF(added.p1, size).toAlignedRect();
+      break;
+    }
+    case ItemKind::line:
+    case ItemKind::rect:
+      added.area = grown(QRectF(added.p1, added.p2).normalized(), pen_reach(styles_[added.style].pen));
+      break;
+    case ItemKind::text: {
+      const ItemStyle& style = styles_[added.style];
+      constexpr double half = 200;  // as painted: a box far larger than any label
+      const QRectF box(added.p1.x() - half, added.p1.y() - half, 2 * half, 2 * half);
+      added.area = grown(QFontMetricsF(style.font, this).boundingRect(box, Qt::AlignCenter, style.text), 1);
+      break;
+    }
+  }
+  damage_item(added, styles_);
+}
+
 void CanvasWidget::add_image(QPoint top_left, const QImage* image, Tags tags) {
   if (image == nullptr) return;
   Item item;
@@ -60,44 +122,53 @@ void CanvasWidget::add_image(QPoint top_left, const QImage* image, Tags tags) {
   item.tags = tags;
   item.p1 = top_left;
   item.image = image;
-  items_.push_back(item);
-  request_paint();
+  add_item(item);
 }
 
 void CanvasWidget::add_faded_image(QPoint top_left, const QImage* image, Tags tags) {
-  add_image(top_left, image, tags);
-  if (image != nullptr) items_.back().kind = ItemKind::faded_image;
+  if (image == nullptr) return;
+  Item item;
+  item.kind = ItemKind::faded_image;
+  item.tags = tags;
+  item.p1 = top_left;
+  item.image = image;
+  add_item(item);
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
-  items_.push_back({ItemKind::line, tags, from, to, nullptr, add_style({pen, Qt::NoBrush, {}, {}})});
-  request_paint();
+  add_item({ItemKind::line, tags, from, to, nullptr, add_style({pen, Qt::NoBrush, {}, {}}), {}});
 }
 
 void CanvasWidget::add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush,
                             Tags tags) {
-  items_.push_back({ItemKind::rect, tags, corner1, corner2, nullptr, add_style({pen, brush, {}, {}})});
-  request_paint();
+  add_item({ItemKind::rect, tags, corner1, corner2, nullptr, add_style({pen, brush, {}, {}}), {}});
 }
 
 void CanvasWidget::add_text(QPointF centre, const QString& text, const QFont& font,
                             const QColor& colour, Tags tags) {
-  items_.push_back(
-      {ItemKind::text, tags, centre, centre, nullptr, add_style({QPen(colour), Qt::NoBrush, font, text})});
-  request_paint();
+  add_item({ItemKind::text, tags, centre, centre, nullptr, add_style({QPen(colour), Qt::NoBrush, font, text}), {}});
 }
 
 void CanvasWidget::delete_all() {
+  // Deleted twice before the event loop runs: what the first batch took
+  // away is settled now, so the items kept for matching never pile up.
+  settle_gone();
+  gone_ = std::move(items_);
+  gone_styles_ = std::move(styles_);
+  gone_matched_.assign(gone_.size(), false);
   items_.clear();
   styles_.clear();
-  request_paint();
+  schedule_flush();
 }
 
 void CanvasWidget::delete_tag(Tag tag) {
   if (tag == NO_TAG) return;
   // The styles of deleted items stay until the next delete_all.
-  std::erase_if(items_, [tag](const Item& item) { return item.tags[0] == tag || item.tags[1] == tag; });
-  request_paint();
+  const auto tagged = [tag](const Item& item) { return item.tags[0] == tag || item.tags[1] == tag; };
+  const auto first = std::stable_partition(items_.begin(), items_.end(), [&](const Item& item) { return !tagged(item); });
+  if (first == items_.end()) return;
+  take_away(std::vector<Item>(first, items_.end()), styles_);
+  items_.erase(first, items_.end());
 }
 
 bool CanvasWidget::has_tag(const Item& item, std::string_view name) const {
@@ -111,21 +182,159 @@ std::vector<const CanvasWidget::Item*> CanvasWidget::items_tagged(std::string_vi
   return found;
 }
 
-void CanvasWidget::request_paint() {
-  // One request covers every change until the next paint.
-  if (paint_requested_) return;
-  paint_requested_ = true;
-  update();
+void CanvasWidget::take_away(std::vector<Item> items, const std::vector<ItemStyle>& styles) {
+  if (gone_.size() > MANY_GONE) settle_gone();
+  for (Item& item : items) {
+    if (styled(item.kind)) {
+      gone_styles_.push_back(styles[item.style]);
+      item.style = static_cast<std::uint32_t>(gone_styles_.size() - 1);
+    }
+    gone_.push_back(item);
+    gone_matched_.push_back(false);
+  }
+  gone_by_place_.clear();
+  schedule_flush();
+}
+
+bool CanvasWidget::puts_back(const Item& item) {
+  if (gone_.empty()) return false;
+  const auto same = [&](std::size_t i) {
+    const Item& old = gone_[i];
+    if (gone_matched_[i] || old.kind != item.kind || old.tags != item.tags || old.p1 != item.p1 ||
+        old.p2 != item.p2 || old.image != item.image)
+      return false;
+    return !styled(item.kind) || same_style(gone_styles_[old.style], styles_[item.style]);
+  };
+  const auto match = [&](std::size_t i) {
+    gone_matched_[i] = true;
+    gone_cursor_ = i + 1;
+    items_.back().area = gone_[i].area;
+    return true;
+  };
+  while (gone_cursor_ < gone_.size() && gone_matched_[gone_cursor_]) ++gone_cursor_;
+  if (gone_cursor_ < gone_.size() && same(gone_cursor_)) return match(gone_cursor_);
+  if (gone_by_place_.empty()) {
+    gone_by_place_.reserve(gone_.size());
+    for (std::size_t i = 0; i < gone_.size(); ++i) gone_by_place_.emplace_back(place_key(gone_[i]), i);
+    std::sort(gone_by_place_.begin(), gone_by_place_.end());
+  }
+  const std::uint64_t key = place_key(item);
+  for (auto it = std::lower_bound(gone_by_place_.begin(), gone_by_place_.end(), std::make_pair(key, std::size_t{0}));
+       it != gone_by_place_.end() && it->first == key; ++it)
+    if (same(it->second)) return match(it->second);
+  return false;
+}
+
+void CanvasWidget::damage_item(const Item& item, const std::vector<ItemStyle>& styles) {
+  if (item.kind == ItemKind::rect && styles[item.style].brush.style() == Qt::NoBrush) {
+    // An outline: its four sides only.
+    const QRectF box = QRectF(item.p1, item.p2).normalized();
+    const double reach = pen_reach(styles[item.style].pen);
+    damage(grown(QRectF(box.topLeft(), QSizeF(box.width(), 0)), reach));
+    damage(grown(QRectF(box.bottomLeft(), QSizeF(box.width(), 0)), reach));
+    damage(grown(QRectF(box.topLeft(), QSizeF(0, box.height())), reach));
+    damage(grown(QRectF(box.topRight(), QSizeF(0, box.height())), reach));
+    return;
+  }
+  if (item.kind == ItemKind::line && item.p1.x() != item.p2.x() && item.p1.y() != item.p2.y()) {
+    const QPointF step = item.p2 - item.p1;
+    const double length = std::hypot(step.x(), step.y());
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / LINE_PIECE)));
+    const double reach = pen_reach(styles[item.style].pen);
+    for (int i = 0; i < pieces; ++i)
+      damage(grown(QRectF(item.p1 + step * (double(i) / pieces), item.p1 + step * (double(i + 1) / pieces)).normalized(),
+                   reach));
+    return;
+  }
+  damage(item.area);
+}
+
+void CanvasWidget::settle_gone() {
+  const bool posted = flush_posted_;
+  flush_posted_ = true;  // the damage below goes with the flush already asked for
+  if (!damage_all_)
+    for (std::size_t i = 0; i < gone_.size(); ++i)
+      if (!gone_matched_[i]) damage_item(gone_[i], gone_styles_);
+  flush_posted_ = posted;
+  gone_.clear();
+  gone_styles_.clear();
+  gone_matched_.clear();
+  gone_cursor_ = 0;
+  gone_by_place_.clear();
+}
+
+void CanvasWidget::damage(const QRect& rect) {
+  if (damage_all_ || rect.isEmpty()) return;
+  if (damage_.size() >= MANY_GONE) {
+    // Changed all over: the whole canvas is painted again.
+    damage_everything();
+    return;
+  }
+  damage_.push_back(rect);
+  schedule_flush();
+}
+
+void CanvasWidget::schedule_flush() {
+  if (flush_posted_) return;
+  flush_posted_ = true;
+  QMetaObject::invokeMethod(this, [this] { flush_damage(); }, Qt::QueuedConnection);
+}
+
+void CanvasWidget::damage_everything() {
+  damage_all_ = true;
+  damage_.clear();
+  schedule_flush();
+}
+
+void CanvasWidget::set_opaque_area(const QRect& area) {
+  if (area == opaque_area_) return;
+  opaque_area_ = area;
+  damage_everything();
+}
+
+void CanvasWidget::flush_damage() {
+  settle_gone();
+  flush_posted_ = false;
+  if (damage_all_) {
+    damage_all_ = false;
+    update();
+    return;
+  }
+  if (damage_.empty()) return;
+  // Neighbouring pieces of one row (a row of tiles that changed) as one rectangle.
+  std::vector<QRect> runs;
+  QRect box;
+  for (const QRect& rect : damage_) {
+    box |= rect;
+    if (!runs.empty() && runs.back().top() == rect.top() && runs.back().height() == rect.height() &&
+        rect.left() <= runs.back().right() + 1 && rect.right() + 1 >= runs.back().left())
+      runs.back() |= rect;
+    else
+      runs.push_back(rect);
+  }
+  damage_.clear();
+  if (runs.size() > MANY_RECTANGLES) {
+    update(box);
+    return;
+  }
+  QRegion region;
+  for (const QRect& run : runs) region += run;
+  update(region);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
-  paint_requested_ = false;
+  const QRegion& region = event->region();
   QPainter painter(this);
-  painter.fillRect(event->rect(), background_);
+  // The background only where no opaque item lies over it.
+  for (const QRect& bare : opaque_area_.isEmpty() ? region : region.subtracted(opaque_area_))
+    painter.fillRect(bare, background_);
+  const QRect bounds = region.boundingRect();
+  const bool one_rectangle = region.rectCount() <= 1;
   // Faded images come in runs (a preview's tiles): the opacity changes only
   // where a run begins or ends.
   constexpr double FADED = 0.5;
   for (const Item& item : items_) {
+    if (!item.area.intersects(bounds) || (!one_rectangle && !region.intersects(item.area))) continue;
     const double opacity = item.kind == ItemKind::faded_image ? FADED : 1.0;
     if (painter.opacity() != opacity) painter.setOpacity(opacity);
     switch (item.kind) {

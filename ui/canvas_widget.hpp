@@ -5,6 +5,12 @@
 // at once or by tag. Tile images are referenced from the tile cache, not
 // copied, so the owner deletes the items before it regenerates the cache.
 //
+// Only what changed is painted again: an item deleted and then put back
+// as it was, where it was, before the event loop runs again costs no paint,
+// so an owner may delete everything and draw it anew; the widget asks Qt to
+// repaint the areas of the items that really came or went. Owners keep the
+// stacking order of their layers (tiles, then lines, then marks on top).
+//
 // The room canvas, both rulers and the room selector are such surfaces. The
 // widget reports pointer and size changes as signals.
 
@@ -16,6 +22,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -57,6 +64,7 @@ class CanvasWidget : public QWidget {
     QPointF p2;  // line, rect: second corner
     const QImage* image = nullptr;
     std::uint32_t style = 0;  // index into styles() for lines, rectangles and text
+    QRect area;  // every pixel the item can touch
   };
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
@@ -79,6 +87,13 @@ class CanvasWidget : public QWidget {
 
   void delete_all();
   void delete_tag(Tag tag);
+  // Paints everything anew at the next paint: the images the items refer
+  // to were made again (the tile size changed).
+  void damage_everything();
+  // The owner's promise that its items paint every pixel of `area` opaquely
+  // (a room's tiles), so the background is filled only around it. An empty
+  // area, the default, fills the background under everything.
+  void set_opaque_area(const QRect& area);
 
   const std::vector<Item>& items() const { return items_; }
   const std::vector<ItemStyle>& styles() const { return styles_; }
@@ -114,13 +129,39 @@ class CanvasWidget : public QWidget {
 
  private:
   std::uint32_t add_style(ItemStyle style);
-  void request_paint();
+  // Appends an item whose area is set; it is painted unless it puts back
+  // one just taken away.
+  void add_item(const Item& item);
+  // Keeps deleted items until the next flush, to match them with new ones.
+  void take_away(std::vector<Item> items, const std::vector<ItemStyle>& styles);
+  bool puts_back(const Item& item);
+  // Marks the deleted items no new item put back for repainting, and forgets them all.
+  void settle_gone();
+  // The rectangles to paint again when the item comes or goes: a thin
+  // outline or a slanting line marks only the pixels along it.
+  void damage_item(const Item& item, const std::vector<ItemStyle>& styles);
+  void damage(const QRect& rect);
+  void schedule_flush();
+  // After the changes of one turn of the event loop: asks Qt to repaint what changed.
+  void flush_damage();
 
   QColor background_;
   std::vector<Item> items_;
   std::vector<ItemStyle> styles_;
   std::vector<std::string> tag_names_;
-  bool paint_requested_ = false;
+  QRect opaque_area_;
+
+  // Deleted since the last flush, with their styles, and whether a new item
+  // put each back; `gone_cursor_` follows an owner that draws in its old order.
+  std::vector<Item> gone_;
+  std::vector<ItemStyle> gone_styles_;
+  std::vector<bool> gone_matched_;
+  std::size_t gone_cursor_ = 0;
+  // Gone items by place, made only when an item is put back out of order.
+  std::vector<std::pair<std::uint64_t, std::size_t>> gone_by_place_;
+  std::vector<QRect> damage_;
+  bool damage_all_ = false;
+  bool flush_posted_ = false;
 };
 
 }  // namespace brakmoor

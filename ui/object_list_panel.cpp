@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -153,14 +154,14 @@ std::optional<ObjectListView::DraggedRows> ObjectListView::dragged_rows(const QM
 }
 
 void ObjectListView::dragEnterEvent(QDragEnterEvent* event) {
-  if (!dragged_rows(event->mimeData())) return QListView::dragEnterEvent(event);
+  if (!dragged_rows(event->mimeData())) return QTableView::dragEnterEvent(event);
   event->setDropAction(Qt::MoveAction);
   event->accept();
 }
 
 void ObjectListView::dragMoveEvent(QDragMoveEvent* event) {
-  if (!dragged_rows(event->mimeData())) return QListView::dragMoveEvent(event);
-  QListView::dragMoveEvent(event);  // the drop indicator and the scrolling
+  if (!dragged_rows(event->mimeData())) return QTableView::dragMoveEvent(event);
+  QTableView::dragMoveEvent(event);  // the drop indicator and the scrolling
   event->setDropAction(Qt::MoveAction);
   event->accept();
 }
@@ -181,6 +182,21 @@ void ObjectListView::dropEvent(QDropEvent* event) {
   event->accept();
   setState(NoState);
   rows_dropped(dragged->room, std::move(dragged->rows), before);
+}
+
+ObjectListView::ObjectListView(QWidget* parent) : QTableView(parent) {
+  horizontalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // A list's row: the text's height and a little space.
+  constexpr int ROW_PADDING = 4;
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + ROW_PADDING);
+  setShowGrid(false);
+  setWordWrap(false);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int ObjectListView::count() const { return model() ? model()->rowCount() : 0; }
@@ -231,8 +247,6 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   };
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  // Rows of one height let the list lay out a room of any size at once.
-  view_->setUniformItemSizes(true);
   view_->setMinimumWidth(view_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * LIST_WIDTH_CHARS +
                          2 * view_->frameWidth());
 
@@ -279,6 +293,11 @@ ObjectListPanel::~ObjectListPanel() = default;
 
 void ObjectListPanel::on_change(const DocumentChange& change) {
   showing_ = true;
+  // A removed current row would hand the current mark to its neighbour,
+  // and the list would scroll to show it: the scroll position stays instead.
+  if (change.rows && change.rows->kind == RowChange::Kind::removed &&
+      view_->currentRow() == static_cast<int>(change.rows->first))
+    view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   model_->follow(change);
   showing_ = false;
   if (change.selection || change.objects_changed() || change.current_room) {

@@ -7,7 +7,7 @@
 // are grey, and a line marks where the next object will go in.
 
 #include <QAbstractListModel>
-#include <QListView>
+#include <QTableView>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,9 +56,13 @@ inline constexpr const char* INSERTION_MARK_COLOR = "#d4a800";
 inline constexpr const char* OBJECT_ROWS_MIME = "application/x-brakmoor-object-rows";
 
 // The list widget, with the few row helpers the editor and its tests use.
-class ObjectListView : public QListView {
+// A one-column table without headers or grid lines: its rows all have one
+// height, so inserting or removing a row costs the same in a room of ten
+// objects as in one of a hundred thousand, where a QListView lays out every
+// row again.
+class ObjectListView : public QTableView {
  public:
-  using QListView::QListView;
+  explicit ObjectListView(QWidget* parent = nullptr);
   // Rows of a room's list dropped before row `before` (the end when past it).
   std::function<void(std::int32_t room, std::vector<std::size_t> rows, std::size_t before)> rows_dropped;
   int count() const;

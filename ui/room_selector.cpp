@@ -20,7 +20,7 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   canvas_->setMouseTracking(false);
   QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
   document.subscribe([this](const DocumentChange& change) {
-    if (change.current_room || change.objects_changed()) draw_pyramid_selector();
+    if (change.current_room || change.pyramid_replaced || colours_changed(change.rooms)) draw_pyramid_selector();
   });
 }
 
@@ -29,7 +29,20 @@ std::optional<int> RoomSelector::room_at(QPoint position) const {
   return pick_room(position.x(), position.y(), canvas_->width());
 }
 
+bool RoomSelector::colours_changed(const std::vector<std::int32_t>& rooms) const {
+  // An edit recolours a square only when its room becomes empty or stops
+  // being so; other edits leave the selector as it is.
+  for (std::int32_t room : rooms)
+    if (room >= 0 && room <= MAX_ROOMS &&
+        drawn_colours_[static_cast<std::size_t>(room)] !=
+            square_colour(document_.pyramid(), room, document_.current_room()))
+      return true;
+  return false;
+}
+
 void RoomSelector::draw_pyramid_selector() {
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    drawn_colours_[static_cast<std::size_t>(room)] = square_colour(document_.pyramid(), room, document_.current_room());
   canvas_->delete_all();
   const double width = canvas_->width();
   if (!selector_drawable(width)) return;
@@ -41,7 +54,7 @@ void RoomSelector::draw_pyramid_selector() {
   const CanvasWidget::Tag warning_tag = canvas_->tag("room_warning");
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     const SquareBox square = room_square(room, width);
-    const std::string_view colour = square_colour(document_.pyramid(), room, document_.current_room());
+    const std::string_view colour = drawn_colours_[static_cast<std::size_t>(room)];
     const CanvasWidget::Tag room_tag = canvas_->tag("room_" + std::to_string(room));
     canvas_->add_rect({square.x1, square.y1}, {square.x2, square.y2}, outline, QBrush(colour_of(colour)),
                       {room_tag, square_tag});

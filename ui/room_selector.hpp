@@ -3,8 +3,13 @@
 // redraws itself when the current room changes or a room's emptiness or
 // problems may have changed, outlines the rooms with errors or warnings, and reports the room a press picks.
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <string_view>
+#include <vector>
 
+#include "model/constants.hpp"
 #include "model/document.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/rules/selector_rules.hpp"
@@ -27,9 +32,13 @@ class RoomSelector {
   std::optional<int> room_at(QPoint position) const;
 
  private:
+  // Whether a change of these rooms' lists gives a square another colour.
+  bool colours_changed(const std::vector<std::int32_t>& rooms) const;
+
   const Document& document_;
   std::function<RoomMark(int)> mark_of_;
   CanvasWidget* canvas_ = nullptr;
+  std::array<std::string_view, MAX_ROOMS + 1> drawn_colours_{};  // the squares' colours as drawn
 };
 
 }  // namespace brakmoor

@@ -8,6 +8,7 @@
 
 #include "model/constants.hpp"
 #include "render/room_render.hpp"
+#include "ui/event_hook.hpp"
 #include "ui/rules/canvas_tools.hpp"
 #include "ui/rules/ruler_rules.hpp"
 #include "ui/rules/view_rules.hpp"
@@ -64,7 +65,23 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
   const CanvasSize usable = canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH);
   container_->setMinimumSize(usable.width + COORDS_BAR_SIZE, usable.height + COORDS_BAR_SIZE);
   QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] { on_resize(); });
+  // The first frame already shows the tiles fitted to the canvas's real
+  // size; the debounce serves the resizes that follow.
+  first_paint_hook_ = new EventHook([this](QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+      canvas_->removeEventFilter(first_paint_hook_);
+      first_paint_hook_->deleteLater();
+      resize_job_->cancel();
+      perform_resize();
+    }
+    return false;
+  });
+  first_paint_hook_->setParent(canvas_);
+  canvas_->installEventFilter(first_paint_hook_);
 }
+
+// The hook calls into the view: it goes with it when the canvas outlives it.
+RoomView::~RoomView() { delete first_paint_hook_.data(); }
 
 void RoomView::set_options(const ViewOptions& options) {
   options_ = options;
@@ -89,15 +106,22 @@ void RoomView::render_preview(std::span<const RoomObject> objects, const ObjectS
 }
 
 void RoomView::draw_grid(const RoomGrid& grid) {
+  int drawn = 0;
   for (int row = 0; row < GRID_HEIGHT; ++row) {
     for (int column = 0; column < GRID_WIDTH; ++column) {
       ChunkId id = grid.at(row, column);
       if (id == NO_CHUNK) id = empty_chunk();
       // A piece missing from the cache leaves its cell undrawn.
-      if (const QImage* image = tile_cache_.image(id))
+      if (const QImage* image = tile_cache_.image(id)) {
         canvas_->add_image(QPoint(column * tile_width_, row * tile_height_), image);
+        ++drawn;
+      }
     }
   }
+  // The tiles are opaque: with every cell drawn, the background shows only
+  // right of and below the room.
+  const bool covered = drawn == GRID_WIDTH * GRID_HEIGHT;
+  canvas_->set_opaque_area(covered ? QRect(0, 0, GRID_WIDTH * tile_width_, GRID_HEIGHT * tile_height_) : QRect());
 }
 
 void RoomView::draw_other_levels(const RoomGrid& at_view_level, std::span<const RoomObject> objects) {
@@ -116,6 +140,11 @@ void RoomView::add_preview_objects(std::span<const RoomObject> objects) {
       if (grid.at(row, column) != NO_CHUNK)
         canvas_->add_faded_image(QPoint(column * tile_width_, row * tile_height_), tile_cache_.image(grid.at(row, column)),
                                  {canvas_->tag("preview"), CanvasWidget::NO_TAG});
+}
+
+void RoomView::clear_preview() {
+  canvas_->delete_tag(canvas_->tag("preview"));
+  canvas_->delete_tag(canvas_->tag("preview_outline"));
 }
 
 QPointF RoomView::pixel_of(double column, double row) const { return {column * tile_width_, row * tile_height_}; }
@@ -229,15 +258,19 @@ void RoomView::perform_resize() {
 }
 
 void RoomView::generate_all_tile_images() {
-  // The canvas refers to the cached images; drop its items before they go.
+  // The canvas refers to the cached images; drop its items before they go,
+  // and paint all of it again: the same images show new pixels.
   canvas_->delete_all();
+  canvas_->damage_everything();
   tile_cache_.generate(tile_width_, tile_height_, canvas_->devicePixelRatioF());
 }
 
-void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { canvas_->add_line(from, to, pen); }
+void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) {
+  canvas_->add_line(from, to, pen, {canvas_->tag("preview_outline"), CanvasWidget::NO_TAG});
+}
 
 void RoomView::add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen) {
-  canvas_->add_rect(corner1, corner2, pen, Qt::NoBrush);
+  canvas_->add_rect(corner1, corner2, pen, Qt::NoBrush, {canvas_->tag("preview_outline"), CanvasWidget::NO_TAG});
 }
 
 std::optional<Cell> RoomView::cell_at(QPoint position) const {

@@ -5,6 +5,7 @@
 // under it, the grid overlay and the selection highlight.
 
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "render/images/tile_images.hpp"
 #include "render/rasteriser.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/event_hook.hpp"
 #include "ui/one_shot_timer.hpp"
 #include "ui/rules/canvas_tools.hpp"
 #include "ui/rules/object_moves.hpp"
@@ -22,6 +24,7 @@
 class QGridLayout;
 
 namespace brakmoor {
+
 
 // The squares drawn on a selected object's resize handles, in pixels, and
 // how far from a handle's centre a press still takes it.
@@ -39,6 +42,7 @@ struct ViewOptions {
 class RoomView {
  public:
   RoomView(const Document& document, std::unique_ptr<OneShotTimer> resize_timer);
+  ~RoomView();
   RoomView(const RoomView&) = delete;
   RoomView& operator=(const RoomView&) = delete;
 
@@ -68,6 +72,8 @@ class RoomView {
   void perform_resize();
   void generate_all_tile_images();
 
+  // Takes away the preview of a drag (tiles and outline); the room stays.
+  void clear_preview();
   // The dashed preview of a drag in progress, drawn over the room.
   void add_preview_line(QPointF from, QPointF to, const QPen& pen);
   void add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen);
@@ -103,6 +109,7 @@ class RoomView {
   int tile_height_ = 24;
   bool handles_visible_ = false;
   std::unique_ptr<OneShotTimer> resize_job_;
+  QPointer<EventHook> first_paint_hook_;  // until the canvas is first painted
   QWidget* container_ = nullptr;
   QGridLayout* grid_ = nullptr;
   CanvasWidget* canvas_ = nullptr;

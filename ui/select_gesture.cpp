@@ -149,7 +149,7 @@ void SelectGesture::release(QPoint position) {
         const std::optional<std::size_t> lead = extend_ ? before_.lead() : std::nullopt;
         document_.select(ObjectSelection(std::move(inside), lead));
       }
-      view_.render_and_draw();  // the band goes
+      view_.clear_preview();  // the band goes
       return;
     }
     case Mode::none: return;
@@ -187,7 +187,7 @@ void SelectGesture::show_preview(std::vector<std::pair<std::size_t, RoomObject>>
 }
 
 void SelectGesture::show_band(Cell to) {
-  view_.render_and_draw();
+  view_.clear_preview();
   const CellBox band = band_between(start_, to);
   QPen pen(QColor("white"), 1);
   pen.setDashPattern({PREVIEW_DASH_ON, PREVIEW_DASH_OFF});

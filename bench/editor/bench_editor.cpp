@@ -6,13 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
+#include "export/room_check.hpp"
+#include "model/constants.hpp"
 #include "render/images/tile_images.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/rules/view_rules.hpp"
 
 namespace brakmoor::bench {
 namespace {
@@ -22,8 +26,8 @@ namespace {
 // draws the 67 grid lines and the highlight.
 class WorstCaseEditor {
  public:
-  explicit WorstCaseEditor(bool extras) {
-    harness_.fit_canvas(BENCH_CANVAS_SIZE);
+  explicit WorstCaseEditor(bool extras, QSize canvas = BENCH_CANVAS_SIZE) : canvas_(canvas) {
+    harness_.fit_canvas(canvas);
     TileMapEditor& ed = harness_.editor();
     ed.replace_rooms(worst_case_pyramid());
     ed.level_view_chooser()->setCurrentIndex(3);
@@ -38,12 +42,15 @@ class WorstCaseEditor {
   TileMapEditor& editor() { return harness_.editor(); }
   // Why the set-up is not what the benchmark means to measure, or nullptr.
   const char* fault() {
-    if (editor().tile_width() != 30 || editor().tile_height() != 36) return "the tiles are not 30 x 36";
+    const std::optional<int> fitted = tile_width_for_canvas(canvas_.width(), canvas_.height());
+    if (editor().tile_width() != fitted || editor().tile_height() != tile_height_for_width(*fitted))
+      return "the tiles do not fit the canvas";
     if (editor().level_view() != "Level 4") return "the view is not at level 4";
     return nullptr;
   }
 
  private:
+  QSize canvas_;
   EditorHarness harness_;
 };
 
@@ -142,6 +149,47 @@ void BM_EditorDrag(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorDrag)->Unit(benchmark::kMillisecond);
 
+// One pointer motion of a wall drag, as the user feels it: the motion event,
+// the event loop's repaint of what changed, and (on an X server) the server
+// done with the frame. The pointer goes to and fro along the room's diagonal
+// in 100 steps, so that every motion changes the preview. The canvas size
+// is given; bench/x_server.sh runs it with the window on Xvfb.
+void BM_EditorDragMotion(benchmark::State& state) {
+  const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  WorstCaseEditor view(false, size);
+  if (const char* fault = view.fault()) return state.SkipWithError(fault);
+  TileMapEditor& ed = view.editor();
+  CanvasWidget* canvas = ed.canvas();
+  ed.set_tool("rect", "wall");
+  QGuiApplication::sync();
+  PaintCounter counter;
+  canvas->installEventFilter(&counter);
+  const QPointF scale(size.width() / 1600.0, size.height() / 900.0);
+  const auto at = [&](int step) {
+    return QPoint(static_cast<int>((45 + step * 14) * scale.x()), static_cast<int>((60 + step * 8) * scale.y()));
+  };
+  const bool x_server = QGuiApplication::platformName() == QLatin1String("xcb");
+  send_mouse(canvas, QEvent::MouseButtonPress, at(0), Qt::LeftButton);
+  int motion = 0;
+  for (auto _ : state) {
+    ++motion;
+    const int step = motion % 200 < 100 ? motion % 200 : 200 - motion % 200;
+    const int painted = counter.paints;
+    send_mouse(canvas, QEvent::MouseMove, at(step), Qt::LeftButton);
+    // The event loop until the motion's repaint is done, then the server
+    // until it has put the frame on the screen.
+    for (int turn = 0; turn < 100 && counter.paints == painted; ++turn) QCoreApplication::processEvents();
+    if (x_server) QGuiApplication::sync();
+  }
+  send_mouse(canvas, QEvent::MouseButtonRelease, at(0), Qt::NoButton);
+  state.counters["paints_per_motion"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EditorDragMotion)
+    ->ArgNames({"width", "height"})
+    ->Args({1600, 900})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
+
 // A move drag of 100 pointer motions with the Select pointer: the room as it
 // will be is drawn on each motion, and the release is one undoable step. The
 // object grabbed is a 2 x 2 wall put on top of the room at cell (20, 12); the
@@ -184,15 +232,20 @@ BENCHMARK(BM_EditorMoveDrag)->Unit(benchmark::kMillisecond);
 // one-cell walls), with everything that follows it: the object list's
 // update, the render pass and the window's repaint. Each iteration adds an
 // object in the middle and undoes it: two edits.
+// Room 0 holding `count` one-cell walls, row after row over the grid.
+Pyramid large_room(int count) {
+  Pyramid pyramid = Pyramid::fresh();
+  ObjectList& room = pyramid.enter(0);
+  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
+  return pyramid;
+}
+
 void BM_EditorEditLargeRoom(benchmark::State& state) {
   EditorHarness harness;
   harness.fit_canvas(BENCH_CANVAS_SIZE);
   TileMapEditor& ed = harness.editor();
   const int count = static_cast<int>(state.range(0));
-  Pyramid pyramid = Pyramid::fresh();
-  ObjectList& room = pyramid.enter(0);
-  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
-  ed.replace_rooms(std::move(pyramid));
+  ed.replace_rooms(large_room(count));
   ed.object_listbox()->setCurrentRow(count / 2);
   QApplication::processEvents();
   for (auto _ : state) {
@@ -205,6 +258,14 @@ void BM_EditorEditLargeRoom(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_EditorEditLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The room check's share of one such edit: the status bar's check of the
+// whole room, which every edit of the room runs once.
+void BM_RoomCheckOfLargeRoom(benchmark::State& state) {
+  const Pyramid pyramid = large_room(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(check_room(0, pyramid.objects(0)));
+}
+BENCHMARK(BM_RoomCheckOfLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brakmoor::bench

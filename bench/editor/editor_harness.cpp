@@ -30,10 +30,10 @@ class StillTimer : public OneShotTimer {
 };
 
 // Settings and recovery files of the benchmark runs stay out of the user's folders.
-EditorServices still_services() {
+EditorServices still_services(EditorHarness::Debounce debounce) {
   static QTemporaryDir state;
   EditorServices services;
-  services.resize_timer = std::make_unique<StillTimer>();
+  if (debounce == EditorHarness::Debounce::held) services.resize_timer = std::make_unique<StillTimer>();
   services.recovery_timer = std::make_unique<StillTimer>();
   services.settings_file = state.filePath(QStringLiteral("settings.ini"));
   services.recovery_folder = state.filePath(QStringLiteral("recovery"));
@@ -43,12 +43,13 @@ EditorServices still_services() {
 }  // namespace
 
 void prepare_offscreen_platform() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QByteArray chosen = qgetenv("BRAKMOOR_BENCH_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", chosen.isEmpty() ? QByteArray("offscreen") : chosen);
   qInstallMessageHandler(quiet_platform_warnings);
 }
 
-EditorHarness::EditorHarness()
-    : editor_(std::make_unique<TileMapEditor>(root_, still_services())) {}
+EditorHarness::EditorHarness(Debounce debounce)
+    : editor_(std::make_unique<TileMapEditor>(root_, still_services(debounce))) {}
 
 void EditorHarness::fit_canvas(QSize size) {
   editor_->canvas()->setFixedSize(size);

@@ -15,8 +15,10 @@ class QAction;
 
 namespace brakmoor::bench {
 
-// Selects the offscreen platform and silences its warning about window hints
-// it cannot pass on. Call before the QApplication is made.
+// Selects the offscreen platform, or the one BRAKMOOR_BENCH_PLATFORM names
+// ("xcb": the window on the X server of DISPLAY, bench/x_server.sh), and
+// silences the offscreen platform's warning about window hints it cannot
+// pass on. Call before the QApplication is made.
 void prepare_offscreen_platform();
 
 // The tile area of the benchmarks: 1600 x 900 pixels gives tiles of 30 x 36.
@@ -24,8 +26,12 @@ inline constexpr QSize BENCH_CANVAS_SIZE{1600, 900};
 
 class EditorHarness {
  public:
+  // Whether the resize debounce is held still (the benchmarks fit the tiles
+  // themselves) or runs on Qt's timer as in the editor.
+  enum class Debounce { held, running };
+
   // Constructs the editor (its whole start-up) on its own main window.
-  EditorHarness();
+  explicit EditorHarness(Debounce debounce = Debounce::held);
   TileMapEditor& editor() { return *editor_; }
   QMainWindow& root() { return root_; }
 

@@ -1,5 +1,7 @@
-// Start-up of the editor to its first painted frame, and the editor's peak
-// memory with the full pyramid loaded. Every iteration starts this program
+// Start-up of the editor to its settled first frame (the room canvas painted
+// with its tiles fitted to the window's real size, the resize debounce
+// running as in the editor), and the editor's peak memory with the full
+// pyramid loaded. Every iteration starts this program
 // anew (fork and exec) in a child role, so each pays for loading the
 // libraries, a new QApplication, fonts and all, and the memory figure is that
 // fresh process's own peak.
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settled_frame.hpp"
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
 #include "model/pyramid_file.hpp"
@@ -29,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* FIRST_PAINT_ROLE = "--child-first-paint";
+constexpr const char* SETTLED_FRAME_ROLE = "--child-settled-frame";
 constexpr const char* PEAK_MEMORY_ROLE = "--child-peak-memory";
 constexpr int REPORT_FD = 3;  // where a child writes its report
 
@@ -84,30 +87,18 @@ ChildReport run_child(std::vector<std::string> arguments) {
   ::_exit(sent ? 0 : 1);
 }
 
-// Counts the paint events of the room canvas, whichever widget that is.
-class CanvasPaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("canvas")) ++paints;
-    return false;
-  }
-};
-
 // The child's start-up: the application, the editor's whole construction
 // (window, menus, tile images, room 0, view options) and the event loop until
-// the room canvas has been painted once.
-[[noreturn]] void first_paint_child(int argc, char** argv) {
+// the settled first frame has been painted.
+[[noreturn]] void settled_frame_child(int argc, char** argv) {
   prepare_offscreen_platform();
   QApplication app(argc, argv);
-  CanvasPaintCounter counter;
-  app.installEventFilter(&counter);
-  EditorHarness harness;
+  EditorHarness harness(EditorHarness::Debounce::running);
+  bool settled = false;
+  SettledFrameWatch watch(harness.editor(), [&settled] { settled = true; });
   QElapsedTimer waited;
   waited.start();
-  while (counter.paints == 0) {
+  while (!settled) {
     if (waited.elapsed() > 5000) ::_exit(1);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
@@ -134,20 +125,20 @@ class CanvasPaintCounter : public QObject {
   report_and_exit({steady_now_ns(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0});
 }
 
-// From the start of a new process of this program to the first painted
+// From the start of a new process of this program to the settled first
 // frame of the room canvas.
-void BM_EditorStartupToFirstPaint(benchmark::State& state) {
+void BM_EditorStartupToSettledFrame(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
     const std::int64_t started = steady_now_ns();
-    const ChildReport report = run_child({FIRST_PAINT_ROLE});
-    if (report.seconds < 0) return state.SkipWithError("the editor did not paint its canvas");
+    const ChildReport report = run_child({SETTLED_FRAME_ROLE});
+    if (report.seconds < 0) return state.SkipWithError("the editor did not settle its first frame");
     state.SetIterationTime(static_cast<double>(report.done_at_ns - started) * 1e-9);
     peak = report.peak_rss_mib;
   }
   state.counters["peak_rss_MiB"] = peak;
 }
-BENCHMARK(BM_EditorStartupToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorStartupToSettledFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The editor's peak memory, without (arg 0) and with (arg 1) the full
 // pyramid loaded; the time is that of the load and the paint.
@@ -178,7 +169,7 @@ BENCHMARK(BM_EditorPeakMemory)->ArgName("full_pyramid")->Arg(0)->Arg(1)->UseManu
 
 int main(int argc, char** argv) {
   using namespace brakmoor::bench;
-  if (argc >= 2 && std::strcmp(argv[1], FIRST_PAINT_ROLE) == 0) first_paint_child(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], SETTLED_FRAME_ROLE) == 0) settled_frame_child(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], PEAK_MEMORY_ROLE) == 0)
     peak_memory_child(argc, argv, argc >= 3 ? argv[2] : nullptr);
   benchmark::Initialize(&argc, argv);
