@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QPen>
 
-
 namespace brakmoor {
 
 namespace {
@@ -20,7 +19,7 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   canvas_->setMouseTracking(false);
   QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
   document.subscribe([this](const DocumentChange& change) {
-    if (change.current_room || change.pyramid_replaced || colours_changed(change.rooms)) draw_pyramid_selector();
+    if (change.current_room || change.pyramid_replaced || squares_changed(change.rooms)) draw_pyramid_selector();
   });
 }
 
@@ -29,20 +28,25 @@ std::optional<int> RoomSelector::room_at(QPoint position) const {
   return pick_room(position.x(), position.y(), canvas_->width());
 }
 
-bool RoomSelector::colours_changed(const std::vector<std::int32_t>& rooms) const {
+bool RoomSelector::squares_changed(const std::vector<std::int32_t>& rooms) const {
   // An edit recolours a square only when its room becomes empty or stops
-  // being so; other edits leave the selector as it is.
-  for (std::int32_t room : rooms)
-    if (room >= 0 && room <= MAX_ROOMS &&
-        drawn_colours_[static_cast<std::size_t>(room)] !=
-            square_colour(document_.pyramid(), room, document_.current_room()))
+  // being so, and marks it only when its problems come or go; other edits
+  // leave the selector as it is.
+  for (std::int32_t room : rooms) {
+    if (room < 0 || room > MAX_ROOMS) continue;
+    const auto at = static_cast<std::size_t>(room);
+    if (drawn_colours_[at] != square_colour(document_.pyramid(), room, document_.current_room()) ||
+        drawn_marks_[at] != mark_of(room))
       return true;
+  }
   return false;
 }
 
 void RoomSelector::draw_pyramid_selector() {
-  for (int room = 0; room <= MAX_ROOMS; ++room)
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
     drawn_colours_[static_cast<std::size_t>(room)] = square_colour(document_.pyramid(), room, document_.current_room());
+    drawn_marks_[static_cast<std::size_t>(room)] = mark_of(room);
+  }
   canvas_->delete_all();
   const double width = canvas_->width();
   if (!selector_drawable(width)) return;
@@ -58,7 +62,7 @@ void RoomSelector::draw_pyramid_selector() {
     const CanvasWidget::Tag room_tag = canvas_->tag("room_" + std::to_string(room));
     canvas_->add_rect({square.x1, square.y1}, {square.x2, square.y2}, outline, QBrush(colour_of(colour)),
                       {room_tag, square_tag});
-    if (const RoomMark mark = mark_of_ ? mark_of_(room) : RoomMark::none; mark != RoomMark::none) {
+    if (const RoomMark mark = drawn_marks_[static_cast<std::size_t>(room)]; mark != RoomMark::none) {
       const bool errors = mark == RoomMark::errors;
       const SquareBox box = mark_box(square);
       canvas_->add_rect({box.x1, box.y1}, {box.x2, box.y2},

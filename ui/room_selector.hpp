@@ -32,13 +32,15 @@ class RoomSelector {
   std::optional<int> room_at(QPoint position) const;
 
  private:
-  // Whether a change of these rooms' lists gives a square another colour.
-  bool colours_changed(const std::vector<std::int32_t>& rooms) const;
+  // Whether a change of these rooms' lists gives a square another colour or mark.
+  bool squares_changed(const std::vector<std::int32_t>& rooms) const;
+  RoomMark mark_of(int room) const { return mark_of_ ? mark_of_(room) : RoomMark::none; }
 
   const Document& document_;
   std::function<RoomMark(int)> mark_of_;
   CanvasWidget* canvas_ = nullptr;
   std::array<std::string_view, MAX_ROOMS + 1> drawn_colours_{};  // the squares' colours as drawn
+  std::array<RoomMark, MAX_ROOMS + 1> drawn_marks_{};             // and their marks
 };
 
 }  // namespace brakmoor
