@@ -20,6 +20,13 @@ QString text_of(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Shows or hides a row of the form. Qt lays the form out again on every
+// call, so a row is touched only when it really comes or goes: a selection
+// that moves between objects of one kind then changes only the fields' values.
+void show_row_of(QFormLayout& form, QWidget* field, bool visible) {
+  if (form.isRowVisible(field) != visible) form.setRowVisible(field, visible);
+}
+
 constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
 
 }  // namespace
@@ -157,7 +164,7 @@ void FieldEditorPanel::refresh() {
   refreshing_ = true;
   const std::optional<std::size_t> at = lead();
   const auto objects = document_.pyramid().objects(document_.current_room());
-  form_->setRowVisible(nothing_, !at);
+  show_row_of(*form_, nothing_, !at);
   const RoomObject* object = at ? &objects[*at] : nullptr;
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
 
@@ -183,17 +190,17 @@ void FieldEditorPanel::refresh() {
     }
     subtype_->setCurrentIndex(subtype_->findData(subtype));
   }
-  form_->setRowVisible(subtype_, object && kind != Kind::unknown);
+  show_row_of(*form_, subtype_, object && kind != Kind::unknown);
 
   const bool triangle = object && kind == Kind::triangle;
-  form_->setRowVisible(direction_, triangle);
+  show_row_of(*form_, direction_, triangle);
   if (triangle) direction_->setCurrentIndex(direction_->findData(text_of(object->dir.value_or(""))));
 
   const std::vector<FieldSpec> specs = object ? editable_fields(*object) : std::vector<FieldSpec>();
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
     FieldSpinBox* spin = spins_[i];
     const auto spec = std::find_if(specs.begin(), specs.end(), [&](const FieldSpec& s) { return s.field == NUMBER_FIELDS[i]; });
-    form_->setRowVisible(spin, spec != specs.end());
+    show_row_of(*form_, spin, spec != specs.end());
     if (spec == specs.end()) continue;
     if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) label->setText(text_of(spec->label) + ':');
     spin->setRange(spec->range.min, std::max(spec->range.min, spec->range.max));
@@ -212,9 +219,9 @@ void FieldEditorPanel::refresh() {
     spin->setValue(value ? *value + spec->shown_offset : spin->minimum());
   }
 
-  form_->setRowVisible(script_, object != nullptr);
-  form_->setRowVisible(bytes_, object != nullptr);
-  form_->setRowVisible(room_bytes_, object != nullptr);
+  show_row_of(*form_, script_, object != nullptr);
+  show_row_of(*form_, bytes_, object != nullptr);
+  show_row_of(*form_, room_bytes_, object != nullptr);
   if (object) {
     script_->setText(QString::fromStdString(format_object_as_string(*object)));
     LineCompiler compiler;
