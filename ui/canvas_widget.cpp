@@ -116,23 +116,11 @@ void CanvasWidget::add_item(const Item& item) {
 }
 
 void CanvasWidget::add_image(QPoint top_left, const QImage* image, Tags tags) {
-  if (image == nullptr) return;
-  Item item;
-  item.kind = ItemKind::image;
-  item.tags = tags;
-  item.p1 = top_left;
-  item.image = image;
-  add_item(item);
+  if (image != nullptr) add_item({ItemKind::image, tags, top_left, {}, image, {}, {}});
 }
 
 void CanvasWidget::add_faded_image(QPoint top_left, const QImage* image, Tags tags) {
-  if (image == nullptr) return;
-  Item item;
-  item.kind = ItemKind::faded_image;
-  item.tags = tags;
-  item.p1 = top_left;
-  item.image = image;
-  add_item(item);
+  if (image != nullptr) add_item({ItemKind::faded_image, tags, top_left, {}, image, {}, {}});
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
