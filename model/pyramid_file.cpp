@@ -119,9 +119,8 @@ std::string compact_json(const Json& value) {
 
 RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   RoomObject object;
-  object.order.reserve(fields.size());
   // More members than there are known fields: some are extras.
-  if (fields.size() > static_cast<std::size_t>(Field::extra)) object.extras.reserve(fields.size());
+  if (fields.size() > static_cast<std::size_t>(Field::extra)) object.reserve_extras(fields.size());
   for (auto& [name, field_value] : fields) {
     Field field = field_by_name(name);
     switch (field) {
@@ -141,9 +140,8 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
         break;
       }
       case Field::extra:
-        object.order.push_back({Field::extra, static_cast<std::uint32_t>(object.extras.size())});
         // Kept as compact ASCII JSON, which the writer only has to indent.
-        object.extras.push_back({std::move(name), compact_json(field_value)});
+        object.add_extra(std::move(name), compact_json(field_value));
         break;
       default: {
         bool fits = false;
@@ -167,7 +165,7 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   };
   require(Field::type);
   // The kind is looked up once; the object keeps its type's text for the round trip.
-  const Kind kind = kind_of_type(*object.type);
+  const Kind kind = kind_of(object);
   if (kind == Kind::unknown) return object;
   const KindRow& row = kind_row(kind);
   for (Field field : {Field::subtype, Field::x, Field::y, Field::w, Field::h, Field::dir, Field::size})
@@ -487,24 +485,9 @@ void append_extra_value(std::string& out, std::string_view compact) {
 }
 
 void append_object(std::string& out, const RoomObject& o) {
-  // Present known fields missing from the order go after it, in field order.
-  std::vector<FieldSlot> slots = o.order;
-  for (int f = 0; f < static_cast<int>(Field::extra); ++f) {
-    Field field = static_cast<Field>(f);
-    bool listed = false;
-    for (const auto& s : o.order) listed = listed || s.field == field;
-    if (o.has(field) && !listed) slots.push_back({field, 0});
-  }
-  if (slots.empty()) {
-    out += "    {}";
-    return;
-  }
-  out += "    {\n";
   bool first = true;
-  for (const auto& slot : slots) {
-    if (slot.field == Field::extra && slot.extra_index >= o.extras.size()) continue;
-    if (slot.field != Field::extra && !o.has(slot.field)) continue;
-    if (!first) out += ",\n";
+  o.for_each_field([&](FieldSlot slot) {
+    out += first ? "    {\n" : ",\n";
     first = false;
     switch (slot.field) {
       case Field::type: append_field(out, "type"), append_json_string(out, *o.type); break;
@@ -515,18 +498,16 @@ void append_object(std::string& out, const RoomObject& o) {
       case Field::w: append_field(out, "w"), append_int(out, *o.w); break;
       case Field::h: append_field(out, "h"), append_int(out, *o.h); break;
       case Field::size: append_field(out, "size"), append_int(out, *o.size); break;
-      case Field::target_room:
-        append_field(out, "target_room"), append_int(out, *o.target_room);
-        break;
+      case Field::target_room: append_field(out, "target_room"), append_int(out, *o.target_room); break;
       case Field::extra: {
-        const ExtraField& extra = o.extras[slot.extra_index];
+        const ExtraField& extra = o.extras()[slot.extra_index];
         append_field(out, extra.name);
         append_extra_value(out, extra.json);
         break;
       }
     }
-  }
-  out += "\n    }";
+  });
+  out += first ? "    {}" : "\n    }";
 }
 
 }  // namespace
