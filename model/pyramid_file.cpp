@@ -525,8 +525,15 @@ Pyramid parse_pyramid(std::string_view text) {
 
 std::string format_pyramid(const Pyramid& pyramid) {
   if (pyramid.rooms().empty()) return "{}";
+  // Room by room the text would grow by doubling, and for a large pyramid
+  // hold its last two sizes at once. Enough for objects of every known field
+  // is reserved at once instead: the pages the text never reaches are never
+  // handed to the process.
+  constexpr std::size_t ROOM_BYTES = 24, OBJECT_BYTES = 200;
+  std::size_t objects = 0;
+  for (const auto& room : pyramid.rooms()) objects += room.objects.size();
   std::string out;
-  out.reserve(64 * pyramid.size() + 160 * 10);
+  out.reserve(ROOM_BYTES * pyramid.size() + OBJECT_BYTES * objects);
   out += '{';
   bool first_room = true;
   for (const auto& room : pyramid.rooms()) {
