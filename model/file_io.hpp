@@ -14,6 +14,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/descriptor.hpp"
 
 namespace brakmoor {
 
@@ -55,6 +58,22 @@ struct FileContents {
 FileContents read_file(const std::filesystem::path& path);
 // The bytes of read_file.
 std::string read_whole_file(const std::filesystem::path& path);
+
+// A regular file read block by block, as read_file reads it whole: for
+// reading a large file without holding it. Throws FileError.
+class FileBlocks {
+ public:
+  static constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+  explicit FileBlocks(const std::filesystem::path& path, std::size_t block_bytes = BLOCK_BYTES);
+  // The next bytes of the file; empty at its end. Valid until the next call.
+  std::string_view next();
+
+ private:
+  Descriptor fd_;
+  std::string name_;  // as messages show it
+  std::vector<char> buffer_;
+  std::size_t read_ = 0;
+};
 
 // Reads standard input to its end, whatever it is (a pipe, a terminal, a
 // file), and refuses it beyond MAX_FILE_BYTES. Throws FileError.

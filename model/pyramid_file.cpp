@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,33 +32,91 @@ std::string place(std::int32_t room, std::size_t index) {
   return "room " + std::to_string(room) + ", object " + std::to_string(index + 1);
 }
 
-// One pass over the text before it is parsed. Deeper nesting than
-// kMaxNesting is refused. So is a NUL byte: JSON allows none, neither between
-// values nor in strings, and the parser would take one for the end of the text
-// and ignore whatever follows it.
-void check_text(std::string_view text) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\0')
-      refuse("the file is not valid JSON: a NUL byte at byte " + std::to_string(i + 1));
-    if (in_string) {
-      if (c == '\\') {
-        if (i + 1 < text.size() && text[i + 1] != '\0') ++i;
+// One pass over the text before the parser reads it, block by block. Deeper
+// nesting than kMaxNesting is refused. So is a NUL byte: JSON allows none,
+// neither between values nor in strings, and the parser would take one for
+// the end of the text and ignore whatever follows it.
+class TextCheck {
+ public:
+  void check(std::string_view block) {
+    for (const char c : block) {
+      ++bytes_;
+      if (c == '\0') refuse("the file is not valid JSON: a NUL byte at byte " + std::to_string(bytes_));
+      if (escaped_) {
+        escaped_ = false;
+      } else if (in_string_) {
+        if (c == '\\')
+          escaped_ = true;
+        else if (c == '"')
+          in_string_ = false;
       } else if (c == '"') {
-        in_string = false;
+        in_string_ = true;
+      } else if (c == '[' || c == '{') {
+        if (++depth_ > kMaxNesting)
+          refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+      } else if (c == ']' || c == '}') {
+        --depth_;
       }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting)
-        refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
-    } else if (c == ']' || c == '}') {
-      --depth;
     }
   }
-}
+
+ private:
+  std::size_t bytes_ = 0;
+  int depth_ = 0;
+  bool in_string_ = false;
+  bool escaped_ = false;  // the character after a backslash in a string
+};
+
+// The text of a file as the parser reads it, one block after another, each
+// checked before the parser sees it. `NextBlock` gives the next block, or an
+// empty one at the end.
+template <typename NextBlock>
+class CheckedBlocks {
+ public:
+  explicit CheckedBlocks(NextBlock next) : next_(std::move(next)) {}
+
+  // An input iterator over the text; the default one is its end.
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Iterator() = default;
+    explicit Iterator(CheckedBlocks* blocks) : blocks_(blocks) {}
+    const char& operator*() const { return *blocks_->at_; }
+    Iterator& operator++() {
+      ++blocks_->at_;
+      return *this;
+    }
+    // Compared only with the end, by the parser, before every character.
+    friend bool operator==(const Iterator& it, const Iterator& /*end*/) { return it.at_end(); }
+
+   private:
+    bool at_end() const { return blocks_->at_ == blocks_->end_ && !blocks_->refill(); }
+
+    CheckedBlocks* blocks_ = nullptr;
+  };
+
+  Iterator begin() { return Iterator(this); }
+  Iterator end() { return Iterator(); }
+
+ private:
+  bool refill() {
+    const std::string_view block = next_();
+    check_.check(block);
+    at_ = block.data();
+    end_ = block.data() + block.size();
+    return !block.empty();
+  }
+
+  NextBlock next_;
+  TextCheck check_;
+  const char* at_ = nullptr;
+  const char* end_ = nullptr;
+};
 
 // A room name: optional white space, an optional sign, ASCII digits (leading
 // zeros allowed), optional white space; within the 32-bit signed range.
@@ -512,15 +571,31 @@ void append_object(std::string& out, const RoomObject& o) {
 
 }  // namespace
 
-Pyramid parse_pyramid(std::string_view text) {
-  check_text(text);
+namespace {
+
+// Reads a pyramid from the blocks of its text.
+template <typename NextBlock>
+Pyramid parse_blocks(NextBlock next) {
+  CheckedBlocks<NextBlock> blocks(std::move(next));
   PyramidReader reader;
   try {
-    Json::sax_parse(text.begin(), text.end(), &reader);
+    Json::sax_parse(blocks.begin(), blocks.end(), &reader);
   } catch (const nlohmann::json::exception& e) {
     refuse("the file is not valid JSON: " + json_error_text(e));
   }
   return reader.result();
+}
+
+}  // namespace
+
+Pyramid parse_pyramid(std::string_view text) {
+  // The whole text as one block, checked whole before it is parsed.
+  bool given = false;
+  return parse_blocks([&]() -> std::string_view {
+    if (given) return {};
+    given = true;
+    return text;
+  });
 }
 
 std::string format_pyramid(const Pyramid& pyramid) {
@@ -559,7 +634,11 @@ std::string format_pyramid(const Pyramid& pyramid) {
 }
 
 Pyramid load_pyramid_file(const std::filesystem::path& path) {
-  return parse_pyramid(read_whole_file(path));
+  // Read block by block while it is parsed: the file's text is never held
+  // whole, and a new process touches a few pages for it instead of a
+  // buffer of the file's size.
+  FileBlocks file(path);
+  return parse_blocks([&] { return file.next(); });
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {
