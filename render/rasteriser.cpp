@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/known_texts.hpp"
 #include "model/object_kinds.hpp"
 #include "model/tile_keys.hpp"
 
@@ -220,8 +221,8 @@ constexpr std::array<Rule, KIND_COUNT + 1> RULE_OF_KIND = {
 static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::column &&
               RULE_OF_KIND[static_cast<std::size_t>(Kind::unknown)] == Rule::none);
 
-[[gnu::always_inline]] inline Rule rule_of(std::string_view type) {
-  return RULE_OF_KIND[static_cast<std::size_t>(kind_of_type(type))];
+[[gnu::always_inline]] inline Rule rule_of(const RoomObject& o) {
+  return RULE_OF_KIND[static_cast<std::size_t>(kind_of(o))];
 }
 
 // Items, enemies and doors: the tiles of the objects a copy leaves out. (A
@@ -448,9 +449,9 @@ void draw_object(Layer& layer, const RoomObject& o, Rule rule, int tile_number, 
 
 // An object drawn on its own, as a movable is when movables are drawn.
 void draw_alone(Layer& layer, const RoomObject& o, bool mirror) {
-  const Rule rule = rule_of(o.type_or_empty());
+  const Rule rule = rule_of(o);
   const Box box = box_of(o, rule, mirror);
-  const int tile = tile_index(o.subtype_or_empty());
+  const int tile = tile_of(o.subtype);
   if (!box.empty() && tile >= 0) draw_object(layer, o, rule, tile, box, mirror);
 }
 
@@ -558,12 +559,12 @@ class Compilation {
   bool draw_objects(std::size_t begin, std::size_t end) {
     for (std::size_t i = end; i-- > begin;) {
       const RoomObject& o = plan_.objects[i];
-      const Rule rule = rule_of(o.type_or_empty());
+      const Rule rule = rule_of(o);
       if (rule == Rule::none) continue;
       // Nothing of it shows, whatever its tile, when every cell it may write
       // is taken in every form.
       if (!may_show<PLAIN, MIRRORED>(o, rule)) continue;
-      const int tile = tile_index(o.subtype_or_empty());
+      const int tile = tile_of(o.subtype);
       if (tile < 0) continue;
       if (is_movable_tile(tile)) {
         add_entry({false, false, 0, i});
@@ -704,15 +705,19 @@ class Rasteriser {
     }
   }
 
+  static constexpr std::uint32_t LEVEL = known_text_id("level");
+  static constexpr std::uint32_t COPY = known_text_id("copy");
+  static constexpr std::uint32_t MIRRORED_COPY = known_text_id("copy_m");
+
   void find_specials(Plan& plan) {
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
       const RoomObject& o = plan.objects[i];
-      if (o.type_or_empty().size() != 7 || rule_of(o.type_or_empty()) != Rule::special) continue;
-      const std::string_view subtype = o.subtype_or_empty();
-      if (subtype == "level") {
+      if (kind_of(o) != Kind::special) continue;
+      const std::uint32_t subtype = o.subtype.id();
+      if (subtype == LEVEL) {
         plan.specials.push_back({i, Special::marker, false, o.target_room.value_or(1)});
-      } else if ((subtype == "copy" || subtype == "copy_m") && o.target_room && rooms_.holds(*o.target_room)) {
-        plan.specials.push_back({i, Special::copy, subtype == "copy_m", *o.target_room});
+      } else if ((subtype == COPY || subtype == MIRRORED_COPY) && o.target_room && rooms_.holds(*o.target_room)) {
+        plan.specials.push_back({i, Special::copy, subtype == MIRRORED_COPY, *o.target_room});
       } else {
         plan.specials.push_back({i, Special::other, false, 0});
       }
