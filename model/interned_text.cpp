@@ -24,7 +24,7 @@ class TextTable {
     // Number 0, the absent text, is no text: it is left out of the index.
     add_chunk();
     count_ = 1;
-    for (std::string_view text : KNOWN_TEXTS.subspan(1)) add(text);
+    for (std::size_t i = 1; i < KNOWN_TEXT_COUNT; ++i) add(KNOWN_TEXTS[i]);
   }
 
   std::uint32_t intern(std::string_view text) {

@@ -1,12 +1,11 @@
 #pragma once
 // The texts every text table starts with, so that they have fixed numbers:
-// the kinds' types from 1 in Kind order, then the tile keys and the
-// specials' subtypes not among them. An object's kind, tile and special are
+// the kinds' types from 1 in Kind order, then the tile keys, the specials'
+// subtypes and the triangles' dirs not among them. An object's kind, tile and special are
 // then found from its texts' numbers without reading the texts.
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "model/interned_text.hpp"
@@ -16,9 +15,10 @@
 namespace brakmoor {
 
 namespace known_texts_detail {
-inline constexpr std::array<std::string_view, 3> SPECIALS = {"copy", "copy_m", "level"};
+// The specials' subtypes and the triangles' dirs.
+inline constexpr std::array<std::string_view, 7> WORDS = {"copy", "copy_m", "level", "ul", "ur", "dl", "dr"};
 struct Known {
-  std::array<std::string_view, 1 + KIND_TYPES.size() + TILE_KEYS.size() + SPECIALS.size()> texts{};
+  std::array<std::string_view, 1 + KIND_TYPES.size() + TILE_KEYS.size() + WORDS.size()> texts{};
   std::size_t count = 1;  // number 0 is the absent text
   constexpr void add(std::string_view text) {
     for (std::size_t i = 1; i < count; ++i)
@@ -30,15 +30,18 @@ inline constexpr Known KNOWN = [] {
   Known known;
   for (std::string_view type : KIND_TYPES) known.add(type);
   for (std::string_view key : TILE_KEYS) known.add(key);
-  for (std::string_view special : SPECIALS) known.add(special);
+  for (std::string_view word : WORDS) known.add(word);
   return known;
 }();
 }  // namespace known_texts_detail
 
 // The known texts; the one at index 0 stands for the absent text.
 inline constexpr std::size_t KNOWN_TEXT_COUNT = known_texts_detail::KNOWN.count;
-inline constexpr std::span<const std::string_view> KNOWN_TEXTS{known_texts_detail::KNOWN.texts.data(),
-                                                               KNOWN_TEXT_COUNT};
+inline constexpr auto KNOWN_TEXTS = [] {
+  std::array<std::string_view, KNOWN_TEXT_COUNT> texts{};
+  for (std::size_t i = 0; i < KNOWN_TEXT_COUNT; ++i) texts[i] = known_texts_detail::KNOWN.texts[i];
+  return texts;
+}();
 
 // The number of a known text (0 for any other text).
 constexpr std::uint32_t known_text_id(std::string_view text) {

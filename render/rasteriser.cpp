@@ -209,7 +209,10 @@ struct TilePieces {
   }
 };
 
-TilePieces pieces_of(int tile) { return {piece_table()[static_cast<std::size_t>(tile)]}; }
+// Made before main, so that the loops below need no guard for it.
+const PieceTable& PIECES = piece_table();
+
+TilePieces pieces_of(int tile) { return {PIECES[static_cast<std::size_t>(tile)]}; }
 
 // The drawing rule an object's type selects.
 enum class Rule : std::uint8_t { none, rect, line, column, chain, ladder, block, door, triangle, special };
@@ -239,10 +242,26 @@ struct Triangle {
   Span rows, columns;  // the bounding box within the grid
 };
 
-bool has_letter(std::string_view text, char letter) {
+constexpr bool has_letter(std::string_view text, char letter) {
   for (char c : text)
     if (c == letter) return true;
   return false;
+}
+
+// Which way a triangle's legs go, from its dir: up with a 'u', left with an 'l'.
+struct Legs {
+  bool up, left;
+};
+// The legs of the known texts, so that the usual dirs are not read letter by letter.
+constexpr auto LEGS_OF_KNOWN_TEXT = [] {
+  std::array<Legs, KNOWN_TEXT_COUNT> legs{};
+  for (std::size_t i = 0; i < KNOWN_TEXT_COUNT; ++i)
+    legs[i] = {has_letter(KNOWN_TEXTS[i], 'u'), has_letter(KNOWN_TEXTS[i], 'l')};
+  return legs;
+}();
+Legs legs_of(const InternedText& dir) {
+  if (dir.id() < KNOWN_TEXT_COUNT) return LEGS_OF_KNOWN_TEXT[dir.id()];
+  return {has_letter(*dir, 'u'), has_letter(*dir, 'l')};
 }
 
 // The triangle of an object; nothing when a field is missing or it has no area.
@@ -250,8 +269,9 @@ std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
   if (!o.x || !o.y || !o.dir || !o.size) return std::nullopt;
   const i64 n = i64{*o.size} - 1;
   if (n == 0) return std::nullopt;  // three equal vertices: nothing to fill
-  const i64 down = has_letter(*o.dir, 'u') ? -1 : 1;
-  const i64 right = has_letter(*o.dir, 'l') ? -1 : 1;
+  const Legs legs = legs_of(o.dir);
+  const i64 down = legs.up ? -1 : 1;
+  const i64 right = legs.left ? -1 : 1;
   // Mirroring takes 39 - column of every vertex, which turns the horizontal leg round.
   const i64 x = mirror ? LAST_COLUMN - *o.x : *o.x;
   const i64 across = mirror ? -right : right;
