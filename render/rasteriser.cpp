@@ -608,6 +608,7 @@ class Compilation {
       const Box box = box_of(o, rule, false);  // turned round, the mirrored one lies there too
       return !box.empty() && !hidden(box);
     }
+    if (hidden_below(o)) return false;
     const Extent e = extent_of(o, rule);
     if (e.empty()) return false;
     const i64 top = std::max<i64>(e.top, 0), bottom = std::min(e.bottom, LAST_ROW), width = e.width;
@@ -627,6 +628,21 @@ class Compilation {
     for (i64 row = top; row <= bottom; ++row)
       if (bits & open_[static_cast<std::size_t>(row)]) return true;
     return false;
+  }
+
+  // A quick look at an object that is no triangle, before its extent is
+  // worked out: whether every cell it could write in either form is taken.
+  // It writes from row y - 1 (a door's wall piece) down, and, in the columns
+  // of open_, within x + min(0, w - 2) and x + max(w, 2) - 1, whatever its
+  // width (1, 2 or w) and mirroring. In a crowded room nearly every object
+  // is passed over here.
+  bool hidden_below(const RoomObject& o) const {
+    const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
+    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
+    if (top > LAST_ROW) return true;
+    const i64 left = std::max<i64>(x + std::min<i64>(0, stored - 2), 0);
+    const i64 right = std::min<i64>(x + std::max<i64>(stored, 2) - 1, LAST_COLUMN);
+    return left > right || (run(left, right) & open_from_[static_cast<std::size_t>(top)]) == 0;
   }
 
   // Whether every cell of `box` is taken in every form being compiled.
@@ -662,6 +678,13 @@ class Compilation {
       if (mirrored_ != nullptr) taken &= turned_round(mirrored_->own.taken()[r]);
       open_[r] = FULL_ROW & ~taken;
     }
+    // Rows above the changed ones change only while their union does.
+    for (i64 row = last; row >= 0; --row) {
+      const auto r = static_cast<std::size_t>(row);
+      const std::uint64_t from = open_[r] | (r == LAST_ROW ? 0 : open_from_[r + 1]);
+      if (row < first && from == open_from_[r]) break;
+      open_from_[r] = from;
+    }
   }
 
   // A stretch ends at an entry: a new one begins for every form still open.
@@ -681,6 +704,7 @@ class Compilation {
   Compiled* mirrored_;
   const int view_level_;
   Cells open_{};  // cells open in some form, the mirrored form's columns turned round
+  Cells open_from_{};  // the columns of open_ open in a row or any row below it
   std::size_t entry_count_ = 0;
 };
 
