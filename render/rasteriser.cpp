@@ -590,8 +590,12 @@ class Compilation {
         add_entry({false, false, 0, i});
         continue;
       }
-      if constexpr (PLAIN) draw_in(*plain_, o, rule, tile, false);
-      if constexpr (MIRRORED) draw_in(*mirrored_, o, rule, tile, true);
+      // The rows drawn in either form, noted once for both.
+      Span drawn{LAST_ROW + 1, -1};
+      auto note = [&](Span rows) { drawn = {std::min(drawn.first, rows.first), std::max(drawn.last, rows.last)}; };
+      if constexpr (PLAIN) note(draw_in(*plain_, o, rule, tile, false));
+      if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, tile, true));
+      if (!drawn.empty()) note_open_rows(drawn.first, drawn.last);
       if ((!PLAIN || plain_->own.full()) && (!MIRRORED || mirrored_->own.full())) return false;
     }
     return true;
@@ -653,19 +657,20 @@ class Compilation {
     return true;
   }
 
-  // Draws an object into one form, unless all its cells there are taken.
-  void draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+  // Draws an object into one form, unless all its cells there are taken;
+  // the rows it drew, empty when it drew none.
+  Span draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+    constexpr Span NONE{0, -1};
     if (rule == Rule::triangle) {  // its vertices worked out once
       const auto t = triangle_of(o, mirror);
-      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns)) return;
+      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns)) return NONE;
       draw_triangle(form.own, *t, pieces_of(tile));
-      note_open_rows(t->rows.first, t->rows.last);
-      return;
+      return t->rows;
     }
     const Box box = box_of(o, rule, mirror);
-    if (box.empty() || form.own.covers(box.rows, box.columns)) return;
+    if (box.empty() || form.own.covers(box.rows, box.columns)) return NONE;
     draw_object(form.own, o, rule, tile, box, mirror);
-    note_open_rows(box.rows.first, box.rows.last);
+    return box.rows;
   }
 
   // Notes the cells of rows [first, last] still open in some form, the
