@@ -5,9 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "bench/child_process.hpp"
+#include "bench/load_child.hpp"
 #include "bench/workloads.hpp"
 #include "export/game_file.hpp"
 #include "export/room_check.hpp"
@@ -113,6 +118,42 @@ void BM_LoadPyramidFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPyramidFile)->Unit(benchmark::kMillisecond);
 
+// The load as a user's session meets it: the first load of a new process,
+// with an empty heap and cold caches (each iteration starts this program
+// anew, which then measures its one load).
+void BM_LoadPyramidFileInNewProcess(benchmark::State& state) {
+  const TemporaryFile file("brakmoor-bench-cold-load");
+  save_pyramid_file(file.path(), ten_thousand_objects());
+  double cpu_seconds = 0;
+  for (auto _ : state) {
+    const auto report = run_child<LoadReport>({LOAD_CHILD_ROLE, file.path().string()});
+    if (!report) return state.SkipWithError("the loading process failed");
+    state.SetIterationTime(report->seconds);
+    cpu_seconds += report->cpu_seconds;
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu_seconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LoadPyramidFileInNewProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A million objects loaded in a new process: the memory they hold once
+// loaded, per object, and the process's peak while loading (the file's text
+// and the objects). The time is that of the load.
+void BM_LoadMillionObjectsMemory(benchmark::State& state) {
+  const TemporaryFile file("brakmoor-bench-million");
+  save_pyramid_file(file.path(), objects_in_rooms(10000));
+  for (auto _ : state) {
+    const auto report = run_child<LoadReport>({LOAD_CHILD_ROLE, file.path().string()});
+    if (!report) return state.SkipWithError("the loading process failed");
+    state.SetIterationTime(report->seconds);
+    state.counters["objects"] = static_cast<double>(report->objects);
+    state.counters["bytes_per_object"] =
+        static_cast<double>(report->resident_after - report->resident_before) / static_cast<double>(report->objects);
+    state.counters["peak_rss_MiB"] = report->peak_rss_mib;
+  }
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(file.path()));
+}
+BENCHMARK(BM_LoadMillionObjectsMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // One object of 100,000 fields (1.6 MB): the load stays linear in the
 // file's size, whatever the file's shape.
 void BM_LoadOneObjectOfManyFields(benchmark::State& state) {
@@ -154,4 +195,37 @@ void BM_ParsePyramid(benchmark::State& state) {
 BENCHMARK(BM_ParsePyramid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+// The bytes the process holds in memory now.
+std::int64_t resident_bytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<std::int64_t>(resident) * ::sysconf(_SC_PAGESIZE);
+}
+
+double cpu_now_seconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+void load_child(const char* file) {
+  LoadReport report;
+  report.resident_before = resident_bytes();
+  const double cpu_start = cpu_now_seconds();
+  const auto start = std::chrono::steady_clock::now();
+  const Pyramid pyramid = load_pyramid_file(file);
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report.cpu_seconds = cpu_now_seconds() - cpu_start;
+  report.resident_after = resident_bytes();
+  report.peak_rss_mib = peak_rss_mib();
+  for (const auto& room : pyramid.rooms()) report.objects += static_cast<std::int64_t>(room.objects.size());
+  report_and_exit(report);
+}
+
 }  // namespace brakmoor::bench

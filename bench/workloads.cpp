@@ -242,10 +242,12 @@ Pyramid full_pyramid(int per_room) {
   return pyramid;
 }
 
-Pyramid ten_thousand_objects() {
+Pyramid ten_thousand_objects() { return objects_in_rooms(100); }
+
+Pyramid objects_in_rooms(int per_room) {
   Pyramid pyramid = Pyramid::fresh();
   for (int room = 0; room < MAX_ROOMS; ++room)
-    pyramid.set_room(room, mixed_objects(100, static_cast<unsigned>(5000 + room), false));
+    pyramid.set_room(room, mixed_objects(per_room, static_cast<unsigned>(5000 + room), false));
   return pyramid;
 }
 

@@ -50,6 +50,9 @@ Pyramid full_pyramid(int per_room = 60);
 
 // Rooms 0 to 99 with 100 mixed objects each: 10,000 objects, room 100 empty.
 Pyramid ten_thousand_objects();
+// Rooms 0 to 99 with `per_room` mixed objects each, room 100 empty; the
+// first 100 of each room are those of ten_thousand_objects().
+Pyramid objects_in_rooms(int per_room);
 
 // The text of a pyramid file whose room 0 holds one object with `fields`
 // fields: its type, then extra fields "f0": 0, "f1": 1 and so on, the shape

@@ -95,12 +95,12 @@ void report_error(const std::string& message) { std::cerr << "brakmoor-cli: " <<
 
 namespace {
 
-// What a command reads, from a file or standard input; FileError and
-// PyramidFileError are reported and give nothing.
+// What a command reads from `path`; FileError and PyramidFileError are
+// reported and give nothing.
 template <typename Result, typename Read>
 std::optional<Result> read_or_report(const std::string& path, Read read) {
   try {
-    return read(path == STANDARD_STREAM ? read_standard_input() : read_file(path));
+    return read();
   } catch (const std::exception& e) {
     report_error(shown_argument(path) + ": " + e.what());
     return std::nullopt;
@@ -110,12 +110,16 @@ std::optional<Result> read_or_report(const std::string& path, Read read) {
 }  // namespace
 
 std::optional<Pyramid> load_pyramid_or_report(const std::string& path) {
-  return read_or_report<Pyramid>(path, [](const FileContents& contents) { return parse_pyramid(contents.bytes); });
+  return read_or_report<Pyramid>(path, [&] {
+    // A file is parsed while it is read, never held whole.
+    return path == STANDARD_STREAM ? parse_pyramid(read_standard_input().bytes) : load_pyramid_file(path);
+  });
 }
 
 std::optional<OriginalGame> load_original_or_report(const std::string& path) {
-  return read_or_report<OriginalGame>(path, [&](FileContents contents) {
-    return original_game_from(std::move(contents), "cannot use " + shown_argument(path));
+  return read_or_report<OriginalGame>(path, [&] {
+    return original_game_from(path == STANDARD_STREAM ? read_standard_input() : read_file(path),
+                              "cannot use " + shown_argument(path));
   });
 }
 

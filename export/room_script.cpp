@@ -115,8 +115,13 @@ std::string format_object_as_string(const RoomObject& object) {
 }
 
 std::string build_room_script(const Pyramid& pyramid) {
+  // Reserved once for lines of the usual length, instead of growing by
+  // doubling from a small size (longer lines grow it further).
+  constexpr std::size_t ROOM_BYTES = 10, LINE_BYTES = 16;
+  std::size_t objects = 0;
+  for (int room = 0; room <= MAX_ROOMS; ++room) objects += pyramid.objects(room).size();
   std::string script;
-  script.reserve(4096);
+  script.reserve(ROOM_BYTES * (MAX_ROOMS + 2) + LINE_BYTES * objects);
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     script += "room ";
     script += std::to_string(room);

@@ -35,6 +35,15 @@ std::string too_large(const std::string& name) {
          std::to_string(MAX_FILE_BYTES >> 20) + " MiB) that are read of a file";
 }
 
+// Reads up to `count` bytes, again after an interruption. Throws FileError.
+std::size_t read_some(int fd, char* into, std::size_t count, const std::string& name) {
+  for (;;) {
+    const ssize_t n = ::read(fd, into, count);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) throw FileError("cannot read " + name + ": " + std::strerror(errno));
+  }
+}
+
 // Reads to the end of the descriptor, refusing more than MAX_FILE_BYTES;
 // `expected` sizes the buffer. `name` names the input in messages.
 std::string read_to_end(int fd, std::size_t expected, const std::string& name) {
@@ -46,13 +55,9 @@ std::string read_to_end(int fd, std::size_t expected, const std::string& name) {
       if (used > MAX_FILE_BYTES) throw FileError(too_large(name));
       bytes.resize(std::min(2 * bytes.size() + 65536, MAX_FILE_BYTES + 1));
     }
-    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FileError("cannot read " + name + ": " + std::strerror(errno));
-    }
+    const std::size_t n = read_some(fd, bytes.data() + used, bytes.size() - used, name);
     if (n == 0) break;
-    used += static_cast<std::size_t>(n);
+    used += n;
   }
   if (used > MAX_FILE_BYTES) throw FileError(too_large(name));
   bytes.resize(used);
@@ -75,7 +80,11 @@ std::optional<FileIdentity> identity_of_descriptor(int fd) {
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-FileContents read_file(const fs::path& path) {
+namespace {
+
+// Opens a regular file for reading, refusing anything else and files of more
+// than MAX_FILE_BYTES; `size` is its size when opened.
+Descriptor open_regular_file(const fs::path& path, std::size_t& size) {
   // Anything but a regular file is refused before it is opened: opening a
   // FIFO waits for a writer, and opening some devices does something.
   struct stat st {};
@@ -92,9 +101,30 @@ FileContents read_file(const fs::path& path) {
   if (!fd) throw FileError(reason("cannot open", path, errno));
   if (::fstat(fd.get(), &st) != 0) throw FileError(reason("cannot read", path, errno));
   if (!S_ISREG(st.st_mode)) refuse_kind(st.st_mode);
-  const std::string name = shown_path(path);
-  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES) throw FileError(too_large(name));
-  return {read_to_end(fd.get(), static_cast<std::size_t>(st.st_size), name), identity_of_descriptor(fd.get())};
+  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES) throw FileError(too_large(shown_path(path)));
+  size = static_cast<std::size_t>(st.st_size);
+  return fd;
+}
+
+}  // namespace
+
+FileContents read_file(const fs::path& path) {
+  std::size_t size = 0;
+  const Descriptor fd = open_regular_file(path, size);
+  return {read_to_end(fd.get(), size, shown_path(path)), identity_of_descriptor(fd.get())};
+}
+
+FileBlocks::FileBlocks(const fs::path& path, std::size_t block_bytes)
+    : name_(shown_path(path)), buffer_(block_bytes) {
+  std::size_t size = 0;
+  fd_ = open_regular_file(path, size);
+}
+
+std::string_view FileBlocks::next() {
+  const std::size_t n = read_some(fd_.get(), buffer_.data(), buffer_.size(), name_);
+  read_ += n;
+  if (read_ > MAX_FILE_BYTES) throw FileError(too_large(name_));
+  return {buffer_.data(), n};
 }
 
 std::string read_whole_file(const fs::path& path) { return read_file(path).bytes; }

@@ -14,6 +14,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/descriptor.hpp"
 
 namespace brakmoor {
 
@@ -23,9 +26,10 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The most bytes a file may hold to be read: 128 MiB, more than twice a
-// pyramid file of a million objects (57 MB), against some 60 bytes an
-// object and a game that holds 20256 bytes of rooms.
+// The most bytes a file may hold to be read: 128 MiB, room for a pyramid
+// file of a million objects (57 MB of one-cell walls, 113 MB of objects of
+// every kind), against some 60 to 110 bytes an object and a game that holds
+// 20256 bytes of rooms.
 inline constexpr std::size_t MAX_FILE_BYTES = std::size_t{128} * 1024 * 1024;
 
 // Which file a name stands for: all names of one file, hard links and
@@ -55,6 +59,22 @@ struct FileContents {
 FileContents read_file(const std::filesystem::path& path);
 // The bytes of read_file.
 std::string read_whole_file(const std::filesystem::path& path);
+
+// A regular file read block by block, as read_file reads it whole: for
+// reading a large file without holding it. Throws FileError.
+class FileBlocks {
+ public:
+  static constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+  explicit FileBlocks(const std::filesystem::path& path, std::size_t block_bytes = BLOCK_BYTES);
+  // The next bytes of the file; empty at its end. Valid until the next call.
+  std::string_view next();
+
+ private:
+  Descriptor fd_;
+  std::string name_;  // as messages show it
+  std::vector<char> buffer_;
+  std::size_t read_ = 0;
+};
 
 // Reads standard input to its end, whatever it is (a pipe, a terminal, a
 // file), and refuses it beyond MAX_FILE_BYTES. Throws FileError.

@@ -220,8 +220,14 @@ inline Kind kind_of_type(std::string_view type) {
   if (kind == static_cast<std::uint8_t>(Kind::unknown)) return Kind::unknown;
   return kind_lookup::packed(type) == kind_lookup::PACKED[kind] ? static_cast<Kind>(kind) : Kind::unknown;
 }
-// The kind of an object, from its type.
-inline Kind kind_of(const RoomObject& object) { return kind_of_type(object.type_or_empty()); }
+// The number of the text of the first kind's type; the others follow in
+// Kind order (model/known_texts.hpp enters them so).
+inline constexpr std::uint32_t FIRST_KIND_TEXT_ID = 1;
+// The kind of an object, from its type's number.
+inline Kind kind_of(const RoomObject& object) {
+  const std::uint32_t k = object.type.id() - FIRST_KIND_TEXT_ID;
+  return k < KIND_COUNT ? static_cast<Kind>(k) : Kind::unknown;
+}
 
 // The row of a subtype among the kind's, or nullptr.
 const SubtypeRow* find_subtype(Kind kind, std::string_view subtype);

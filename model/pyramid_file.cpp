@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,33 +32,91 @@ std::string place(std::int32_t room, std::size_t index) {
   return "room " + std::to_string(room) + ", object " + std::to_string(index + 1);
 }
 
-// One pass over the text before it is parsed. Deeper nesting than
-// kMaxNesting is refused. So is a NUL byte: JSON allows none, neither between
-// values nor in strings, and the parser would take one for the end of the text
-// and ignore whatever follows it.
-void check_text(std::string_view text) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\0')
-      refuse("the file is not valid JSON: a NUL byte at byte " + std::to_string(i + 1));
-    if (in_string) {
-      if (c == '\\') {
-        if (i + 1 < text.size() && text[i + 1] != '\0') ++i;
+// One pass over the text before the parser reads it, block by block. Deeper
+// nesting than kMaxNesting is refused. So is a NUL byte: JSON allows none,
+// neither between values nor in strings, and the parser would take one for
+// the end of the text and ignore whatever follows it.
+class TextCheck {
+ public:
+  void check(std::string_view block) {
+    for (const char c : block) {
+      ++bytes_;
+      if (c == '\0') refuse("the file is not valid JSON: a NUL byte at byte " + std::to_string(bytes_));
+      if (escaped_) {
+        escaped_ = false;
+      } else if (in_string_) {
+        if (c == '\\')
+          escaped_ = true;
+        else if (c == '"')
+          in_string_ = false;
       } else if (c == '"') {
-        in_string = false;
+        in_string_ = true;
+      } else if (c == '[' || c == '{') {
+        if (++depth_ > kMaxNesting)
+          refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+      } else if (c == ']' || c == '}') {
+        --depth_;
       }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting)
-        refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
-    } else if (c == ']' || c == '}') {
-      --depth;
     }
   }
-}
+
+ private:
+  std::size_t bytes_ = 0;
+  int depth_ = 0;
+  bool in_string_ = false;
+  bool escaped_ = false;  // the character after a backslash in a string
+};
+
+// The text of a file as the parser reads it, one block after another, each
+// checked before the parser sees it. `NextBlock` gives the next block, or an
+// empty one at the end.
+template <typename NextBlock>
+class CheckedBlocks {
+ public:
+  explicit CheckedBlocks(NextBlock next) : next_(std::move(next)) {}
+
+  // An input iterator over the text; the default one is its end.
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Iterator() = default;
+    explicit Iterator(CheckedBlocks* blocks) : blocks_(blocks) {}
+    const char& operator*() const { return *blocks_->at_; }
+    Iterator& operator++() {
+      ++blocks_->at_;
+      return *this;
+    }
+    // Compared only with the end, by the parser, before every character.
+    friend bool operator==(const Iterator& it, const Iterator& /*end*/) { return it.at_end(); }
+
+   private:
+    bool at_end() const { return blocks_->at_ == blocks_->end_ && !blocks_->refill(); }
+
+    CheckedBlocks* blocks_ = nullptr;
+  };
+
+  Iterator begin() { return Iterator(this); }
+  Iterator end() { return Iterator(); }
+
+ private:
+  bool refill() {
+    const std::string_view block = next_();
+    check_.check(block);
+    at_ = block.data();
+    end_ = block.data() + block.size();
+    return !block.empty();
+  }
+
+  NextBlock next_;
+  TextCheck check_;
+  const char* at_ = nullptr;
+  const char* end_ = nullptr;
+};
 
 // A room name: optional white space, an optional sign, ASCII digits (leading
 // zeros allowed), optional white space; within the 32-bit signed range.
@@ -119,9 +178,8 @@ std::string compact_json(const Json& value) {
 
 RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   RoomObject object;
-  object.order.reserve(fields.size());
   // More members than there are known fields: some are extras.
-  if (fields.size() > static_cast<std::size_t>(Field::extra)) object.extras.reserve(fields.size());
+  if (fields.size() > static_cast<std::size_t>(Field::extra)) object.reserve_extras(fields.size());
   for (auto& [name, field_value] : fields) {
     Field field = field_by_name(name);
     switch (field) {
@@ -141,9 +199,8 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
         break;
       }
       case Field::extra:
-        object.order.push_back({Field::extra, static_cast<std::uint32_t>(object.extras.size())});
         // Kept as compact ASCII JSON, which the writer only has to indent.
-        object.extras.push_back({std::move(name), compact_json(field_value)});
+        object.add_extra(std::move(name), compact_json(field_value));
         break;
       default: {
         bool fits = false;
@@ -167,7 +224,7 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   };
   require(Field::type);
   // The kind is looked up once; the object keeps its type's text for the round trip.
-  const Kind kind = kind_of_type(*object.type);
+  const Kind kind = kind_of(object);
   if (kind == Kind::unknown) return object;
   const KindRow& row = kind_row(kind);
   for (Field field : {Field::subtype, Field::x, Field::y, Field::w, Field::h, Field::dir, Field::size})
@@ -487,24 +544,9 @@ void append_extra_value(std::string& out, std::string_view compact) {
 }
 
 void append_object(std::string& out, const RoomObject& o) {
-  // Present known fields missing from the order go after it, in field order.
-  std::vector<FieldSlot> slots = o.order;
-  for (int f = 0; f < static_cast<int>(Field::extra); ++f) {
-    Field field = static_cast<Field>(f);
-    bool listed = false;
-    for (const auto& s : o.order) listed = listed || s.field == field;
-    if (o.has(field) && !listed) slots.push_back({field, 0});
-  }
-  if (slots.empty()) {
-    out += "    {}";
-    return;
-  }
-  out += "    {\n";
   bool first = true;
-  for (const auto& slot : slots) {
-    if (slot.field == Field::extra && slot.extra_index >= o.extras.size()) continue;
-    if (slot.field != Field::extra && !o.has(slot.field)) continue;
-    if (!first) out += ",\n";
+  o.for_each_field([&](FieldSlot slot) {
+    out += first ? "    {\n" : ",\n";
     first = false;
     switch (slot.field) {
       case Field::type: append_field(out, "type"), append_json_string(out, *o.type); break;
@@ -515,37 +557,58 @@ void append_object(std::string& out, const RoomObject& o) {
       case Field::w: append_field(out, "w"), append_int(out, *o.w); break;
       case Field::h: append_field(out, "h"), append_int(out, *o.h); break;
       case Field::size: append_field(out, "size"), append_int(out, *o.size); break;
-      case Field::target_room:
-        append_field(out, "target_room"), append_int(out, *o.target_room);
-        break;
+      case Field::target_room: append_field(out, "target_room"), append_int(out, *o.target_room); break;
       case Field::extra: {
-        const ExtraField& extra = o.extras[slot.extra_index];
+        const ExtraField& extra = o.extras()[slot.extra_index];
         append_field(out, extra.name);
         append_extra_value(out, extra.json);
         break;
       }
     }
-  }
-  out += "\n    }";
+  });
+  out += first ? "    {}" : "\n    }";
 }
 
 }  // namespace
 
-Pyramid parse_pyramid(std::string_view text) {
-  check_text(text);
+namespace {
+
+// Reads a pyramid from the blocks of its text.
+template <typename NextBlock>
+Pyramid parse_blocks(NextBlock next) {
+  CheckedBlocks<NextBlock> blocks(std::move(next));
   PyramidReader reader;
   try {
-    Json::sax_parse(text.begin(), text.end(), &reader);
+    Json::sax_parse(blocks.begin(), blocks.end(), &reader);
   } catch (const nlohmann::json::exception& e) {
     refuse("the file is not valid JSON: " + json_error_text(e));
   }
   return reader.result();
 }
 
+}  // namespace
+
+Pyramid parse_pyramid(std::string_view text) {
+  // The whole text as one block, checked whole before it is parsed.
+  bool given = false;
+  return parse_blocks([&]() -> std::string_view {
+    if (given) return {};
+    given = true;
+    return text;
+  });
+}
+
 std::string format_pyramid(const Pyramid& pyramid) {
   if (pyramid.rooms().empty()) return "{}";
+  // Room by room the text would grow by doubling, and for a large pyramid
+  // hold its last two sizes at once. Enough for objects of every known field
+  // is reserved at once instead: the pages the text never reaches are never
+  // handed to the process.
+  constexpr std::size_t ROOM_BYTES = 24, OBJECT_BYTES = 200;
+  std::size_t objects = 0;
+  for (const auto& room : pyramid.rooms()) objects += room.objects.size();
   std::string out;
-  out.reserve(64 * pyramid.size() + 160 * 10);
+  out.reserve(ROOM_BYTES * pyramid.size() + OBJECT_BYTES * objects);
   out += '{';
   bool first_room = true;
   for (const auto& room : pyramid.rooms()) {
@@ -571,7 +634,11 @@ std::string format_pyramid(const Pyramid& pyramid) {
 }
 
 Pyramid load_pyramid_file(const std::filesystem::path& path) {
-  return parse_pyramid(read_whole_file(path));
+  // Read block by block while it is parsed: the file's text is never held
+  // whole, and a new process touches a few pages for it instead of a
+  // buffer of the file's size.
+  FileBlocks file(path);
+  return parse_blocks([&] { return file.next(); });
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {

@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/known_texts.hpp"
 #include "model/object_kinds.hpp"
 #include "model/tile_keys.hpp"
 
@@ -208,7 +209,10 @@ struct TilePieces {
   }
 };
 
-TilePieces pieces_of(int tile) { return {piece_table()[static_cast<std::size_t>(tile)]}; }
+// Made before main, so that the loops below need no guard for it.
+const PieceTable& PIECES = piece_table();
+
+TilePieces pieces_of(int tile) { return {PIECES[static_cast<std::size_t>(tile)]}; }
 
 // The drawing rule an object's type selects.
 enum class Rule : std::uint8_t { none, rect, line, column, chain, ladder, block, door, triangle, special };
@@ -220,8 +224,8 @@ constexpr std::array<Rule, KIND_COUNT + 1> RULE_OF_KIND = {
 static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::column &&
               RULE_OF_KIND[static_cast<std::size_t>(Kind::unknown)] == Rule::none);
 
-[[gnu::always_inline]] inline Rule rule_of(std::string_view type) {
-  return RULE_OF_KIND[static_cast<std::size_t>(kind_of_type(type))];
+[[gnu::always_inline]] inline Rule rule_of(const RoomObject& o) {
+  return RULE_OF_KIND[static_cast<std::size_t>(kind_of(o))];
 }
 
 // Items, enemies and doors: the tiles of the objects a copy leaves out. (A
@@ -238,10 +242,26 @@ struct Triangle {
   Span rows, columns;  // the bounding box within the grid
 };
 
-bool has_letter(std::string_view text, char letter) {
+constexpr bool has_letter(std::string_view text, char letter) {
   for (char c : text)
     if (c == letter) return true;
   return false;
+}
+
+// Which way a triangle's legs go, from its dir: up with a 'u', left with an 'l'.
+struct Legs {
+  bool up, left;
+};
+// The legs of the known texts, so that the usual dirs are not read letter by letter.
+constexpr auto LEGS_OF_KNOWN_TEXT = [] {
+  std::array<Legs, KNOWN_TEXT_COUNT> legs{};
+  for (std::size_t i = 0; i < KNOWN_TEXT_COUNT; ++i)
+    legs[i] = {has_letter(KNOWN_TEXTS[i], 'u'), has_letter(KNOWN_TEXTS[i], 'l')};
+  return legs;
+}();
+Legs legs_of(const InternedText& dir) {
+  if (dir.id() < KNOWN_TEXT_COUNT) return LEGS_OF_KNOWN_TEXT[dir.id()];
+  return {has_letter(*dir, 'u'), has_letter(*dir, 'l')};
 }
 
 // The triangle of an object; nothing when a field is missing or it has no area.
@@ -249,8 +269,9 @@ std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
   if (!o.x || !o.y || !o.dir || !o.size) return std::nullopt;
   const i64 n = i64{*o.size} - 1;
   if (n == 0) return std::nullopt;  // three equal vertices: nothing to fill
-  const i64 down = has_letter(*o.dir, 'u') ? -1 : 1;
-  const i64 right = has_letter(*o.dir, 'l') ? -1 : 1;
+  const Legs legs = legs_of(o.dir);
+  const i64 down = legs.up ? -1 : 1;
+  const i64 right = legs.left ? -1 : 1;
   // Mirroring takes 39 - column of every vertex, which turns the horizontal leg round.
   const i64 x = mirror ? LAST_COLUMN - *o.x : *o.x;
   const i64 across = mirror ? -right : right;
@@ -448,9 +469,9 @@ void draw_object(Layer& layer, const RoomObject& o, Rule rule, int tile_number, 
 
 // An object drawn on its own, as a movable is when movables are drawn.
 void draw_alone(Layer& layer, const RoomObject& o, bool mirror) {
-  const Rule rule = rule_of(o.type_or_empty());
+  const Rule rule = rule_of(o);
   const Box box = box_of(o, rule, mirror);
-  const int tile = tile_index(o.subtype_or_empty());
+  const int tile = tile_of(o.subtype);
   if (!box.empty() && tile >= 0) draw_object(layer, o, rule, tile, box, mirror);
 }
 
@@ -558,19 +579,23 @@ class Compilation {
   bool draw_objects(std::size_t begin, std::size_t end) {
     for (std::size_t i = end; i-- > begin;) {
       const RoomObject& o = plan_.objects[i];
-      const Rule rule = rule_of(o.type_or_empty());
+      const Rule rule = rule_of(o);
       if (rule == Rule::none) continue;
       // Nothing of it shows, whatever its tile, when every cell it may write
       // is taken in every form.
       if (!may_show<PLAIN, MIRRORED>(o, rule)) continue;
-      const int tile = tile_index(o.subtype_or_empty());
+      const int tile = tile_of(o.subtype);
       if (tile < 0) continue;
       if (is_movable_tile(tile)) {
         add_entry({false, false, 0, i});
         continue;
       }
-      if constexpr (PLAIN) draw_in(*plain_, o, rule, tile, false);
-      if constexpr (MIRRORED) draw_in(*mirrored_, o, rule, tile, true);
+      // The rows drawn in either form, noted once for both.
+      Span drawn{LAST_ROW + 1, -1};
+      auto note = [&](Span rows) { drawn = {std::min(drawn.first, rows.first), std::max(drawn.last, rows.last)}; };
+      if constexpr (PLAIN) note(draw_in(*plain_, o, rule, tile, false));
+      if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, tile, true));
+      if (!drawn.empty()) note_open_rows(drawn.first, drawn.last);
       if ((!PLAIN || plain_->own.full()) && (!MIRRORED || mirrored_->own.full())) return false;
     }
     return true;
@@ -587,6 +612,7 @@ class Compilation {
       const Box box = box_of(o, rule, false);  // turned round, the mirrored one lies there too
       return !box.empty() && !hidden(box);
     }
+    if (hidden_below(o)) return false;
     const Extent e = extent_of(o, rule);
     if (e.empty()) return false;
     const i64 top = std::max<i64>(e.top, 0), bottom = std::min(e.bottom, LAST_ROW), width = e.width;
@@ -608,6 +634,21 @@ class Compilation {
     return false;
   }
 
+  // A quick look at an object that is no triangle, before its extent is
+  // worked out: whether every cell it could write in either form is taken.
+  // It writes from row y - 1 (a door's wall piece) down, and, in the columns
+  // of open_, within x + min(0, w - 2) and x + max(w, 2) - 1, whatever its
+  // width (1, 2 or w) and mirroring. In a crowded room nearly every object
+  // is passed over here.
+  bool hidden_below(const RoomObject& o) const {
+    const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
+    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
+    if (top > LAST_ROW) return true;
+    const i64 left = std::max<i64>(x + std::min<i64>(0, stored - 2), 0);
+    const i64 right = std::min<i64>(x + std::max<i64>(stored, 2) - 1, LAST_COLUMN);
+    return left > right || (run(left, right) & open_from_[static_cast<std::size_t>(top)]) == 0;
+  }
+
   // Whether every cell of `box` is taken in every form being compiled.
   bool hidden(const Box& box) const {
     const std::uint64_t bits = run(box.columns.first, box.columns.last);
@@ -616,19 +657,20 @@ class Compilation {
     return true;
   }
 
-  // Draws an object into one form, unless all its cells there are taken.
-  void draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+  // Draws an object into one form, unless all its cells there are taken;
+  // the rows it drew, empty when it drew none.
+  Span draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+    constexpr Span NONE{0, -1};
     if (rule == Rule::triangle) {  // its vertices worked out once
       const auto t = triangle_of(o, mirror);
-      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns)) return;
+      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns)) return NONE;
       draw_triangle(form.own, *t, pieces_of(tile));
-      note_open_rows(t->rows.first, t->rows.last);
-      return;
+      return t->rows;
     }
     const Box box = box_of(o, rule, mirror);
-    if (box.empty() || form.own.covers(box.rows, box.columns)) return;
+    if (box.empty() || form.own.covers(box.rows, box.columns)) return NONE;
     draw_object(form.own, o, rule, tile, box, mirror);
-    note_open_rows(box.rows.first, box.rows.last);
+    return box.rows;
   }
 
   // Notes the cells of rows [first, last] still open in some form, the
@@ -640,6 +682,13 @@ class Compilation {
       if (plain_ != nullptr) taken &= plain_->own.taken()[r];
       if (mirrored_ != nullptr) taken &= turned_round(mirrored_->own.taken()[r]);
       open_[r] = FULL_ROW & ~taken;
+    }
+    // Rows above the changed ones change only while their union does.
+    for (i64 row = last; row >= 0; --row) {
+      const auto r = static_cast<std::size_t>(row);
+      const std::uint64_t from = open_[r] | (r == LAST_ROW ? 0 : open_from_[r + 1]);
+      if (row < first && from == open_from_[r]) break;
+      open_from_[r] = from;
     }
   }
 
@@ -660,6 +709,7 @@ class Compilation {
   Compiled* mirrored_;
   const int view_level_;
   Cells open_{};  // cells open in some form, the mirrored form's columns turned round
+  Cells open_from_{};  // the columns of open_ open in a row or any row below it
   std::size_t entry_count_ = 0;
 };
 
@@ -704,15 +754,19 @@ class Rasteriser {
     }
   }
 
+  static constexpr std::uint32_t LEVEL = known_text_id("level");
+  static constexpr std::uint32_t COPY = known_text_id("copy");
+  static constexpr std::uint32_t MIRRORED_COPY = known_text_id("copy_m");
+
   void find_specials(Plan& plan) {
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
       const RoomObject& o = plan.objects[i];
-      if (o.type_or_empty().size() != 7 || rule_of(o.type_or_empty()) != Rule::special) continue;
-      const std::string_view subtype = o.subtype_or_empty();
-      if (subtype == "level") {
+      if (kind_of(o) != Kind::special) continue;
+      const std::uint32_t subtype = o.subtype.id();
+      if (subtype == LEVEL) {
         plan.specials.push_back({i, Special::marker, false, o.target_room.value_or(1)});
-      } else if ((subtype == "copy" || subtype == "copy_m") && o.target_room && rooms_.holds(*o.target_room)) {
-        plan.specials.push_back({i, Special::copy, subtype == "copy_m", *o.target_room});
+      } else if ((subtype == COPY || subtype == MIRRORED_COPY) && o.target_room && rooms_.holds(*o.target_room)) {
+        plan.specials.push_back({i, Special::copy, subtype == MIRRORED_COPY, *o.target_room});
       } else {
         plan.specials.push_back({i, Special::other, false, 0});
       }

@@ -7,7 +7,9 @@
 #   scripts/run-benchmarks.sh --benchmark_filter=Rasterise
 #
 # Executables (in build-bench/bench, or $BRAKMOOR_BENCH_BUILD/bench):
-#   brakmoor_bench          rasteriser, export, pyramid files, tile images
+#   brakmoor_bench          rasteriser, export, pyramid files, tile images;
+#                           the first load of a file and the memory of a
+#                           million objects each in a fresh child process
 #   brakmoor_bench_editor   the editor's render pass, drags and edits, offscreen
 #   brakmoor_bench_startup  start-up to the settled first frame and peak memory,
 #                           each iteration in a fresh child process

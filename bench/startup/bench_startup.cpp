@@ -7,15 +7,12 @@
 // fresh process's own peak.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +20,7 @@
 #include <vector>
 
 #include "app/settled_frame.hpp"
+#include "bench/child_process.hpp"
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
 #include "model/pyramid_file.hpp"
@@ -34,7 +32,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* SETTLED_FRAME_ROLE = "--child-settled-frame";
 constexpr const char* PEAK_MEMORY_ROLE = "--child-peak-memory";
-constexpr int REPORT_FD = 3;  // where a child writes its report
 
 // What a child reports: when it reached its goal on the steady clock (shared
 // by all processes), the seconds it measured itself, and its peak memory.
@@ -44,47 +41,16 @@ struct ChildReport {
   double peak_rss_mib = -1;
 };
 
-std::int64_t steady_now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 // Starts this program in a child role and returns its report; seconds < 0
 // when the child failed.
 ChildReport run_child(std::vector<std::string> arguments) {
-  std::array<int, 2> pipe_ends{};
-  if (::pipe(pipe_ends.data()) != 0) return {};
-  const pid_t child = ::fork();
-  if (child < 0) return {};
-  if (child == 0) {
-    ::dup2(pipe_ends[1], REPORT_FD);
-    std::vector<char*> argv;
-    static char name[] = "brakmoor_bench_startup";
-    argv.push_back(name);
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ::execv("/proc/self/exe", argv.data());
-    ::_exit(127);
-  }
-  ::close(pipe_ends[1]);
-  ChildReport report;
-  if (::read(pipe_ends[0], &report, sizeof report) != static_cast<ssize_t>(sizeof report)) report = {};
-  ::close(pipe_ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report = {};
-  return report;
+  return bench::run_child<ChildReport>(std::move(arguments)).value_or(ChildReport{});
 }
 
-// In a child: sends the report with the peak memory so far, then leaves
-// without teardown, which is not part of what is measured.
+// In a child: sends the report with the peak memory so far.
 [[noreturn]] void report_and_exit(ChildReport report) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  report.peak_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-  const bool sent = ::write(REPORT_FD, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
-  ::_exit(sent ? 0 : 1);
+  report.peak_rss_mib = peak_rss_mib();
+  bench::report_and_exit<ChildReport>(report);
 }
 
 // The child's start-up: the application, the editor's whole construction

@@ -93,15 +93,14 @@ TEST(PyramidFile, ExtraFieldsStayInPlaceWithAnyValue) {
       "      \"y\": -4,\n      \"empty\": []\n    }\n  ]\n}";
   Pyramid loaded = parse_pyramid(text);
   ASSERT_EQ(loaded.objects(3).size(), 1u);
-  EXPECT_EQ(loaded.objects(3)[0].extras.size(), 4u);
+  EXPECT_EQ(loaded.objects(3)[0].extras().size(), 4u);
   EXPECT_EQ(format_pyramid(loaded), text);
 }
 
 TEST(PyramidFile, NonAsciiTextIsEscaped) {
   Pyramid p;
   RoomObject o = RoomObject::placed("item", "item_sword", 0, 0);
-  o.extras.push_back({"t\u00e4g\x7f", "\"\\t\\u0001/\""});
-  o.order.push_back({Field::extra, 0});
+  o.add_extra("t\u00e4g\x7f", "\"\\t\\u0001/\"");
   p.enter(0).push_back(o);
   std::string text = format_pyramid(p);
   EXPECT_NE(text.find("\"t\\u00e4g\\u007f\": \"\\t\\u0001/\""), std::string::npos) << text;
@@ -303,12 +302,12 @@ TEST(PyramidFile, ObjectsOfManyFieldsReadAsTheWholeDocumentGivesThem) {
   const std::string text = R"({"3": [{"type": "unknown")" + fields + R"(, "big": {)" + members + "}}]}";
   const Pyramid read = parse_pyramid(text);
   const RoomObject& object = read.objects(3)[0];
-  ASSERT_EQ(object.extras.size(), 70001u);
-  EXPECT_EQ(object.extras[0].name, "f0");
-  EXPECT_EQ(object.extras[0].json, "70000");
-  EXPECT_EQ(object.extras[69999].json, "69999");
+  ASSERT_EQ(object.extras().size(), 70001u);
+  EXPECT_EQ(object.extras()[0].name, "f0");
+  EXPECT_EQ(object.extras()[0].json, "70000");
+  EXPECT_EQ(object.extras()[69999].json, "69999");
   const nlohmann::ordered_json big = nlohmann::ordered_json::parse("{" + members + "}");
-  EXPECT_EQ(object.extras[70000].json, big.dump(-1, ' ', true));
+  EXPECT_EQ(object.extras()[70000].json, big.dump(-1, ' ', true));
   // The file it saves reads back the same, and its layout is that of a document's dump.
   const std::string saved = format_pyramid(read);
   EXPECT_EQ(parse_pyramid(saved), read);
