@@ -196,17 +196,18 @@ void FieldEditorPanel::refresh() {
   show_row_of(*form_, direction_, triangle);
   if (triangle) direction_->setCurrentIndex(direction_->findData(text_of(object->dir.value_or(""))));
 
-  const std::vector<FieldSpec> specs = object ? editable_fields(*object) : std::vector<FieldSpec>();
+  const std::vector<ShownField> shown_fields = object ? editable_fields(*object) : std::vector<ShownField>();
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
     FieldSpinBox* spin = spins_[i];
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const FieldSpec& s) { return s.field == NUMBER_FIELDS[i]; });
-    show_row_of(*form_, spin, spec != specs.end());
-    if (spec == specs.end()) continue;
-    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) label->setText(text_of(spec->label) + ':');
-    spin->setRange(spec->range.min, std::max(spec->range.min, spec->range.max));
-    spin->set_steps(std::vector<int>(spec->steps.begin(), spec->steps.end()));
+    const auto shown = std::find_if(shown_fields.begin(), shown_fields.end(),
+                                    [&](const ShownField& f) { return f.field == NUMBER_FIELDS[i]; });
+    show_row_of(*form_, spin, shown != shown_fields.end());
+    if (shown == shown_fields.end()) continue;
+    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) label->setText(text_of(shown->label) + ':');
+    spin->setRange(shown->range.min, std::max(shown->range.min, shown->range.max));
+    spin->set_steps(std::vector<int>(shown->steps.begin(), shown->steps.end()));
     const std::optional<int> value = [&]() -> std::optional<int> {
-      switch (spec->field) {
+      switch (shown->field) {
         case Field::x: return object->x;
         case Field::y: return object->y;
         case Field::w: return object->w;
@@ -216,7 +217,7 @@ void FieldEditorPanel::refresh() {
         default: return std::nullopt;
       }
     }();
-    spin->setValue(value ? *value + spec->shown_offset : spin->minimum());
+    spin->setValue(value ? *value + shown->shown_offset : spin->minimum());
   }
 
   show_row_of(*form_, script_, object != nullptr);

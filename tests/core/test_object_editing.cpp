@@ -276,11 +276,11 @@ TEST(FieldRules, FieldsAndRangesByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<FieldSpec> specs = editable_fields(c.object);
-    ASSERT_EQ(specs.size(), c.fields.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-      EXPECT_EQ(specs[i].field, c.fields[i].first);
-      EXPECT_EQ(specs[i].range, c.fields[i].second) << field_name(specs[i].field);
+    const std::vector<ShownField> shown_fields = editable_fields(c.object);
+    ASSERT_EQ(shown_fields.size(), c.fields.size());
+    for (std::size_t i = 0; i < shown_fields.size(); ++i) {
+      EXPECT_EQ(shown_fields[i].field, c.fields[i].first);
+      EXPECT_EQ(shown_fields[i].range, c.fields[i].second) << field_name(shown_fields[i].field);
     }
   }
   EXPECT_EQ(editable_fields(RoomObject::placed("enemy", "enemy_skull", 12, 10))[0].steps.size(), 16u);

@@ -49,11 +49,11 @@ std::optional<int> stored(const RoomObject& object, Field field) {
 
 }  // namespace
 
-std::vector<FieldSpec> editable_fields(const RoomObject& object) {
+std::vector<ShownField> editable_fields(const RoomObject& object) {
   const Kind kind = kind_of(object);
   if (kind == Kind::unknown) return {};
   const KindRow& row = kind_row(kind);
-  std::vector<FieldSpec> fields;
+  std::vector<ShownField> fields;
   const auto add = [&](Field field, std::string_view label, Range range, int offset = 0,
                        std::span<const int> steps = {}) {
     fields.push_back({field, label, shifted(holding(range, stored(object, field)), offset), offset, steps});
@@ -88,11 +88,11 @@ std::vector<FieldSpec> editable_fields(const RoomObject& object) {
 
 RoomObject with_field(const RoomObject& object, Field field, int shown_value) {
   RoomObject result = object;
-  for (const FieldSpec& spec : editable_fields(object)) {
-    if (spec.field != field) continue;
-    int value = std::clamp(shown_value, spec.range.min, std::max(spec.range.min, spec.range.max));
-    if (!spec.steps.empty()) value = snap_to_closest(value, spec.steps);
-    result.set_int(field, value - spec.shown_offset);
+  for (const ShownField& shown : editable_fields(object)) {
+    if (shown.field != field) continue;
+    int value = std::clamp(shown_value, shown.range.min, std::max(shown.range.min, shown.range.max));
+    if (!shown.steps.empty()) value = snap_to_closest(value, shown.steps);
+    result.set_int(field, value - shown.shown_offset);
     // A move of the anchor keeps the sizes that still fit.
     if (field == Field::y && kind_of(object) == Kind::triangle && result.size) {
       const Range sizes = triangle_sizes(result, kind_row(Kind::triangle).size);

@@ -16,7 +16,7 @@ namespace brakmoor {
 
 // One whole-number field as the editor shows it. Columns and rows are shown
 // from 1, as the rulers and the status bar count; `range` is in shown values.
-struct FieldSpec {
+struct ShownField {
   Field field;
   std::string_view label;  // "Column", "Width", "Room", …
   Range range;
@@ -30,7 +30,7 @@ struct FieldSpec {
 // vertical leg runs to, an enemy's column is one of the enemy columns, a
 // copy's room is 0 to 100 and a level 2 to 4. None for a kind the table
 // does not know.
-std::vector<FieldSpec> editable_fields(const RoomObject& object);
+std::vector<ShownField> editable_fields(const RoomObject& object);
 
 // The object with one field set to a shown value, held to its range (an
 // enemy's column snapped to the nearest enemy column).
