@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <algorithm>
 
 #include "export/object_compile.hpp"
@@ -26,6 +28,52 @@ QString text_of(std::string_view text) {
 void show_row_of(QFormLayout& form, QWidget* field, bool visible) {
   if (form.isRowVisible(field) != visible) form.setRowVisible(field, visible);
 }
+
+// Qt measures a label again whenever its text is set and lays the form out
+// again; a text that stays is not set again.
+void set_text_of(QLabel& label, const QString& text) {
+  if (label.text() != text) label.setText(text);
+}
+
+// A line of text to read and copy, drawn like a label. Its size never
+// follows its text, so showing another object's command or bytes never lays
+// the form out again; a text wider than the panel scrolls, and its tooltip
+// holds all of it.
+QLineEdit* info_line(const char* name) {
+  auto* line = new QLineEdit();
+  line->setObjectName(QString::fromLatin1(name));
+  line->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  line->setReadOnly(true);
+  line->setFrame(false);
+  line->setFocusPolicy(Qt::ClickFocus);
+  QPalette flat = line->palette();
+  flat.setBrush(QPalette::Base, flat.brush(QPalette::Window));
+  line->setPalette(flat);
+  return line;
+}
+
+void set_text_of(QLineEdit& line, const QString& text) {
+  if (line.text() == text) return;
+  line.setText(text);
+  line.setCursorPosition(0);  // the start of a long text shows
+  line.setToolTip(text);
+}
+
+// The panel's frame, asking for the height it was given to keep (the
+// tallest kind's form) while it may still shrink to its rows in a small
+// window.
+class KeptHeightBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  void keep_height(int height) {
+    kept_height_ = height;
+    updateGeometry();
+  }
+  QSize sizeHint() const override { return QGroupBox::sizeHint().expandedTo(QSize(0, kept_height_)); }
+
+ private:
+  int kept_height_ = 0;
+};
 
 constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
 
@@ -52,7 +100,7 @@ void FieldSpinBox::stepBy(int steps) {
 
 FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes room_bytes)
     : document_(document), apply_(std::move(apply)), room_bytes_count_(std::move(room_bytes)) {
-  box_ = new QGroupBox(QStringLiteral("Selected Object"));
+  box_ = new KeptHeightBox(QStringLiteral("Selected Object"));
   box_->setObjectName("field_editor");
   form_ = new QFormLayout(box_);
   form_->setContentsMargins(6, 6, 6, 6);
@@ -96,23 +144,15 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes ro
     });
   }
 
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  const auto info_label = [&](const char* name) {
-    auto* label = new QLabel(box_);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(fixed);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-  };
-  script_ = info_label("script_label");
+  script_ = info_line("script_line");
   form_->addRow(QStringLiteral("Command:"), script_);
-  bytes_ = info_label("bytes_label");
+  bytes_ = info_line("bytes_line");
   form_->addRow(QStringLiteral("Bytes:"), bytes_);
-  room_bytes_ = info_label("room_bytes_label");
+  room_bytes_ = info_line("room_bytes_line");
   form_->addRow(QStringLiteral("Room data:"), room_bytes_);
 
   document_.subscribe([this](const DocumentChange& change) { on_change(change); });
+  reserve_tallest_form();
   refresh();
 }
 
@@ -160,13 +200,37 @@ void FieldEditorPanel::change_to(RoomObject object) {
     refresh();  // a value held to its range shows as it stays
 }
 
+void FieldEditorPanel::show_rows_for(const RoomObject* object, const std::vector<ShownField>& fields) {
+  const Kind kind = object ? kind_of(*object) : Kind::unknown;
+  show_row_of(*form_, nothing_, object == nullptr);
+  show_row_of(*form_, subtype_, object && kind != Kind::unknown);
+  show_row_of(*form_, direction_, object && kind == Kind::triangle);
+  for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i)
+    show_row_of(*form_, spins_[i], std::any_of(fields.begin(), fields.end(), [&](const ShownField& shown) {
+                  return shown.field == NUMBER_FIELDS[i];
+                }));
+  for (QWidget* info : {script_, bytes_, room_bytes_}) show_row_of(*form_, info, object != nullptr);
+}
+
+void FieldEditorPanel::reserve_tallest_form() {
+  int tallest = 0;
+  for (const KindRow& row : kind_table()) {
+    const RoomObject sample =
+        RoomObject::placed(row.type, row.subtypes.empty() ? std::string_view() : row.subtypes.front().subtype, 0, 0);
+    show_rows_for(&sample, editable_fields(sample));
+    tallest = std::max(tallest, box_->sizeHint().height());
+  }
+  static_cast<KeptHeightBox*>(box_)->keep_height(tallest);
+}
+
 void FieldEditorPanel::refresh() {
   refreshing_ = true;
   const std::optional<std::size_t> at = lead();
   const auto objects = document_.pyramid().objects(document_.current_room());
-  show_row_of(*form_, nothing_, !at);
   const RoomObject* object = at ? &objects[*at] : nullptr;
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
+  const std::vector<ShownField> shown_fields = object ? editable_fields(*object) : std::vector<ShownField>();
+  show_rows_for(object, shown_fields);
 
   QString title = QStringLiteral("Selected Object");
   if (object) {
@@ -174,7 +238,7 @@ void FieldEditorPanel::refresh() {
     title += QStringLiteral(", row %1").arg(*at + 1);
     if (document_.selected().size() > 1) title += QStringLiteral(" (%1 selected)").arg(document_.selected().size());
   }
-  box_->setTitle(title);
+  if (box_->title() != title) box_->setTitle(title);
 
   // The kind's subtypes; a subtype a file gave that the kind does not list
   // shows as it is.
@@ -190,20 +254,15 @@ void FieldEditorPanel::refresh() {
     }
     subtype_->setCurrentIndex(subtype_->findData(subtype));
   }
-  show_row_of(*form_, subtype_, object && kind != Kind::unknown);
+  if (object && kind == Kind::triangle)
+    direction_->setCurrentIndex(direction_->findData(text_of(object->dir.value_or(""))));
 
-  const bool triangle = object && kind == Kind::triangle;
-  show_row_of(*form_, direction_, triangle);
-  if (triangle) direction_->setCurrentIndex(direction_->findData(text_of(object->dir.value_or(""))));
-
-  const std::vector<ShownField> shown_fields = object ? editable_fields(*object) : std::vector<ShownField>();
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
     FieldSpinBox* spin = spins_[i];
     const auto shown = std::find_if(shown_fields.begin(), shown_fields.end(),
                                     [&](const ShownField& f) { return f.field == NUMBER_FIELDS[i]; });
-    show_row_of(*form_, spin, shown != shown_fields.end());
     if (shown == shown_fields.end()) continue;
-    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) label->setText(text_of(shown->label) + ':');
+    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) set_text_of(*label, text_of(shown->label) + ':');
     spin->setRange(shown->range.min, std::max(shown->range.min, shown->range.max));
     spin->set_steps(std::vector<int>(shown->steps.begin(), shown->steps.end()));
     const std::optional<int> value = [&]() -> std::optional<int> {
@@ -220,21 +279,18 @@ void FieldEditorPanel::refresh() {
     spin->setValue(value ? *value + shown->shown_offset : spin->minimum());
   }
 
-  show_row_of(*form_, script_, object != nullptr);
-  show_row_of(*form_, bytes_, object != nullptr);
-  show_row_of(*form_, room_bytes_, object != nullptr);
   if (object) {
-    script_->setText(QString::fromStdString(format_object_as_string(*object)));
+    set_text_of(*script_, QString::fromStdString(format_object_as_string(*object)));
     LineCompiler compiler;
     Bytes own_bytes;
     const CompiledObject own = compile_object(compiler, *object, own_bytes);
     if (!own.errors.empty())
-      bytes_->setText(QStringLiteral("cannot be exported: ") + QString::fromStdString(own.errors.front().reason));
+      set_text_of(*bytes_, QStringLiteral("cannot be exported: ") + QString::fromStdString(own.errors.front().reason));
     else if (own_bytes.empty())
-      bytes_->setText(QStringLiteral("none (not a game instruction)"));
+      set_text_of(*bytes_, QStringLiteral("none (not a game instruction)"));
     else
-      bytes_->setText(QString::fromStdString(hex_bytes(own_bytes)) + QStringLiteral(" (%1)").arg(own_bytes.size()));
-    room_bytes_->setText(QStringLiteral("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
+      set_text_of(*bytes_, QString::fromStdString(hex_bytes(own_bytes)) + QStringLiteral(" (%1)").arg(own_bytes.size()));
+    set_text_of(*room_bytes_, QStringLiteral("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
   }
   refreshing_ = false;
 }

@@ -17,11 +17,13 @@
 
 #include "model/document.hpp"
 #include "model/object_kinds.hpp"
+#include "ui/rules/field_rules.hpp"
 #include "ui/rules/room_commands.hpp"
 
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 
 namespace brakmoor {
 
@@ -57,9 +59,9 @@ class FieldEditorPanel {
   FieldSpinBox* spin_box(Field field) const;
   QComboBox* subtype_chooser() const { return subtype_; }
   QComboBox* direction_chooser() const { return direction_; }
-  QLabel* script_label() const { return script_; }
-  QLabel* bytes_label() const { return bytes_; }
-  QLabel* room_bytes_label() const { return room_bytes_; }
+  QLineEdit* script_line() const { return script_; }
+  QLineEdit* bytes_line() const { return bytes_; }
+  QLineEdit* room_bytes_line() const { return room_bytes_; }
 
  private:
   // The whole-number fields the panel can show, in their order.
@@ -69,6 +71,12 @@ class FieldEditorPanel {
   void on_change(const DocumentChange& change);
   // Shows the lead object's fields, ranges and bytes; hides what it has not.
   void refresh();
+  // Shows the rows of the object's fields (none: the "no object" line).
+  void show_rows_for(const RoomObject* object, const std::vector<ShownField>& fields);
+  // The panel asks for the height of its tallest kind's form, so that
+  // selecting an object of another kind never moves the list and buttons
+  // beside it.
+  void reserve_tallest_form();
   // Applies the lead object's new version as one step.
   void change_to(RoomObject object);
   std::optional<std::size_t> lead() const;
@@ -83,9 +91,9 @@ class FieldEditorPanel {
   QComboBox* subtype_ = nullptr;
   QComboBox* direction_ = nullptr;
   std::array<FieldSpinBox*, NUMBER_FIELDS.size()> spins_{};
-  QLabel* script_ = nullptr;
-  QLabel* bytes_ = nullptr;
-  QLabel* room_bytes_ = nullptr;
+  QLineEdit* script_ = nullptr;
+  QLineEdit* bytes_ = nullptr;
+  QLineEdit* room_bytes_ = nullptr;
   bool refreshing_ = false;
   std::optional<Kind> listed_kind_;  // whose subtypes the chooser lists
 };

@@ -1,6 +1,8 @@
 #include "ui/object_list_panel.hpp"
 
+#include <QCache>
 #include <QColor>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,14 +27,35 @@ int count_of(const Document& document) {
 }
 
 // Draws a row, and the insertion rule's line under the row after which the
-// next object goes in.
+// next object goes in. The style's drawing of a row (its text laid out and
+// shaped each time) is kept as a picture per text, state and width: a
+// room's rows repeat the same few texts, and an insert or a removal shifts
+// every row below it, which then shows a text it has already drawn.
 class InsertionMarkDelegate : public QStyledItemDelegate {
  public:
   InsertionMarkDelegate(const Document& document, QObject* parent)
-      : QStyledItemDelegate(parent), document_(document) {}
+      : QStyledItemDelegate(parent), document_(document), rows_(ROW_PICTURES) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const RowKey key{row.text, row.palette.brush(QPalette::Text).color().rgba(), row.palette.cacheKey(),
+                     static_cast<int>(row.state), row.rect.size(), ratio};
+    const QPixmap* picture = rows_.object(key);
+    if (picture == nullptr) {
+      auto* drawn = new QPixmap(row.rect.size() * ratio);
+      drawn->setDevicePixelRatio(ratio);
+      drawn->fill(row.palette.color(QPalette::Active, QPalette::Base));
+      {
+        QPainter on_picture(drawn);
+        row.rect = QRect(QPoint(0, 0), row.rect.size());
+        QStyledItemDelegate::paint(&on_picture, row, index);
+      }
+      rows_.insert(key, drawn);
+      picture = drawn;
+    }
+    painter->drawPixmap(option.rect.topLeft(), *picture);
     if (static_cast<std::size_t>(index.row()) + 1 != insertion_index(document_)) return;
     painter->fillRect(QRect(option.rect.left(), option.rect.bottom() + 1 - INSERTION_MARK_HEIGHT, option.rect.width(),
                             INSERTION_MARK_HEIGHT),
@@ -40,8 +63,25 @@ class InsertionMarkDelegate : public QStyledItemDelegate {
   }
 
  private:
+  struct RowKey {
+    QString text;
+    QRgb colour;
+    qint64 palette;
+    int state;
+    QSize size;
+    qreal ratio;
+    bool operator==(const RowKey&) const = default;
+  };
+  friend size_t qHash(const RowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.colour, key.palette, key.state, key.size.width(), key.size.height(),
+                      key.ratio);
+  }
+
   static constexpr int INSERTION_MARK_HEIGHT = 2;
+  // Enough for every row of a tall list, and each state of each.
+  static constexpr int ROW_PICTURES = 1024;
   const Document& document_;
+  mutable QCache<RowKey, QPixmap> rows_;
 };
 
 }  // namespace

@@ -240,6 +240,15 @@ Pyramid large_room(int count) {
   return pyramid;
 }
 
+// One iteration of the edit benchmark, a function of its own so that a
+// profiler can count its instructions per call.
+[[gnu::noinline]] void insert_and_undo(TileMapEditor& ed) {
+  ed.insert_object(RoomObject::placed("item", "item_sword", 4, 4));
+  QApplication::processEvents();
+  ed.undo();
+  QApplication::processEvents();
+}
+
 void BM_EditorEditLargeRoom(benchmark::State& state) {
   EditorHarness harness;
   harness.fit_canvas(BENCH_CANVAS_SIZE);
@@ -248,12 +257,7 @@ void BM_EditorEditLargeRoom(benchmark::State& state) {
   ed.replace_rooms(large_room(count));
   ed.object_listbox()->setCurrentRow(count / 2);
   QApplication::processEvents();
-  for (auto _ : state) {
-    ed.insert_object(RoomObject::placed("item", "item_sword", 4, 4));
-    QApplication::processEvents();
-    ed.undo();
-    QApplication::processEvents();
-  }
+  for (auto _ : state) insert_and_undo(ed);
   if (ed.rooms().objects(0).size() != static_cast<std::size_t>(count)) state.SkipWithError("undo did not take the edit back");
   state.SetItemsProcessed(state.iterations() * 2);
 }

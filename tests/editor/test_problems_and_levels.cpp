@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <sstream>
@@ -162,7 +163,7 @@ TEST_F(Problems, StatusBarCountsTheRoomsSlotsPastTheGamesEight) {
   EXPECT_TRUE(label->text().contains("warning: 9 items and doors"));
   // The field editor shows the same room bytes as the status bar.
   ed().object_listbox()->setCurrentRow(0);
-  EXPECT_EQ(ed().field_editor()->room_bytes_label()->text(),
+  EXPECT_EQ(ed().field_editor()->room_bytes_line()->text(),
             QString("Room 9: %1 bytes").arg(ed().live_check().room(9).bytes));
 }
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -316,17 +317,17 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::special("level", 3)});
   FieldEditorPanel* fields = ed().field_editor();
   ed().object_listbox()->setCurrentRow(0);
-  EXPECT_EQ(fields->script_label()->text(), "wall 1 6 40 2");
-  EXPECT_EQ(fields->bytes_label()->text(), "$02 $C8 $28 $02 (4)");
-  EXPECT_EQ(fields->room_bytes_label()->text(), "Room 0: 5 bytes");
+  EXPECT_EQ(fields->script_line()->text(), "wall 1 6 40 2");
+  EXPECT_EQ(fields->bytes_line()->text(), "$02 $C8 $28 $02 (4)");
+  EXPECT_EQ(fields->room_bytes_line()->text(), "Room 0: 5 bytes");
   EXPECT_EQ(fields->spin_box(Field::w)->maximum(), 40);
   EXPECT_EQ(fields->spin_box(Field::x)->value(), 1);
 
   ObjectList before = current();
   fields->spin_box(Field::w)->setValue(12);
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 12, 2));
-  EXPECT_EQ(fields->bytes_label()->text(), "$03 $C8 $C2 (3)");
-  EXPECT_EQ(fields->room_bytes_label()->text(), "Room 0: 4 bytes");
+  EXPECT_EQ(fields->bytes_line()->text(), "$03 $C8 $C2 (3)");
+  EXPECT_EQ(fields->room_bytes_line()->text(), "Room 0: 4 bytes");
   EXPECT_EQ(fields->spin_box(Field::x)->maximum(), 29);  // the width now leaves room to the right
   expect_undo_redo(before, current());
 
@@ -341,7 +342,7 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   EXPECT_EQ(fields->spin_box(Field::target_room)->minimum(), 2);
   EXPECT_EQ(fields->spin_box(Field::target_room)->maximum(), 4);
   EXPECT_FALSE(fields->spin_box(Field::x)->isVisibleTo(fields->widget()));
-  EXPECT_EQ(fields->bytes_label()->text(), "$32 (1)");
+  EXPECT_EQ(fields->bytes_line()->text(), "$32 (1)");
 }
 
 TEST_F(SelectAndEdit, DoubleClickOrEnterOnARowFocusesTheFields) {

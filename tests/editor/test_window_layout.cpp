@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <optional>
+#include <vector>
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
+#include "ui/field_editor_panel.hpp"
 #include "ui/rules/view_rules.hpp"
 
 namespace brakmoor::testing {
@@ -180,6 +183,36 @@ TEST_F(WindowLayout, RestoredGeometryPersistsBetweenRuns) {
   root_.setWindowState(Qt::WindowNoState);
   settle();
   EXPECT_EQ(root_.geometry(), chosen);
+}
+
+// Selecting objects of other kinds changes the field editor's rows, never
+// the place of the list and buttons beside it, in a stacked panel and a
+// spread one.
+TEST_F(WindowLayout, SelectingAnotherKindMovesNothingBesideTheFieldEditor) {
+  ed().insert_object(RoomObject::placed("item", "item_sword", 4, 4));
+  RoomObject triangle = RoomObject::placed("triangle", "wall", 8, 8);
+  triangle.set_text(Field::dir, "ul");
+  triangle.set_int(Field::size, 2);
+  ed().insert_object(triangle);
+  ed().insert_object(RoomObject::placed("special", "copy", 0, 0));
+  const int count = ed().object_listbox()->count();
+  for (const int width : {1024, 1600}) {
+    SCOPED_TRACE(width);
+    resize_window(width, 900);
+    std::optional<std::vector<QRect>> places;
+    // No object, then each kind in the room (the first rows are the default
+    // screen's walls and spaces).
+    for (int row = -1; row < count; ++row) {
+      SCOPED_TRACE(row);
+      ed().object_listbox()->setCurrentRow(row);
+      settle();
+      std::vector<QRect> now;
+      for (const QWidget* widget : panel_widgets()) now.push_back(in_window(widget));
+      now.push_back(in_window(ed().field_editor()->widget()));
+      if (!places) places = now;
+      EXPECT_EQ(now, *places);
+    }
+  }
 }
 
 }  // namespace
