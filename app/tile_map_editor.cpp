@@ -304,20 +304,18 @@ QWidget* TileMapEditor::build_status_bar() {
   bar->setFixedHeight(STATUS_BAR_HEIGHT);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  coords_label_ = new QLabel(QString::fromStdString(coords_text(std::nullopt)), bar);
+  coords_label_ = new StatusText(bar);
   coords_label_->setObjectName("coords_label");
+  coords_label_->setText(QString::fromStdString(coords_text(std::nullopt)));
   row->addWidget(coords_label_);
   row->addSpacing(20);
-  message_label_ = new QLabel(bar);
+  message_label_ = new StatusText(bar);
   message_label_->setObjectName("message_label");
-  message_label_->setMinimumWidth(1);
   row->addWidget(message_label_, 1);
-  room_check_label_ = new QLabel(bar);
-  room_check_label_->setObjectName("room_check_label");
   // A long problem text is cut rather than widening the window; the
   // tooltip holds all of it.
-  room_check_label_->setMinimumWidth(1);
-  room_check_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  room_check_label_ = new StatusText(bar, Qt::AlignRight);
+  room_check_label_->setObjectName("room_check_label");
   row->addWidget(room_check_label_);
   return bar;
 }

@@ -26,6 +26,7 @@
 #include "ui/one_shot_timer.hpp"
 #include "ui/rules/canvas_tools.hpp"
 #include "ui/rules/room_commands.hpp"
+#include "ui/status_text.hpp"
 
 class QAction;
 class QBoxLayout;
@@ -221,9 +222,9 @@ class TileMapEditor {
   // --- Widgets ---
   QMainWindow& root() { return root_; }
   QMenu* file_menu() const { return file_menu_; }
-  QLabel* coords_label() const { return coords_label_; }
+  StatusText* coords_label() const { return coords_label_; }
   // The status bar's message: what the last load or save did.
-  QLabel* message_label() const { return message_label_; }
+  StatusText* message_label() const { return message_label_; }
   CanvasWidget* canvas() const;
   CanvasWidget* coords_top_canvas() const;
   CanvasWidget* coords_left_canvas() const;
@@ -231,7 +232,7 @@ class TileMapEditor {
   ObjectListView* object_listbox() const;
   FieldEditorPanel* field_editor() const { return fields_.get(); }
   QComboBox* level_view_chooser() const { return level_view_combo_; }
-  QLabel* room_check_label() const { return room_check_label_; }
+  StatusText* room_check_label() const { return room_check_label_; }
   QWidget* side_panel() const { return side_panel_; }
   // Whether the side panel stacks the list and its buttons under the selector.
   bool side_panel_compact() const { return compact_panel_; }
@@ -322,9 +323,9 @@ class TileMapEditor {
   QAction* coords_action_ = nullptr;
   QAction* side_panel_action_ = nullptr;
   QAction* dim_action_ = nullptr;
-  QLabel* coords_label_ = nullptr;
-  QLabel* message_label_ = nullptr;
-  QLabel* room_check_label_ = nullptr;
+  StatusText* coords_label_ = nullptr;
+  StatusText* message_label_ = nullptr;
+  StatusText* room_check_label_ = nullptr;
   QComboBox* level_view_combo_ = nullptr;
   QWidget* side_panel_ = nullptr;
   QGridLayout* side_grid_ = nullptr;

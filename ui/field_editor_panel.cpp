@@ -202,6 +202,16 @@ void FieldEditorPanel::change_to(RoomObject object) {
 
 void FieldEditorPanel::show_rows_for(const RoomObject* object, const std::vector<ShownField>& fields) {
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
+  // Qt lays the form out at each row shown; the rows change first, and the
+  // form is laid out once.
+  form_->setEnabled(false);
+  const struct LayOutOnce {
+    QFormLayout* form;
+    ~LayOutOnce() {
+      form->setEnabled(true);
+      form->invalidate();
+    }
+  } lay_out_once{form_};
   show_row_of(*form_, nothing_, object == nullptr);
   show_row_of(*form_, subtype_, object && kind != Kind::unknown);
   show_row_of(*form_, direction_, object && kind == Kind::triangle);

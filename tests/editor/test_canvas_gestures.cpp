@@ -220,7 +220,7 @@ TEST_F(CanvasGestures, TrianglePreviewHasEqualLegsWhiteWhiteYellow) {
 }
 
 TEST_F(CanvasGestures, StatusBarShowsTheCellAndKeepsItDuringADrag) {
-  QLabel* label = ed().coords_label();
+  StatusText* label = ed().coords_label();
   hover(ed().canvas(), cell_point(2, 1));
   EXPECT_EQ(label->text(), "Coords: (3, 2)");
   // Beyond the room the edge cell is shown.
@@ -240,7 +240,7 @@ TEST_F(CanvasGestures, StatusBarShowsTheCellAndKeepsItDuringADrag) {
 }
 
 TEST_F(CanvasGestures, CheckLabelFollowsEveryChange) {
-  QLabel* label = root_.findChild<QLabel*>("room_check_label");
+  StatusText* label = root_.findChild<StatusText*>("room_check_label");
   ASSERT_EQ(label, ed().room_check_label());
   EXPECT_EQ(label->text(), "Room 0: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 0 of 20256");
 

@@ -151,7 +151,7 @@ TEST_F(Problems, ActivatingAProblemGoesToItsRoomAndSelectsItsObject) {
 }
 
 TEST_F(Problems, StatusBarCountsTheRoomsSlotsPastTheGamesEight) {
-  const QLabel* label = ed().room_check_label();
+  const StatusText* label = ed().room_check_label();
   ed().load_room(9);
   add_objects(std::vector<RoomObject>(7, KEY));
   ed().insert_object(RoomObject::placed("door", "door_red", 8, 6));

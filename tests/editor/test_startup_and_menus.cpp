@@ -34,7 +34,7 @@ TEST_F(StartUp, WidgetsAreFoundByName) {
   for (const char* name : {"canvas", "pyramid_canvas", "coords_top_canvas", "coords_left_canvas"})
     EXPECT_NE(root_.findChild<CanvasWidget*>(name), nullptr) << name;
   EXPECT_EQ(root_.findChild<ObjectListView*>("object_listbox"), ed().object_listbox());
-  EXPECT_EQ(root_.findChild<QLabel*>("coords_label"), ed().coords_label());
+  EXPECT_EQ(root_.findChild<StatusText*>("coords_label"), ed().coords_label());
   for (const char* name : {"move_up_button", "move_down_button", "delete_button", "clear_room_button"})
     EXPECT_NE(root_.findChild<QPushButton*>(name), nullptr) << name;
   EXPECT_EQ(ed().pyramid_canvas()->size(), QSize(418, 242));
