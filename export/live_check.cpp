@@ -15,6 +15,7 @@ void LiveCheck::check_all(const Pyramid& pyramid) {
   report_ = PyramidCheck{};
   report_.rooms.resize(MAX_ROOMS + 1);
   compiled_.assign(MAX_ROOMS + 1, {});
+  slots_.assign(MAX_ROOMS + 1, {});
   for (int room = 0; room <= MAX_ROOMS; ++room) compile_room(pyramid, room);
 }
 
@@ -24,43 +25,98 @@ void LiveCheck::compile_room(const Pyramid& pyramid, int room) {
   const auto objects = pyramid.objects(room);
   compiled.reserve(objects.size());
   for (const RoomObject& object : objects) compiled.push_back(compile(object));
-  summarise(pyramid, room);
+  SlotUse& slots = slots_[static_cast<std::size_t>(room)];
+  slots = {};
+  for (const CompiledObject& object : compiled) slots.add(object);
+  RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
+  const int bytes_before = check.bytes;
+  check = summarise_room(room, objects, compiled);
+  settle_totals(check.bytes - bytes_before);
+}
+
+void LiveCheck::settle_totals(int byte_change) {
+  report_.total_bytes += byte_change;
+  report_.capacity_error = capacity_error(static_cast<std::size_t>(report_.total_bytes));
+}
+
+namespace {
+
+// The room's errors in list order: those of the objects from `first` on
+// move `by` places.
+void shift_errors(std::vector<RoomProblem>& errors, std::size_t first, std::ptrdiff_t by) {
+  for (RoomProblem& error : errors)
+    if (error.object >= first) error.object = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(error.object) + by);
+}
+
+}  // namespace
+
+void LiveCheck::add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index) {
+  check.bytes += static_cast<int>(object.bytes);
+  slots.add(object);
+  if (object.errors.empty()) return;
+  // In list order: after the errors of the objects before it.
+  auto at = std::find_if(check.errors.begin(), check.errors.end(),
+                         [index](const RoomProblem& error) { return error.object >= index; });
+  for (const ObjectError& error : object.errors) at = std::next(check.errors.insert(at, {index, error.line, error.reason}));
+}
+
+void LiveCheck::take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index) {
+  check.bytes -= static_cast<int>(object.bytes);
+  slots.add(object, -1);
+  if (object.errors.empty()) return;
+  std::erase_if(check.errors, [index](const RoomProblem& error) { return error.object == index; });
 }
 
 bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& rows) {
   std::vector<CompiledObject>& compiled = compiled_[static_cast<std::size_t>(room)];
+  SlotUse& slots = slots_[static_cast<std::size_t>(room)];
+  RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
   const auto objects = pyramid.objects(room);
   const auto at = [&compiled](std::size_t index) { return compiled.begin() + static_cast<std::ptrdiff_t>(index); };
+  const int bytes_before = check.bytes;
   switch (rows.kind) {
     case RowChange::Kind::inserted:
       if (rows.first >= objects.size() || compiled.size() + 1 != objects.size()) return false;
+      shift_errors(check.errors, rows.first, 1);
       compiled.insert(at(rows.first), compile(objects[rows.first]));
-      return true;
+      add_share(check, slots, compiled[rows.first], rows.first);
+      break;
     case RowChange::Kind::removed:
       if (rows.first >= compiled.size() || compiled.size() != objects.size() + 1) return false;
+      take_share(check, slots, compiled[rows.first], rows.first);
+      shift_errors(check.errors, rows.first + 1, -1);
       compiled.erase(at(rows.first));
-      return true;
-    case RowChange::Kind::moved:
+      break;
+    case RowChange::Kind::moved: {
       if (std::max(rows.first, rows.to) >= compiled.size() || compiled.size() != objects.size()) return false;
       // The object at `first` now stands at `to`, the ones between shifted by one.
       if (rows.first < rows.to) std::rotate(at(rows.first), at(rows.first + 1), at(rows.to + 1));
       else std::rotate(at(rows.to), at(rows.first), at(rows.first + 1));
-      return true;
+      const std::size_t low = std::min(rows.first, rows.to), high = std::max(rows.first, rows.to);
+      for (RoomProblem& error : check.errors) {
+        if (error.object == rows.first) error.object = rows.to;
+        else if (error.object >= low && error.object <= high) error.object += rows.first < rows.to ? -1 : 1;
+      }
+      // Each object's errors keep their line order.
+      std::stable_sort(check.errors.begin(), check.errors.end(),
+                       [](const RoomProblem& a, const RoomProblem& b) { return a.object < b.object; });
+      break;
+    }
     case RowChange::Kind::replaced:
       if (rows.first >= compiled.size() || compiled.size() != objects.size()) return false;
+      take_share(check, slots, compiled[rows.first], rows.first);
       compiled[rows.first] = compile(objects[rows.first]);
-      return true;
+      add_share(check, slots, compiled[rows.first], rows.first);
+      break;
     case RowChange::Kind::reset: return false;
   }
-  return false;
-}
-
-void LiveCheck::summarise(const Pyramid& pyramid, int room) {
-  RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
-  report_.total_bytes -= check.bytes;
-  check = summarise_room(room, pyramid.objects(room), compiled_[static_cast<std::size_t>(room)]);
-  report_.total_bytes += check.bytes;
-  report_.capacity_error = capacity_error(static_cast<std::size_t>(report_.total_bytes));
+  check.items_and_doors = slots.items_and_doors;
+  check.enemies = slots.enemies;
+  // Only a room over a limit is looked through for the object that goes over it.
+  check.warnings.clear();
+  if (slots.over_a_limit()) check.warnings = slot_warnings(objects, compiled);
+  settle_totals(check.bytes - bytes_before);
+  return true;
 }
 
 void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change) {
@@ -71,8 +127,7 @@ void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room, const 
   for (std::int32_t room : change.rooms) {
     if (!checked(room)) continue;  // never exported, never checked
     const bool one_row = room == current_room && change.rows && follow_rows(pyramid, room, *change.rows);
-    if (one_row) summarise(pyramid, room);
-    else compile_room(pyramid, room);
+    if (!one_row) compile_room(pyramid, room);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The check of the whole pyramid kept up to date edit by edit. Every object
 // of rooms 0 to MAX_ROOMS is compiled once and its result kept, so that a
-// change of one object compiles that object again and sums its room anew;
-// the other rooms are left as they were.
+// change of one object compiles that object again and changes its room's
+// sums by that object's share alone; the other rooms are left as they were.
 
 #include <cstdint>
 #include <vector>
@@ -35,11 +35,16 @@ class LiveCheck {
   void compile_room(const Pyramid& pyramid, int room);
   // False when the rows no longer match the room (the room is then compiled whole).
   bool follow_rows(const Pyramid& pyramid, int room, const RowChange& rows);
-  void summarise(const Pyramid& pyramid, int room);
+  // An object's bytes, slots and errors, counted into its room or out of it.
+  static void add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index);
+  static void take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index);
+  // The pyramid's total after a room's bytes changed by `byte_change`.
+  void settle_totals(int byte_change);
   CompiledObject compile(const RoomObject& object);
 
   PyramidCheck report_;
   std::vector<std::vector<CompiledObject>> compiled_;  // per room, per object
+  std::vector<SlotUse> slots_;                         // per room
   LineCompiler compiler_;
   Bytes scratch_;
 };

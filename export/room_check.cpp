@@ -9,9 +9,20 @@
 namespace brakmoor {
 namespace {
 
-// The room's slot use, and the warnings for the game's limits on a room,
-// each at the object that first goes over it.
-void count_slots(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled, RoomCheck& check) {
+}  // namespace
+
+void SlotUse::add(const CompiledObject& object, int sign) {
+  items_and_doors += sign * object.items_and_doors;
+  enemies += sign * object.enemies;
+  snakes += sign * (object.snake ? 1 : 0);
+  spiders += sign * (object.spider ? 1 : 0);
+}
+
+bool SlotUse::over_a_limit() const {
+  return items_and_doors > MAX_ITEMS_AND_DOORS || enemies > MAX_ENEMIES || (snakes > 0 && spiders > 0);
+}
+
+std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled) {
   int items_and_doors = 0, enemies = 0;
   bool snake = false, spider = false;
   std::optional<std::size_t> too_many_items, too_many_enemies, pair;
@@ -26,10 +37,9 @@ void count_slots(std::span<const RoomObject> objects, std::span<const CompiledOb
     spider = spider || object.spider;
     if (snake && spider && !pair) pair = index;
   }
-  check.items_and_doors = items_and_doors;
-  check.enemies = enemies;
+  std::vector<RoomProblem> warnings;
   auto warn = [&](std::size_t object, std::string reason) {
-    check.warnings.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
+    warnings.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
   };
   if (too_many_items)
     warn(*too_many_items, std::to_string(items_and_doors) + " items and doors, more than the " +
@@ -38,7 +48,10 @@ void count_slots(std::span<const RoomObject> objects, std::span<const CompiledOb
     warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " + std::to_string(MAX_ENEMIES) +
                                 " a room can hold");
   if (pair) warn(*pair, "a snake and a spider in the same room, which the game does not allow");
+  return warnings;
 }
+
+namespace {
 
 nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
   auto list = nlohmann::ordered_json::array();
@@ -52,11 +65,15 @@ nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
 RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::span<const CompiledObject> compiled) {
   RoomCheck check;
   check.room = room;
+  SlotUse use;
   for (std::size_t index = 0; index < compiled.size(); ++index) {
     check.bytes += static_cast<int>(compiled[index].bytes);
     for (const ObjectError& error : compiled[index].errors) check.errors.push_back({index, error.line, error.reason});
+    use.add(compiled[index]);
   }
-  count_slots(objects, compiled, check);
+  check.items_and_doors = use.items_and_doors;
+  check.enemies = use.enemies;
+  if (use.over_a_limit()) check.warnings = slot_warnings(objects, compiled);
   return check;
 }
 

@@ -42,6 +42,22 @@ struct RoomCheck {
   bool operator==(const RoomCheck&) const = default;
 };
 
+// A room's use of the game's slots, summed object by object; an object's
+// share is added, or taken away again (`sign` -1) when it goes.
+struct SlotUse {
+  int items_and_doors = 0;
+  int enemies = 0;
+  int snakes = 0;
+  int spiders = 0;
+  void add(const CompiledObject& object, int sign = 1);
+  // Whether the room goes over one of the game's limits on a room.
+  bool over_a_limit() const;
+};
+
+// The warnings for each limit of the game a room goes over, each at the
+// object that first goes over it.
+std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled);
+
 // One room's objects, compiled on their own.
 RoomCheck check_room(int room, std::span<const RoomObject> objects);
 // The same from objects already compiled one by one (`compiled[i]` of `objects[i]`).
