@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QFontMetricsF>
@@ -313,16 +314,35 @@ void CanvasWidget::flush_damage() {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   QPainter painter(this);
-  // The background only where no opaque item lies over it.
-  for (const QRect& bare : opaque_area_.isEmpty() ? region : region.subtracted(opaque_area_))
-    painter.fillRect(bare, background_);
+  note_image_format(painter);
+  // Under a clip of several rectangles Qt draws every image through its
+  // span rasteriser, large ones on worker threads; each rectangle of the
+  // region is painted under a clip of its own, where an image in the
+  // window's format is a plain copy of its rows.
   const QRect bounds = region.boundingRect();
-  const bool one_rectangle = region.rectCount() <= 1;
+  std::vector<const Item*> touched;
+  for (const Item& item : items_)
+    if (item.area.intersects(bounds)) touched.push_back(&item);
+  if (region.rectCount() <= 1) {
+    paint_area(painter, bounds, touched);
+    return;
+  }
+  for (const QRect& rect : region) {
+    painter.setClipRect(rect);
+    paint_area(painter, rect, touched);
+  }
+}
+
+void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items) {
+  // The background only where no opaque item lies over it.
+  for (const QRect& bare : opaque_area_.isEmpty() ? QRegion(area) : QRegion(area).subtracted(opaque_area_))
+    painter.fillRect(bare, background_);
   // Faded images come in runs (a preview's tiles): the opacity changes only
   // where a run begins or ends.
   constexpr double FADED = 0.5;
-  for (const Item& item : items_) {
-    if (!item.area.intersects(bounds) || (!one_rectangle && !region.intersects(item.area))) continue;
+  for (const Item* each : items) {
+    const Item& item = *each;
+    if (!item.area.intersects(area)) continue;
     const double opacity = item.kind == ItemKind::faded_image ? FADED : 1.0;
     if (painter.opacity() != opacity) painter.setOpacity(opacity);
     switch (item.kind) {
@@ -359,6 +379,17 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
       }
     }
   }
+}
+
+void CanvasWidget::note_image_format(QPainter& painter) {
+  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  const bool premultiplied = device && device->devType() == QInternal::Image &&
+                             static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage::Format format = premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  if (format == image_format_) return;
+  image_format_ = format;
+  // After this paint: the owner makes its images again and draws anew.
+  QMetaObject::invokeMethod(this, &CanvasWidget::image_format_changed, Qt::QueuedConnection);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
