@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "model/message_text.hpp"
 #include "model/name_index.hpp"
 #include "model/object_kinds.hpp"
+#include "model/quick_json_reader.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -573,7 +575,7 @@ void append_object(std::string& out, const RoomObject& o) {
 
 namespace {
 
-// Reads a pyramid from the blocks of its text.
+// Reads a pyramid from the blocks of its text with nlohmann's parser.
 template <typename NextBlock>
 Pyramid parse_blocks(NextBlock next) {
   CheckedBlocks<NextBlock> blocks(std::move(next));
@@ -586,16 +588,30 @@ Pyramid parse_blocks(NextBlock next) {
   return reader.result();
 }
 
-}  // namespace
+// Reads a pyramid from the blocks of its text with the quick reader, or
+// nothing when that leaves the text to nlohmann's parser. The reader sees the
+// same events either way, so that the pyramid and its problems are the same.
+std::optional<Pyramid> quick_parse_blocks(const std::function<std::string_view()>& next) {
+  PyramidReader reader;
+  if (!quick_sax_parse(next, reader, kMaxNesting)) return std::nullopt;
+  return reader.result();
+}
 
-Pyramid parse_pyramid(std::string_view text) {
-  // The whole text as one block, checked whole before it is parsed.
-  bool given = false;
-  return parse_blocks([&]() -> std::string_view {
+// The text as one block, then the end.
+auto one_block(std::string_view text) {
+  return [text, given = false]() mutable -> std::string_view {
     if (given) return {};
     given = true;
     return text;
-  });
+  };
+}
+
+}  // namespace
+
+Pyramid parse_pyramid(std::string_view text) {
+  if (auto pyramid = quick_parse_blocks(one_block(text))) return std::move(*pyramid);
+  // The whole text as one block, checked whole before it is parsed.
+  return parse_blocks(one_block(text));
 }
 
 std::string format_pyramid(const Pyramid& pyramid) {
@@ -638,7 +654,10 @@ Pyramid load_pyramid_file(const std::filesystem::path& path) {
   // whole, and a new process touches a few pages for it instead of a
   // buffer of the file's size.
   FileBlocks file(path);
-  return parse_blocks([&] { return file.next(); });
+  const auto next = [&] { return file.next(); };
+  if (auto pyramid = quick_parse_blocks(next)) return std::move(*pyramid);
+  file.rewind();
+  return parse_blocks(next);
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {
