@@ -342,8 +342,8 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   bool string(string_t& value) override { return scalar(std::move(value)); }
   bool binary(binary_t& value) override { return scalar(Json::binary(std::move(value))); }
 
-  bool start_object(std::size_t /*size*/) override { return open(Json::object()); }
-  bool start_array(std::size_t /*size*/) override { return open(Json::array()); }
+  bool start_object(std::size_t /*size*/) override { return open(true); }
+  bool start_array(std::size_t /*size*/) override { return open(false); }
   bool end_object() override { return close(); }
   bool end_array() override { return close(); }
 
@@ -389,10 +389,12 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  bool open(Json container) {
-    const bool object = container.is_object();
+  // A JSON value is made only for a list or object inside a room object's
+  // field: the top level, the rooms' lists and the room objects are read as
+  // they come.
+  bool open(bool object) {
     if (object_.building()) {
-      object_.open(std::move(container));
+      object_.open(object ? Json::object() : Json::array());
     } else if (depth_ == 0) {
       top_is_object_ = object;
     } else if (!top_is_object_) {
