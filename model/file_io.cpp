@@ -116,8 +116,7 @@ FileContents read_file(const fs::path& path) {
 
 FileBlocks::FileBlocks(const fs::path& path, std::size_t block_bytes)
     : name_(shown_path(path)), buffer_(block_bytes) {
-  std::size_t size = 0;
-  fd_ = open_regular_file(path, size);
+  fd_ = open_regular_file(path, size_);
 }
 
 std::string_view FileBlocks::next() {

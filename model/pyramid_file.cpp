@@ -322,6 +322,12 @@ class ObjectBuilder {
 // any syntax error.
 class PyramidReader : public nlohmann::json_sax<Json> {
  public:
+  PyramidReader() = default;
+  // A reader told the length of the text and where the quick reader is in
+  // it, by which it sizes long object lists (see reserve_for_rest).
+  PyramidReader(std::size_t text_bytes, const TextPosition& position)
+      : text_bytes_(text_bytes), position_(&position) {}
+
   // The pyramid read; throws PyramidFileError for the first problem.
   Pyramid result() {
     if (!top_is_object_) refuse("the top level is not a JSON object");
@@ -405,6 +411,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (depth_ == 2 && in_list_ && reading()) {
       if (object) {
         object_.start();
+        reserve_for_rest();
       } else {
         note_problem(place(room_number(), member().index) + ": not a JSON object");
       }
@@ -419,7 +426,10 @@ class PyramidReader : public nlohmann::json_sax<Json> {
       object_.close();
       if (!object_.building()) finish_object();
     }
-    if (depth_ == 1) in_list_ = false;
+    if (depth_ == 1 && in_list_) {
+      in_list_ = false;
+      if (reading()) fit_list();
+    }
     return true;
   }
 
@@ -451,6 +461,28 @@ class PyramidReader : public nlohmann::json_sax<Json> {
 
   void note_problem(std::string problem) { member().problem = std::move(problem); }
 
+  // A long list is given room at once for as many objects as the rest of
+  // the text holds at the rate of its first ones, instead of growing by
+  // doubling: each doubling copies the list into new memory, and a new
+  // process pays for the first touch of every page of it.
+  static constexpr std::size_t kEstimateAfter = 1024;  // objects
+  void reserve_for_rest() {
+    ObjectList& objects = member().objects;
+    if (!position_) return;
+    if (objects.empty()) list_start_ = position_->bytes;
+    if (objects.size() != kEstimateAfter || position_->bytes <= list_start_) return;
+    const std::size_t per_object = (position_->bytes - list_start_) / objects.size();
+    const std::size_t rest = text_bytes_ > position_->bytes ? text_bytes_ - position_->bytes : 0;
+    const std::size_t expected = objects.size() + rest / std::max<std::size_t>(per_object, 1);
+    objects.reserve(expected + expected / 8);
+  }
+  // A list that took much less room than it was given (the text went on
+  // with other rooms) gives the rest back.
+  void fit_list() {
+    ObjectList& objects = member().objects;
+    if (objects.capacity() > 2 * objects.size() + kEstimateAfter) objects.shrink_to_fit();
+  }
+
   void finish_object() {
     const std::size_t index = member().index++;
     try {
@@ -468,6 +500,9 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   std::unordered_map<std::int32_t, std::size_t> member_at_;  // room number to member
   std::size_t current_ = 0;
   ObjectBuilder object_;
+  std::size_t text_bytes_ = 0;
+  const TextPosition* position_ = nullptr;
+  std::size_t list_start_ = 0;  // where the current list's first object begins
 };
 
 std::string json_error_text(const nlohmann::json::exception& e) {
@@ -593,9 +628,10 @@ Pyramid parse_blocks(NextBlock next) {
 // Reads a pyramid from the blocks of its text with the quick reader, or
 // nothing when that leaves the text to nlohmann's parser. The reader sees the
 // same events either way, so that the pyramid and its problems are the same.
-std::optional<Pyramid> quick_parse_blocks(const std::function<std::string_view()>& next) {
-  PyramidReader reader;
-  if (!quick_sax_parse(next, reader, kMaxNesting)) return std::nullopt;
+std::optional<Pyramid> quick_parse_blocks(const std::function<std::string_view()>& next, std::size_t text_bytes) {
+  TextPosition position;
+  PyramidReader reader(text_bytes, position);
+  if (!quick_sax_parse(next, reader, kMaxNesting, &position)) return std::nullopt;
   return reader.result();
 }
 
@@ -611,7 +647,7 @@ auto one_block(std::string_view text) {
 }  // namespace
 
 Pyramid parse_pyramid(std::string_view text) {
-  if (auto pyramid = quick_parse_blocks(one_block(text))) return std::move(*pyramid);
+  if (auto pyramid = quick_parse_blocks(one_block(text), text.size())) return std::move(*pyramid);
   // The whole text as one block, checked whole before it is parsed.
   return parse_blocks(one_block(text));
 }
@@ -657,7 +693,7 @@ Pyramid load_pyramid_file(const std::filesystem::path& path) {
   // buffer of the file's size.
   FileBlocks file(path);
   const auto next = [&] { return file.next(); };
-  if (auto pyramid = quick_parse_blocks(next)) return std::move(*pyramid);
+  if (auto pyramid = quick_parse_blocks(next, file.size())) return std::move(*pyramid);
   file.rewind();
   return parse_blocks(next);
 }

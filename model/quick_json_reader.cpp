@@ -22,8 +22,9 @@ constexpr bool is_plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != 
 
 class QuickReader {
  public:
-  QuickReader(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth)
-      : next_(next), sax_(sax), max_depth_(max_depth) {}
+  QuickReader(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth,
+              TextPosition* position)
+      : next_(next), sax_(sax), max_depth_(max_depth), position_(position) {}
 
   void read_document() {
     read_value(skip_space(), 0);
@@ -49,7 +50,8 @@ class QuickReader {
       ended_ = true;
       return false;
     }
-    at_ = block.data();
+    before_block_ += static_cast<std::size_t>(end_ - block_);
+    block_ = at_ = block.data();
     end_ = block.data() + block.size();
     return true;
   }
@@ -100,6 +102,7 @@ class QuickReader {
   }
 
   void read_object(int depth) {
+    if (position_) position_->bytes = before_block_ + static_cast<std::size_t>(at_ - block_);
     ++at_;
     if (depth > max_depth_) stop();
     check(sax_.start_object(static_cast<std::size_t>(-1)));
@@ -303,6 +306,9 @@ class QuickReader {
   const std::function<std::string_view()>& next_;
   nlohmann::json_sax<Json>& sax_;
   const int max_depth_;
+  TextPosition* position_;
+  std::size_t before_block_ = 0;  // the bytes of the blocks before this one
+  const char* block_ = nullptr;
   const char* at_ = nullptr;
   const char* end_ = nullptr;
   bool ended_ = false;
@@ -313,9 +319,9 @@ class QuickReader {
 }  // namespace
 
 bool quick_sax_parse(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax,
-                     int max_depth) {
+                     int max_depth, TextPosition* position) {
   try {
-    QuickReader(next, sax, max_depth).read_document();
+    QuickReader(next, sax, max_depth, position).read_document();
     return true;
   } catch (const Stop&) {
     return false;

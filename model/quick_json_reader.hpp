@@ -15,6 +15,12 @@
 
 namespace brakmoor {
 
+// Where the quick reader is in the text: the bytes before the last object
+// it reported the start of. A handler may size what it builds by it.
+struct TextPosition {
+  std::size_t bytes = 0;
+};
+
 // Reads the JSON text that `next` gives block by block (an empty block ends
 // it) and reports it to `sax`, event for event as nlohmann's sax_parse does.
 // Returns false, having stopped, at whatever it leaves to nlohmann's parser:
@@ -22,8 +28,9 @@ namespace brakmoor {
 // an invalid escape or UTF-8 sequence), a number that does not fit a double,
 // nesting deeper than `max_depth`, and a handler that returns false. The
 // events reported until then are to be thrown away and the text parsed
-// again from its start.
+// again from its start. `position`, when given, is kept up to date.
 bool quick_sax_parse(const std::function<std::string_view()>& next,
-                     nlohmann::json_sax<nlohmann::ordered_json>& sax, int max_depth);
+                     nlohmann::json_sax<nlohmann::ordered_json>& sax, int max_depth,
+                     TextPosition* position = nullptr);
 
 }  // namespace brakmoor
