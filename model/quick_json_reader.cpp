@@ -103,47 +103,49 @@ class QuickReader {
 
   void read_object(int depth) {
     if (position_) position_->bytes = before_block_ + static_cast<std::size_t>(at_ - block_);
-    ++at_;
-    if (depth > max_depth_) stop();
+    open(depth);
     check(sax_.start_object(static_cast<std::size_t>(-1)));
-    int c = skip_space();
-    if (c != '}') {
-      for (;;) {
-        if (c != '"') stop();
-        ++at_;
-        read_string();
-        check(sax_.key(text_));
-        if (skip_space() != ':') stop();
-        ++at_;
-        read_value(skip_space(), depth);
-        c = skip_space();
-        if (c == '}') break;
-        if (c != ',') stop();
-        ++at_;
-        c = skip_space();
-      }
-    }
-    ++at_;
+    read_members('}', [&](int first) {
+      if (first != '"') stop();
+      ++at_;
+      read_string();
+      check(sax_.key(text_));
+      if (skip_space() != ':') stop();
+      ++at_;
+      read_value(skip_space(), depth);
+    });
     check(sax_.end_object());
   }
 
   void read_array(int depth) {
+    open(depth);
+    check(sax_.start_array(static_cast<std::size_t>(-1)));
+    read_members(']', [&](int first) { read_value(first, depth); });
+    check(sax_.end_array());
+  }
+
+  // Takes the opening bracket of a list or object `depth` deep.
+  void open(int depth) {
     ++at_;
     if (depth > max_depth_) stop();
-    check(sax_.start_array(static_cast<std::size_t>(-1)));
+  }
+
+  // The members of a list or object up to the closing bracket `close`,
+  // which is taken; read_member reads each, given its first byte.
+  template <typename ReadMember>
+  void read_members(int close, ReadMember read_member) {
     int c = skip_space();
-    if (c != ']') {
+    if (c != close) {
       for (;;) {
-        read_value(c, depth);
+        read_member(c);
         c = skip_space();
-        if (c == ']') break;
+        if (c == close) break;
         if (c != ',') stop();
         ++at_;
         c = skip_space();
       }
     }
     ++at_;
-    check(sax_.end_array());
   }
 
   // The text of a string into text_, its opening quote taken.
