@@ -133,7 +133,8 @@ TEST_F(CliPictures, TheToolLoadsNoGuiLibrary) {
                               shell_quoted(listing.string()) + " 2>&1";
   const int status = std::system(command.c_str());
   const std::string libraries = brakmoor::read_whole_file(listing);
-  const bool is_static = libraries.find("not a dynamic executable") != std::string::npos;
+  const bool is_static = libraries.find("statically linked") != std::string::npos ||
+                         libraries.find("not a dynamic executable") != std::string::npos;
   ASSERT_TRUE(is_static || (status == 0 && libraries.find("libc.so") != std::string::npos)) << libraries;
   for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libEGL", "libwayland", "libfontconfig",
                           "libfreetype", "libglib", "libicu"})
