@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # brakmoor-cli as a user's shell runs it, whole process, measured with
-# hyperfine (median of many runs): a text command that reads nothing
-# (--help), and `script` on a pyramid at the game's capacity (the legal
-# worst case of bench/workloads.cpp, written out as a file first).
+# hyperfine (median of many runs): text commands that read nothing
+# (--version, --help), and `script` on a pyramid at the game's capacity (the
+# legal worst case of bench/workloads.cpp, written out as a file first). The
+# load average is printed with the figures: on a shared machine it moves them.
 #
 #   bench/cli_startup.sh [hyperfine options...]
 set -euo pipefail
@@ -18,7 +19,8 @@ mkdir -p "$results"
 capacity="$results/capacity.json"
 "$build/bench/brakmoor_workload_file" legal-worst-case "$capacity"
 hyperfine --shell=none --warmup 20 --min-runs 200 --export-json "$results/cli_startup.json" "$@" \
-  "$build/brakmoor-cli --help" "$build/brakmoor-cli script $capacity" >&2
+  "$build/brakmoor-cli --version" "$build/brakmoor-cli --help" "$build/brakmoor-cli script $capacity" >&2
+uptime
 # The medians, in milliseconds.
 awk -F'[:,]' '/"command"/ {command = $2} /"median"/ {printf "%-70s median %.2f ms\n", command, $2 * 1000}' \
   "$results/cli_startup.json"

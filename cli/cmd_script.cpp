@@ -1,7 +1,5 @@
 // brakmoor-cli script: print the room script of a pyramid file.
 
-#include <iostream>
-
 #include "cli/command.hpp"
 #include "export/room_script.hpp"
 
@@ -13,7 +11,9 @@ int run_script(const std::vector<std::string>& argv) {
   args.expect_positionals(1);
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
-  std::cout << build_room_script(*pyramid) << '\n';
+  std::string script = build_room_script(*pyramid);
+  script += '\n';
+  write_output(STANDARD_STREAM, script);  // one write; a FileError is reported by main, exit 1
   return EXIT_OK;
 }
 

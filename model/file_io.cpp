@@ -116,8 +116,7 @@ FileContents read_file(const fs::path& path) {
 
 FileBlocks::FileBlocks(const fs::path& path, std::size_t block_bytes)
     : name_(shown_path(path)), buffer_(block_bytes) {
-  std::size_t size = 0;
-  fd_ = open_regular_file(path, size);
+  fd_ = open_regular_file(path, size_);
 }
 
 std::string_view FileBlocks::next() {
@@ -125,6 +124,11 @@ std::string_view FileBlocks::next() {
   read_ += n;
   if (read_ > MAX_FILE_BYTES) throw FileError(too_large(name_));
   return {buffer_.data(), n};
+}
+
+void FileBlocks::rewind() {
+  if (::lseek(fd_.get(), 0, SEEK_SET) != 0) throw FileError("cannot read " + name_ + ": " + std::strerror(errno));
+  read_ = 0;
 }
 
 std::string read_whole_file(const fs::path& path) { return read_file(path).bytes; }

@@ -68,11 +68,16 @@ class FileBlocks {
   explicit FileBlocks(const std::filesystem::path& path, std::size_t block_bytes = BLOCK_BYTES);
   // The next bytes of the file; empty at its end. Valid until the next call.
   std::string_view next();
+  // Goes back to the file's first byte, to read it again. Throws FileError.
+  void rewind();
+  // The file's size when it was opened.
+  std::size_t size() const { return size_; }
 
  private:
   Descriptor fd_;
   std::string name_;  // as messages show it
   std::vector<char> buffer_;
+  std::size_t size_ = 0;
   std::size_t read_ = 0;
 };
 

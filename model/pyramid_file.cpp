@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "model/message_text.hpp"
 #include "model/name_index.hpp"
 #include "model/object_kinds.hpp"
+#include "model/quick_json_reader.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -320,6 +322,12 @@ class ObjectBuilder {
 // any syntax error.
 class PyramidReader : public nlohmann::json_sax<Json> {
  public:
+  PyramidReader() = default;
+  // A reader told the length of the text and where the quick reader is in
+  // it, by which it sizes long object lists (see reserve_for_rest).
+  PyramidReader(std::size_t text_bytes, const TextPosition& position)
+      : text_bytes_(text_bytes), position_(&position) {}
+
   // The pyramid read; throws PyramidFileError for the first problem.
   Pyramid result() {
     if (!top_is_object_) refuse("the top level is not a JSON object");
@@ -340,8 +348,8 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   bool string(string_t& value) override { return scalar(std::move(value)); }
   bool binary(binary_t& value) override { return scalar(Json::binary(std::move(value))); }
 
-  bool start_object(std::size_t /*size*/) override { return open(Json::object()); }
-  bool start_array(std::size_t /*size*/) override { return open(Json::array()); }
+  bool start_object(std::size_t /*size*/) override { return open(true); }
+  bool start_array(std::size_t /*size*/) override { return open(false); }
   bool end_object() override { return close(); }
   bool end_array() override { return close(); }
 
@@ -387,10 +395,12 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  bool open(Json container) {
-    const bool object = container.is_object();
+  // A JSON value is made only for a list or object inside a room object's
+  // field: the top level, the rooms' lists and the room objects are read as
+  // they come.
+  bool open(bool object) {
     if (object_.building()) {
-      object_.open(std::move(container));
+      object_.open(object ? Json::object() : Json::array());
     } else if (depth_ == 0) {
       top_is_object_ = object;
     } else if (!top_is_object_) {
@@ -401,6 +411,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (depth_ == 2 && in_list_ && reading()) {
       if (object) {
         object_.start();
+        reserve_for_rest();
       } else {
         note_problem(place(room_number(), member().index) + ": not a JSON object");
       }
@@ -415,7 +426,10 @@ class PyramidReader : public nlohmann::json_sax<Json> {
       object_.close();
       if (!object_.building()) finish_object();
     }
-    if (depth_ == 1) in_list_ = false;
+    if (depth_ == 1 && in_list_) {
+      in_list_ = false;
+      if (reading()) fit_list();
+    }
     return true;
   }
 
@@ -447,6 +461,28 @@ class PyramidReader : public nlohmann::json_sax<Json> {
 
   void note_problem(std::string problem) { member().problem = std::move(problem); }
 
+  // A long list is given room at once for as many objects as the rest of
+  // the text holds at the rate of its first ones, instead of growing by
+  // doubling: each doubling copies the list into new memory, and a new
+  // process pays for the first touch of every page of it.
+  static constexpr std::size_t kEstimateAfter = 1024;  // objects
+  void reserve_for_rest() {
+    ObjectList& objects = member().objects;
+    if (!position_) return;
+    if (objects.empty()) list_start_ = position_->bytes;
+    if (objects.size() != kEstimateAfter || position_->bytes <= list_start_) return;
+    const std::size_t per_object = (position_->bytes - list_start_) / objects.size();
+    const std::size_t rest = text_bytes_ > position_->bytes ? text_bytes_ - position_->bytes : 0;
+    const std::size_t expected = objects.size() + rest / std::max<std::size_t>(per_object, 1);
+    objects.reserve(expected + expected / 8);
+  }
+  // A list that took much less room than it was given (the text went on
+  // with other rooms) gives the rest back.
+  void fit_list() {
+    ObjectList& objects = member().objects;
+    if (objects.capacity() > 2 * objects.size() + kEstimateAfter) objects.shrink_to_fit();
+  }
+
   void finish_object() {
     const std::size_t index = member().index++;
     try {
@@ -464,6 +500,9 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   std::unordered_map<std::int32_t, std::size_t> member_at_;  // room number to member
   std::size_t current_ = 0;
   ObjectBuilder object_;
+  std::size_t text_bytes_ = 0;
+  const TextPosition* position_ = nullptr;
+  std::size_t list_start_ = 0;  // where the current list's first object begins
 };
 
 std::string json_error_text(const nlohmann::json::exception& e) {
@@ -573,7 +612,7 @@ void append_object(std::string& out, const RoomObject& o) {
 
 namespace {
 
-// Reads a pyramid from the blocks of its text.
+// Reads a pyramid from the blocks of its text with nlohmann's parser.
 template <typename NextBlock>
 Pyramid parse_blocks(NextBlock next) {
   CheckedBlocks<NextBlock> blocks(std::move(next));
@@ -586,16 +625,31 @@ Pyramid parse_blocks(NextBlock next) {
   return reader.result();
 }
 
-}  // namespace
+// Reads a pyramid from the blocks of its text with the quick reader, or
+// nothing when that leaves the text to nlohmann's parser. The reader sees the
+// same events either way, so that the pyramid and its problems are the same.
+std::optional<Pyramid> quick_parse_blocks(const std::function<std::string_view()>& next, std::size_t text_bytes) {
+  TextPosition position;
+  PyramidReader reader(text_bytes, position);
+  if (!quick_sax_parse(next, reader, kMaxNesting, &position)) return std::nullopt;
+  return reader.result();
+}
 
-Pyramid parse_pyramid(std::string_view text) {
-  // The whole text as one block, checked whole before it is parsed.
-  bool given = false;
-  return parse_blocks([&]() -> std::string_view {
+// The text as one block, then the end.
+auto one_block(std::string_view text) {
+  return [text, given = false]() mutable -> std::string_view {
     if (given) return {};
     given = true;
     return text;
-  });
+  };
+}
+
+}  // namespace
+
+Pyramid parse_pyramid(std::string_view text) {
+  if (auto pyramid = quick_parse_blocks(one_block(text), text.size())) return std::move(*pyramid);
+  // The whole text as one block, checked whole before it is parsed.
+  return parse_blocks(one_block(text));
 }
 
 std::string format_pyramid(const Pyramid& pyramid) {
@@ -638,7 +692,10 @@ Pyramid load_pyramid_file(const std::filesystem::path& path) {
   // whole, and a new process touches a few pages for it instead of a
   // buffer of the file's size.
   FileBlocks file(path);
-  return parse_blocks([&] { return file.next(); });
+  const auto next = [&] { return file.next(); };
+  if (auto pyramid = quick_parse_blocks(next, file.size())) return std::move(*pyramid);
+  file.rewind();
+  return parse_blocks(next);
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {

@@ -40,18 +40,40 @@ Sprite expand(const tile_art::TileArt& art) {
   return sprite;
 }
 
-// Every piece in catalogue order, with the first id of each tile.
+// Where each tile's pieces sit in the numbering: its first id and its size
+// in pieces, read from the letter maps alone. Numbering pieces needs no
+// expanded sprite, so that a program that never draws never expands one.
+struct PieceLayout {
+  ChunkId first;
+  int rows, columns;
+};
+
+const std::vector<PieceLayout>& piece_layout() {
+  static const std::vector<PieceLayout> layout = [] {
+    std::vector<PieceLayout> result;
+    int next = 0;
+    for (const auto& art : tile_art::catalogue_art()) {
+      const int rows = static_cast<int>(art.rows.size()) / SPRITE_DIMENSION;
+      const int columns = art.rows.empty() ? 0 : static_cast<int>(art.rows.front().size()) / SPRITE_DIMENSION;
+      result.push_back({static_cast<ChunkId>(next), rows, columns});
+      next += rows * columns;
+    }
+    assert(next == CHUNK_COUNT);
+    return result;
+  }();
+  return layout;
+}
+
+// Every piece in catalogue order.
 struct ChunkTable {
   std::vector<ChunkPixels> pieces;
   std::vector<std::string> keys;
-  std::vector<ChunkId> first_of_tile;
 };
 
 const ChunkTable& chunk_table() {
   static const ChunkTable table = [] {
     ChunkTable t;
     for (const Tile& tile : create_hardcoded_tile_definitions()) {
-      t.first_of_tile.push_back(static_cast<ChunkId>(t.pieces.size()));
       for (int r = 0; r < tile.chunk_rows(); ++r) {
         for (int c = 0; c < tile.chunk_columns(); ++c) {
           t.pieces.push_back({static_cast<ChunkId>(t.pieces.size()), &tile, r, c});
@@ -89,13 +111,11 @@ const Tile* find_tile(std::string_view key) {
 }
 
 ChunkId chunk_id(int tile_index, int row, int column) {
-  const auto& tiles = create_hardcoded_tile_definitions();
-  if (tile_index < 0 || tile_index >= static_cast<int>(tiles.size())) return NO_CHUNK;
-  const Tile& tile = tiles[static_cast<std::size_t>(tile_index)];
-  if (row < 0 || row >= tile.chunk_rows() || column < 0 || column >= tile.chunk_columns())
-    return NO_CHUNK;
-  ChunkId first = chunk_table().first_of_tile[static_cast<std::size_t>(tile_index)];
-  return static_cast<ChunkId>(first + row * tile.chunk_columns() + column);
+  const auto& layout = piece_layout();
+  if (tile_index < 0 || tile_index >= static_cast<int>(layout.size())) return NO_CHUNK;
+  const PieceLayout& tile = layout[static_cast<std::size_t>(tile_index)];
+  if (row < 0 || row >= tile.rows || column < 0 || column >= tile.columns) return NO_CHUNK;
+  return static_cast<ChunkId>(tile.first + row * tile.columns + column);
 }
 
 ChunkId chunk_id(std::string_view tile_key, int row, int column) {

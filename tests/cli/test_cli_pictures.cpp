@@ -125,14 +125,17 @@ std::string shell_quoted(const std::string& text) {
 }
 
 // A build machine runs the tool with no GUI library installed: it loads none,
-// neither for its text commands nor for its pictures.
+// neither for its text commands nor for its pictures. The tool is linked
+// statically and then loads no library at all; a sanitizer build is dynamic.
 TEST_F(CliPictures, TheToolLoadsNoGuiLibrary) {
   const fs::path listing = folder_ / "ldd.txt";
   const std::string command = "ldd " + shell_quoted(BRAKMOOR_CLI) + " >" +
-                              shell_quoted(listing.string());
-  ASSERT_EQ(std::system(command.c_str()), 0);
+                              shell_quoted(listing.string()) + " 2>&1";
+  const int status = std::system(command.c_str());
   const std::string libraries = brakmoor::read_whole_file(listing);
-  ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  const bool is_static = libraries.find("statically linked") != std::string::npos ||
+                         libraries.find("not a dynamic executable") != std::string::npos;
+  ASSERT_TRUE(is_static || (status == 0 && libraries.find("libc.so") != std::string::npos)) << libraries;
   for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libEGL", "libwayland", "libfontconfig",
                           "libfreetype", "libglib", "libicu"})
     EXPECT_EQ(libraries.find(gui), std::string::npos) << gui << " in\n" << libraries;

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace brakmoor;
+using namespace std::string_literals;
 
 namespace {
 
@@ -198,6 +201,76 @@ TEST(PyramidFileReading, RandomDocumentsReadAsWholeDocumentsDo) {
     if (pick(8) == 0) text.resize(pick(text.size()));
     expect_same_reading(text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A file is read in blocks, by the quick reader while it can and by the
+// JSON library's parser from the start again when it cannot: whatever the
+// text, a file gives what its text gives in one piece, pyramid or message.
+// Long lists are sized from the text read so far, which the layouts below
+// mislead in both directions.
+class PyramidFileInBlocks : public brakmoor::test::TempFolderTest {
+ protected:
+  Outcome read_file(const std::string& text) {
+    const std::string file = path("p.json");
+    write_file_safely(file, text);
+    try {
+      return {load_pyramid_file(file), {}};
+    } catch (const PyramidFileError& e) {
+      return {std::nullopt, e.what()};
+    }
+  }
+};
+
+TEST_F(PyramidFileInBlocks, AFileReadsAsItsWholeText) {
+  const RoomObject small = RoomObject::placed("item", "item_sword", 1, 2);
+  RoomObject large = RoomObject::dragged("rect", "wall", 3, 4, 5, 6);
+  large.add_extra("note", "\"" + std::string(300, 'n') + "\"");
+  const auto list = [](std::size_t count, const RoomObject& first, const RoomObject& rest) {
+    ObjectList objects(count, rest);
+    objects.front() = first;
+    return objects;
+  };
+  std::vector<Pyramid> pyramids(4);
+  pyramids[0].set_room(9, list(3000, small, small));  // one long room, the rest of the file
+  pyramids[1].set_room(1, list(1500, small, small));  // the rest of the file is other rooms
+  pyramids[1].set_room(2, list(20, large, large));
+  pyramids[1].set_room(3, list(2500, large, large));
+  pyramids[2].set_room(4, list(2000, small, large));  // objects grow after the first thousand
+  for (std::size_t i = 1100; i < 2000; ++i) pyramids[2].find(4)->at(i) = small;
+  pyramids[3].set_room(5, list(1200, large, small));  // and shrink
+  for (const Pyramid& pyramid : pyramids) {
+    const std::string text = format_pyramid(pyramid);
+    const Outcome file = read_file(text);
+    ASSERT_TRUE(file.pyramid) << file.refusal;
+    EXPECT_EQ(*file.pyramid, pyramid);
+    EXPECT_EQ(parse_pyramid(text), pyramid);
+  }
+
+  // Texts the quick reader leaves to the library's parser, beyond the first
+  // block of the file: the file's message is the text's, line and column.
+  const std::string text = format_pyramid(pyramids[0]);
+  for (const std::string& broken : {text.substr(0, 100000) + "@" + text.substr(100000),
+                                    text.substr(0, text.size() - 1) + "]", text + "\0"s,
+                                    text.substr(0, 150000) + "1.5e999" + text.substr(150000)}) {
+    const Outcome file = read_file(broken);
+    const Outcome whole = read_streaming(broken);
+    ASSERT_FALSE(whole.pyramid);
+    EXPECT_FALSE(file.pyramid);
+    EXPECT_EQ(file.refusal, whole.refusal);
+  }
+  // And one it leaves to it that is a good file: a number the quick reader
+  // does not take, in an extra.
+  RoomObject odd = small;
+  odd.add_extra("tiny", "1e-400");
+  Pyramid with_odd = pyramids[0];
+  with_odd.find(9)->back() = odd;
+  const Outcome file = read_file(format_pyramid(with_odd));
+  ASSERT_TRUE(file.pyramid) << file.refusal;
+  EXPECT_EQ(*file.pyramid, *read_streaming(format_pyramid(with_odd)).pyramid);
 }
 
 }  // namespace
