@@ -230,7 +230,9 @@ static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::colum
 
 // Items, enemies and doors: the tiles of the objects a copy leaves out. (A
 // movable subtype that names no tile draws nothing anyway.)
-bool is_movable_tile(int tile) { return tile >= tile_index("door_red") && tile <= tile_index("enemy_snake"); }
+constexpr int FIRST_MOVABLE_TILE = tile_index("door_red");
+constexpr int LAST_MOVABLE_TILE = tile_index("enemy_snake");
+bool is_movable_tile(int tile) { return tile >= FIRST_MOVABLE_TILE && tile <= LAST_MOVABLE_TILE; }
 static_assert(tile_index("door_red") == 3 && tile_index("item_amulet") == 6 && tile_index("enemy_skull") == 13 &&
               tile_index("enemy_snake") == 19 && tile_index("rope") == 20);
 
@@ -265,7 +267,7 @@ Legs legs_of(const InternedText& dir) {
 }
 
 // The triangle of an object; nothing when a field is missing or it has no area.
-std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
+[[gnu::always_inline]] inline std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
   if (!o.x || !o.y || !o.dir || !o.size) return std::nullopt;
   const i64 n = i64{*o.size} - 1;
   if (n == 0) return std::nullopt;  // three equal vertices: nothing to fill
@@ -609,8 +611,11 @@ class Compilation {
   template <bool PLAIN, bool MIRRORED>
   [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule) const {
     if (rule == Rule::triangle) {
-      const Box box = box_of(o, rule, false);  // turned round, the mirrored one lies there too
-      return !box.empty() && !hidden(box);
+      const auto t = triangle_of(o, false);  // turned round, the mirrored one lies there too
+      if (!t || t->rows.empty() || t->columns.empty()) return false;
+      const Box box{t->rows, t->columns};
+      return (run(box.columns.first, box.columns.last) & open_from_[static_cast<std::size_t>(box.rows.first)]) != 0 &&
+             !hidden(box);
     }
     if (hidden_below(o)) return false;
     const Extent e = extent_of(o, rule);
