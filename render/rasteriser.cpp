@@ -58,16 +58,18 @@ struct Span {
   i64 first, last;
   bool empty() const { return first > last; }
 };
-Span clip(i64 first, i64 last, i64 limit) { return {std::max<i64>(first, 0), std::min(last, limit)}; }
+[[gnu::always_inline]] inline Span clip(i64 first, i64 last, i64 limit) {
+  return {std::max<i64>(first, 0), std::min(last, limit)};
+}
 
 // A set of cells: one bit per column, one word per row.
 using Cells = std::array<std::uint64_t, GRID_HEIGHT>;
 constexpr std::uint64_t FULL_ROW = (std::uint64_t{1} << GRID_WIDTH) - 1;
 
-// The columns [first, last] as bits of a row; both lie inside the grid.
-std::uint64_t run(i64 first, i64 last) {
-  return first > last ? 0 : ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
-}
+// The columns [first, last] as bits of a row, none when first > last; both
+// lie inside the grid. Made without a branch: the compile pass asks for one
+// for nearly every object.
+std::uint64_t run(i64 first, i64 last) { return ((std::uint64_t{2} << last) - 1) & (~std::uint64_t{0} << first); }
 
 // Cells written front to back, kept back to front: each cell holds the first
 // piece written to it. A layer made under another starts with that one's
@@ -295,12 +297,12 @@ constexpr Box NO_BOX{{0, -1}, {0, -1}};
 
 // The anchor column: mirrored, the object's columns are counted from the
 // right edge, by its stored width.
-i64 anchor_column(const RoomObject& o, bool mirror) {
+[[gnu::always_inline]] inline i64 anchor_column(const RoomObject& o, bool mirror) {
   const i64 x = o.x.value_or(0);
   return mirror ? i64{GRID_WIDTH} - x - o.w.value_or(1) : x;
 }
 
-Box clipped_box(i64 top, i64 bottom, i64 left, i64 right) {
+[[gnu::always_inline]] inline Box clipped_box(i64 top, i64 bottom, i64 left, i64 right) {
   return Box{clip(top, bottom, LAST_ROW), clip(left, right, LAST_COLUMN)};
 }
 
@@ -329,15 +331,17 @@ constexpr Extent NO_EXTENT{0, -1, 0};
   return NO_EXTENT;
 }
 
+// The box of an extent whose columns start at `c`.
+[[gnu::always_inline]] inline Box box_at(const Extent& e, i64 c) {
+  return e.empty() ? NO_BOX : clipped_box(e.top, e.bottom, c, c + e.width - 1);
+}
+
 Box box_of(const RoomObject& o, Rule rule, bool mirror) {
   if (rule == Rule::triangle) {
     const auto t = triangle_of(o, mirror);
     return t ? Box{t->rows, t->columns} : NO_BOX;
   }
-  const Extent e = extent_of(o, rule);
-  if (e.empty()) return NO_BOX;
-  const i64 c = anchor_column(o, mirror);
-  return clipped_box(e.top, e.bottom, c, c + e.width - 1);
+  return box_at(extent_of(o, rule), anchor_column(o, mirror));
 }
 
 void draw_rect(Layer& layer, const TilePieces& tile, bool fire, const Box& box, i64 c, i64 r) {
@@ -439,7 +443,7 @@ void draw_triangle(Layer& layer, Triangle t, const TilePieces& tile) {
     const i64 end_column = t.x + t.across * last_step;
     const i64 first = std::max(std::min(t.x, end_column), t.columns.first);
     const i64 last = std::min(std::max(t.x, end_column), t.columns.last);
-    layer.fill(row, first, last, id);
+    if (first <= last) layer.fill(row, first, last, id);
   }
 }
 
@@ -585,7 +589,8 @@ class Compilation {
       if (rule == Rule::none) continue;
       // Nothing of it shows, whatever its tile, when every cell it may write
       // is taken in every form.
-      if (!may_show<PLAIN, MIRRORED>(o, rule)) continue;
+      Extent extent = NO_EXTENT;
+      if (!may_show<PLAIN, MIRRORED>(o, rule, extent)) continue;
       const int tile = tile_of(o.subtype);
       if (tile < 0) continue;
       if (is_movable_tile(tile)) {
@@ -595,8 +600,8 @@ class Compilation {
       // The rows drawn in either form, noted once for both.
       Span drawn{LAST_ROW + 1, -1};
       auto note = [&](Span rows) { drawn = {std::min(drawn.first, rows.first), std::max(drawn.last, rows.last)}; };
-      if constexpr (PLAIN) note(draw_in(*plain_, o, rule, tile, false));
-      if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, tile, true));
+      if constexpr (PLAIN) note(draw_in(*plain_, o, rule, extent, tile, false));
+      if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, extent, tile, true));
       if (!drawn.empty()) note_open_rows(drawn.first, drawn.last);
       if ((!PLAIN || plain_->own.full()) && (!MIRRORED || mirrored_->own.full())) return false;
     }
@@ -607,9 +612,10 @@ class Compilation {
   // Both forms are tested at once: the mirrored form's columns are turned
   // round (39 - c) in `open_`, and turned round, a mirrored rectangle, line
   // or triangle lies where the unmirrored one does, while an object narrower
-  // than its stored width lies at the other end of that width.
+  // than its stored width lies at the other end of that width. The extent
+  // of an object that is no triangle is left in `extent` for drawing it.
   template <bool PLAIN, bool MIRRORED>
-  [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule) const {
+  [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule, Extent& extent) const {
     if (rule == Rule::triangle) {
       const auto t = triangle_of(o, false);  // turned round, the mirrored one lies there too
       if (!t || t->rows.empty() || t->columns.empty()) return false;
@@ -618,7 +624,7 @@ class Compilation {
              !hidden(box);
     }
     if (hidden_below(o)) return false;
-    const Extent e = extent_of(o, rule);
+    const Extent e = extent = extent_of(o, rule);
     if (e.empty()) return false;
     const i64 top = std::max<i64>(e.top, 0), bottom = std::min(e.bottom, LAST_ROW), width = e.width;
     if (top > bottom) return false;
@@ -663,8 +669,10 @@ class Compilation {
   }
 
   // Draws an object into one form, unless all its cells there are taken;
-  // the rows it drew, empty when it drew none.
-  Span draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+  // the rows it drew, empty when it drew none. `extent` is the object's
+  // when it is no triangle.
+  [[gnu::always_inline]] Span draw_in(Compiled& form, const RoomObject& o, Rule rule, const Extent& extent, int tile,
+                                      bool mirror) {
     constexpr Span NONE{0, -1};
     if (rule == Rule::triangle) {  // its vertices worked out once
       const auto t = triangle_of(o, mirror);
@@ -672,7 +680,7 @@ class Compilation {
       draw_triangle(form.own, *t, pieces_of(tile));
       return t->rows;
     }
-    const Box box = box_of(o, rule, mirror);
+    const Box box = box_at(extent, anchor_column(o, mirror));
     if (box.empty() || form.own.covers(box.rows, box.columns)) return NONE;
     draw_object(form.own, o, rule, tile, box, mirror);
     return box.rows;
