@@ -583,8 +583,9 @@ class Compilation {
   // Draws objects end - 1 down to begin; false once every form is full.
   template <bool PLAIN, bool MIRRORED>
   bool draw_objects(std::size_t begin, std::size_t end) {
+    const RoomObject* const objects = plan_.objects.data();  // held in a register, not read again per object
     for (std::size_t i = end; i-- > begin;) {
-      const RoomObject& o = plan_.objects[i];
+      const RoomObject& o = objects[i];
       const Rule rule = rule_of(o);
       if (rule == Rule::none) continue;
       // Nothing of it shows, whatever its tile, when every cell it may write
@@ -623,7 +624,7 @@ class Compilation {
       return (run(box.columns.first, box.columns.last) & open_from_[static_cast<std::size_t>(box.rows.first)]) != 0 &&
              !hidden(box);
     }
-    if (hidden_below(o)) return false;
+    if (hidden_below(o, rule)) return false;
     const Extent e = extent = extent_of(o, rule);
     if (e.empty()) return false;
     const i64 top = std::max<i64>(e.top, 0), bottom = std::min(e.bottom, LAST_ROW), width = e.width;
@@ -647,13 +648,13 @@ class Compilation {
 
   // A quick look at an object that is no triangle, before its extent is
   // worked out: whether every cell it could write in either form is taken.
-  // It writes from row y - 1 (a door's wall piece) down, and, in the columns
-  // of open_, within x + min(0, w - 2) and x + max(w, 2) - 1, whatever its
-  // width (1, 2 or w) and mirroring. In a crowded room nearly every object
-  // is passed over here.
-  bool hidden_below(const RoomObject& o) const {
+  // It writes from row y down (y - 1 for a door's wall piece), and, in the
+  // columns of open_, within x + min(0, w - 2) and x + max(w, 2) - 1,
+  // whatever its width (1, 2 or w) and mirroring. In a crowded room nearly
+  // every object is passed over here.
+  bool hidden_below(const RoomObject& o, Rule rule) const {
     const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
-    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
+    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - (rule == Rule::door ? 1 : 0), 0);
     if (top > LAST_ROW) return true;
     const i64 left = std::max<i64>(x + std::min<i64>(0, stored - 2), 0);
     const i64 right = std::min<i64>(x + std::max<i64>(stored, 2) - 1, LAST_COLUMN);
