@@ -322,26 +322,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   // where a run begins or ends.
   constexpr double FADED = 0.5;
   double opacity = painter.opacity();
-  std::vector<const QImage*> row;
-  for (std::size_t next = 0; next < items_.size();) {
-    // Rows of tiles are painted from their strips, unless the area to paint
-    // is made of several rectangles: then each tile is clipped to them.
-    if (one_rectangle) {
-      const std::size_t end = end_of_strip(next);
-      if (end - next > 1) {
-        const QPoint at = items_[next].p1.toPoint();
-        const QRect area = items_[next].area.united(items_[end - 1].area) & bounds;
-        if (!area.isEmpty()) {
-          row.clear();
-          for (std::size_t i = next; i < end; ++i) row.push_back(items_[i].image);
-          if (opacity != 1.0) painter.setOpacity(opacity = 1.0);
-          painter.drawImage(area.topLeft(), strips_.strip(at, row), area.translated(-at));
-        }
-        next = end;
-        continue;
-      }
-    }
-    const Item& item = items_[next++];
+  for (const Item& item : items_) {
     if (!item.area.intersects(bounds) || (!one_rectangle && !region.intersects(item.area))) continue;
     if (const double wanted = item.kind == ItemKind::faded_image ? FADED : 1.0; opacity != wanted)
       painter.setOpacity(opacity = wanted);
@@ -379,21 +360,6 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
       }
     }
   }
-  if (one_rectangle) strips_.drop_unused_within(bounds);
-}
-
-std::size_t CanvasWidget::end_of_strip(std::size_t first) const {
-  // An image on whole pixels, as painted.
-  const auto placed = [this](std::size_t i) {
-    return items_[i].kind == ItemKind::image && QPointF(items_[i].p1.toPoint()) == items_[i].p1;
-  };
-  if (!placed(first) || !ImageStrips::fits(*items_[first].image)) return first + 1;
-  std::size_t end = first + 1;
-  while (end < items_.size() && placed(end) &&
-         ImageStrips::continues(items_[end - 1].p1.toPoint(), *items_[end - 1].image, items_[end].p1.toPoint(),
-                                *items_[end].image))
-    ++end;
-  return end;
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -30,8 +30,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/image_strips.hpp"
-
 namespace brakmoor {
 
 // A colour from its text, "#rgb", "#rrggbb" or a name such as "white".
@@ -146,9 +144,6 @@ class CanvasWidget : public QWidget {
   void schedule_flush();
   // After the changes of one turn of the event loop: asks Qt to repaint what changed.
   void flush_damage();
-  // The end of the run of opaque images side by side on one row that starts
-  // at item `first` (first + 1 when none starts there).
-  std::size_t end_of_strip(std::size_t first) const;
 
   QColor background_;
   std::vector<Item> items_;
@@ -166,8 +161,6 @@ class CanvasWidget : public QWidget {
   std::vector<std::pair<std::uint64_t, std::size_t>> gone_by_place_;
   std::vector<QRect> damage_;
   bool damage_all_ = false;
-  // The rows of tiles, for painting the whole canvas.
-  ImageStrips strips_;
   bool flush_posted_ = false;
 };
 
