@@ -65,6 +65,7 @@ struct Span {
 // A set of cells: one bit per column, one word per row.
 using Cells = std::array<std::uint64_t, GRID_HEIGHT>;
 constexpr std::uint64_t FULL_ROW = (std::uint64_t{1} << GRID_WIDTH) - 1;
+constexpr std::uint32_t ALL_ROWS = (std::uint32_t{1} << GRID_HEIGHT) - 1;  // one bit per row
 
 // The columns [first, last] as bits of a row, none when first > last; both
 // lie inside the grid. Made without a branch: the compile pass asks for one
@@ -128,8 +129,10 @@ class Layer {
 
   // Lays the cells of `from` marked in `cells`, which `from` wrote, under
   // what this layer holds.
-  void lay_under(const Layer& from, const Cells& cells) {
-    for (std::size_t row = 0; row < GRID_HEIGHT; ++row) {
+  // Only the rows marked in `rows` are looked at.
+  void lay_under(const Layer& from, const Cells& cells, std::uint32_t rows = ALL_ROWS) {
+    for (; rows != 0; rows &= rows - 1) {
+      const auto row = static_cast<std::size_t>(std::countr_zero(rows));
       const std::uint64_t open = cells[row] & ~taken_[row];
       if (open == 0) continue;
       const ChunkId* source = &from.grid_.cells[row * GRID_WIDTH];
@@ -503,6 +506,7 @@ struct Entry {
 struct Stretch {
   std::size_t after;
   Cells cells{};
+  std::uint32_t rows = 0;  // the rows of `cells` that hold any, once compiled
 };
 
 // A list's own objects drawn with one mirroring, last object first, under
@@ -577,6 +581,10 @@ class Compilation {
       if (form == nullptr) continue;
       if (!form->own.full()) form->entries_seen = entry_count_;
       form->own.mark_fresh_in(nullptr);
+      // A copy lays each stretch again at every depth: only its rows are looked at.
+      for (Stretch& stretch : form->stretches)
+        for (std::size_t row = 0; row < GRID_HEIGHT; ++row)
+          if (stretch.cells[row] != 0) stretch.rows |= std::uint32_t{1} << row;
     }
   }
 
@@ -812,8 +820,10 @@ class Rasteriser {
     std::vector<std::pair<std::int32_t, bool>> laid;  // copies laid in this list, sorted
     std::size_t next = 0;
     for (std::size_t j = 0;; ++j) {
-      if (next < form.stretches.size() && form.stretches[next].after == j)
-        out.lay_under(form.own, form.stretches[next++].cells);
+      if (next < form.stretches.size() && form.stretches[next].after == j) {
+        const Stretch& stretch = form.stretches[next++];
+        out.lay_under(form.own, stretch.cells, stretch.rows);
+      }
       if (j == form.entries_seen || out.full()) return;
       const Entry& entry = plan.entries[j];
       if (!entry.copy) {
