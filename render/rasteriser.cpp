@@ -128,8 +128,7 @@ class Layer {
   }
 
   // Lays the cells of `from` marked in `cells`, which `from` wrote, under
-  // what this layer holds.
-  // Only the rows marked in `rows` are looked at.
+  // what this layer holds, looking only at the rows marked in `rows`.
   void lay_under(const Layer& from, const Cells& cells, std::uint32_t rows = ALL_ROWS) {
     for (; rows != 0; rows &= rows - 1) {
       const auto row = static_cast<std::size_t>(std::countr_zero(rows));
