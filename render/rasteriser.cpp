@@ -58,16 +58,19 @@ struct Span {
   i64 first, last;
   bool empty() const { return first > last; }
 };
-Span clip(i64 first, i64 last, i64 limit) { return {std::max<i64>(first, 0), std::min(last, limit)}; }
+[[gnu::always_inline]] inline Span clip(i64 first, i64 last, i64 limit) {
+  return {std::max<i64>(first, 0), std::min(last, limit)};
+}
 
 // A set of cells: one bit per column, one word per row.
 using Cells = std::array<std::uint64_t, GRID_HEIGHT>;
 constexpr std::uint64_t FULL_ROW = (std::uint64_t{1} << GRID_WIDTH) - 1;
+constexpr std::uint32_t ALL_ROWS = (std::uint32_t{1} << GRID_HEIGHT) - 1;  // one bit per row
 
-// The columns [first, last] as bits of a row; both lie inside the grid.
-std::uint64_t run(i64 first, i64 last) {
-  return first > last ? 0 : ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
-}
+// The columns [first, last] as bits of a row, none when first > last; both
+// lie inside the grid. Made without a branch: the compile pass asks for one
+// for nearly every object.
+std::uint64_t run(i64 first, i64 last) { return ((std::uint64_t{2} << last) - 1) & (~std::uint64_t{0} << first); }
 
 // Cells written front to back, kept back to front: each cell holds the first
 // piece written to it. A layer made under another starts with that one's
@@ -125,9 +128,10 @@ class Layer {
   }
 
   // Lays the cells of `from` marked in `cells`, which `from` wrote, under
-  // what this layer holds.
-  void lay_under(const Layer& from, const Cells& cells) {
-    for (std::size_t row = 0; row < GRID_HEIGHT; ++row) {
+  // what this layer holds, looking only at the rows marked in `rows`.
+  void lay_under(const Layer& from, const Cells& cells, std::uint32_t rows = ALL_ROWS) {
+    for (; rows != 0; rows &= rows - 1) {
+      const auto row = static_cast<std::size_t>(std::countr_zero(rows));
       const std::uint64_t open = cells[row] & ~taken_[row];
       if (open == 0) continue;
       const ChunkId* source = &from.grid_.cells[row * GRID_WIDTH];
@@ -230,7 +234,9 @@ static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::colum
 
 // Items, enemies and doors: the tiles of the objects a copy leaves out. (A
 // movable subtype that names no tile draws nothing anyway.)
-bool is_movable_tile(int tile) { return tile >= tile_index("door_red") && tile <= tile_index("enemy_snake"); }
+constexpr int FIRST_MOVABLE_TILE = tile_index("door_red");
+constexpr int LAST_MOVABLE_TILE = tile_index("enemy_snake");
+bool is_movable_tile(int tile) { return tile >= FIRST_MOVABLE_TILE && tile <= LAST_MOVABLE_TILE; }
 static_assert(tile_index("door_red") == 3 && tile_index("item_amulet") == 6 && tile_index("enemy_skull") == 13 &&
               tile_index("enemy_snake") == 19 && tile_index("rope") == 20);
 
@@ -265,7 +271,7 @@ Legs legs_of(const InternedText& dir) {
 }
 
 // The triangle of an object; nothing when a field is missing or it has no area.
-std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
+[[gnu::always_inline]] inline std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
   if (!o.x || !o.y || !o.dir || !o.size) return std::nullopt;
   const i64 n = i64{*o.size} - 1;
   if (n == 0) return std::nullopt;  // three equal vertices: nothing to fill
@@ -293,12 +299,12 @@ constexpr Box NO_BOX{{0, -1}, {0, -1}};
 
 // The anchor column: mirrored, the object's columns are counted from the
 // right edge, by its stored width.
-i64 anchor_column(const RoomObject& o, bool mirror) {
+[[gnu::always_inline]] inline i64 anchor_column(const RoomObject& o, bool mirror) {
   const i64 x = o.x.value_or(0);
   return mirror ? i64{GRID_WIDTH} - x - o.w.value_or(1) : x;
 }
 
-Box clipped_box(i64 top, i64 bottom, i64 left, i64 right) {
+[[gnu::always_inline]] inline Box clipped_box(i64 top, i64 bottom, i64 left, i64 right) {
   return Box{clip(top, bottom, LAST_ROW), clip(left, right, LAST_COLUMN)};
 }
 
@@ -327,15 +333,17 @@ constexpr Extent NO_EXTENT{0, -1, 0};
   return NO_EXTENT;
 }
 
+// The box of an extent whose columns start at `c`.
+[[gnu::always_inline]] inline Box box_at(const Extent& e, i64 c) {
+  return e.empty() ? NO_BOX : clipped_box(e.top, e.bottom, c, c + e.width - 1);
+}
+
 Box box_of(const RoomObject& o, Rule rule, bool mirror) {
   if (rule == Rule::triangle) {
     const auto t = triangle_of(o, mirror);
     return t ? Box{t->rows, t->columns} : NO_BOX;
   }
-  const Extent e = extent_of(o, rule);
-  if (e.empty()) return NO_BOX;
-  const i64 c = anchor_column(o, mirror);
-  return clipped_box(e.top, e.bottom, c, c + e.width - 1);
+  return box_at(extent_of(o, rule), anchor_column(o, mirror));
 }
 
 void draw_rect(Layer& layer, const TilePieces& tile, bool fire, const Box& box, i64 c, i64 r) {
@@ -437,7 +445,7 @@ void draw_triangle(Layer& layer, Triangle t, const TilePieces& tile) {
     const i64 end_column = t.x + t.across * last_step;
     const i64 first = std::max(std::min(t.x, end_column), t.columns.first);
     const i64 last = std::min(std::max(t.x, end_column), t.columns.last);
-    layer.fill(row, first, last, id);
+    if (first <= last) layer.fill(row, first, last, id);
   }
 }
 
@@ -497,6 +505,7 @@ struct Entry {
 struct Stretch {
   std::size_t after;
   Cells cells{};
+  std::uint32_t rows = 0;  // the rows of `cells` that hold any, once compiled
 };
 
 // A list's own objects drawn with one mirroring, last object first, under
@@ -571,19 +580,25 @@ class Compilation {
       if (form == nullptr) continue;
       if (!form->own.full()) form->entries_seen = entry_count_;
       form->own.mark_fresh_in(nullptr);
+      // A copy lays each stretch again at every depth: only its rows are looked at.
+      for (Stretch& stretch : form->stretches)
+        for (std::size_t row = 0; row < GRID_HEIGHT; ++row)
+          if (stretch.cells[row] != 0) stretch.rows |= std::uint32_t{1} << row;
     }
   }
 
   // Draws objects end - 1 down to begin; false once every form is full.
   template <bool PLAIN, bool MIRRORED>
   bool draw_objects(std::size_t begin, std::size_t end) {
+    const RoomObject* const objects = plan_.objects.data();  // held in a register, not read again per object
     for (std::size_t i = end; i-- > begin;) {
-      const RoomObject& o = plan_.objects[i];
+      const RoomObject& o = objects[i];
       const Rule rule = rule_of(o);
       if (rule == Rule::none) continue;
       // Nothing of it shows, whatever its tile, when every cell it may write
       // is taken in every form.
-      if (!may_show<PLAIN, MIRRORED>(o, rule)) continue;
+      Extent extent = NO_EXTENT;
+      if (!may_show<PLAIN, MIRRORED>(o, rule, extent)) continue;
       const int tile = tile_of(o.subtype);
       if (tile < 0) continue;
       if (is_movable_tile(tile)) {
@@ -593,8 +608,8 @@ class Compilation {
       // The rows drawn in either form, noted once for both.
       Span drawn{LAST_ROW + 1, -1};
       auto note = [&](Span rows) { drawn = {std::min(drawn.first, rows.first), std::max(drawn.last, rows.last)}; };
-      if constexpr (PLAIN) note(draw_in(*plain_, o, rule, tile, false));
-      if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, tile, true));
+      if constexpr (PLAIN) note(draw_in(*plain_, o, rule, extent, tile, false));
+      if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, extent, tile, true));
       if (!drawn.empty()) note_open_rows(drawn.first, drawn.last);
       if ((!PLAIN || plain_->own.full()) && (!MIRRORED || mirrored_->own.full())) return false;
     }
@@ -605,15 +620,19 @@ class Compilation {
   // Both forms are tested at once: the mirrored form's columns are turned
   // round (39 - c) in `open_`, and turned round, a mirrored rectangle, line
   // or triangle lies where the unmirrored one does, while an object narrower
-  // than its stored width lies at the other end of that width.
+  // than its stored width lies at the other end of that width. The extent
+  // of an object that is no triangle is left in `extent` for drawing it.
   template <bool PLAIN, bool MIRRORED>
-  [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule) const {
+  [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule, Extent& extent) const {
     if (rule == Rule::triangle) {
-      const Box box = box_of(o, rule, false);  // turned round, the mirrored one lies there too
-      return !box.empty() && !hidden(box);
+      const auto t = triangle_of(o, false);  // turned round, the mirrored one lies there too
+      if (!t || t->rows.empty() || t->columns.empty()) return false;
+      const Box box{t->rows, t->columns};
+      return (run(box.columns.first, box.columns.last) & open_from_[static_cast<std::size_t>(box.rows.first)]) != 0 &&
+             !hidden(box);
     }
-    if (hidden_below(o)) return false;
-    const Extent e = extent_of(o, rule);
+    if (hidden_below(o, rule)) return false;
+    const Extent e = extent = extent_of(o, rule);
     if (e.empty()) return false;
     const i64 top = std::max<i64>(e.top, 0), bottom = std::min(e.bottom, LAST_ROW), width = e.width;
     if (top > bottom) return false;
@@ -636,13 +655,13 @@ class Compilation {
 
   // A quick look at an object that is no triangle, before its extent is
   // worked out: whether every cell it could write in either form is taken.
-  // It writes from row y - 1 (a door's wall piece) down, and, in the columns
-  // of open_, within x + min(0, w - 2) and x + max(w, 2) - 1, whatever its
-  // width (1, 2 or w) and mirroring. In a crowded room nearly every object
-  // is passed over here.
-  bool hidden_below(const RoomObject& o) const {
+  // It writes from row y down (y - 1 for a door's wall piece), and, in the
+  // columns of open_, within x + min(0, w - 2) and x + max(w, 2) - 1,
+  // whatever its width (1, 2 or w) and mirroring. In a crowded room nearly
+  // every object is passed over here.
+  bool hidden_below(const RoomObject& o, Rule rule) const {
     const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
-    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
+    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - (rule == Rule::door ? 1 : 0), 0);
     if (top > LAST_ROW) return true;
     const i64 left = std::max<i64>(x + std::min<i64>(0, stored - 2), 0);
     const i64 right = std::min<i64>(x + std::max<i64>(stored, 2) - 1, LAST_COLUMN);
@@ -658,8 +677,10 @@ class Compilation {
   }
 
   // Draws an object into one form, unless all its cells there are taken;
-  // the rows it drew, empty when it drew none.
-  Span draw_in(Compiled& form, const RoomObject& o, Rule rule, int tile, bool mirror) {
+  // the rows it drew, empty when it drew none. `extent` is the object's
+  // when it is no triangle.
+  [[gnu::always_inline]] Span draw_in(Compiled& form, const RoomObject& o, Rule rule, const Extent& extent, int tile,
+                                      bool mirror) {
     constexpr Span NONE{0, -1};
     if (rule == Rule::triangle) {  // its vertices worked out once
       const auto t = triangle_of(o, mirror);
@@ -667,7 +688,7 @@ class Compilation {
       draw_triangle(form.own, *t, pieces_of(tile));
       return t->rows;
     }
-    const Box box = box_of(o, rule, mirror);
+    const Box box = box_at(extent, anchor_column(o, mirror));
     if (box.empty() || form.own.covers(box.rows, box.columns)) return NONE;
     draw_object(form.own, o, rule, tile, box, mirror);
     return box.rows;
@@ -798,8 +819,10 @@ class Rasteriser {
     std::vector<std::pair<std::int32_t, bool>> laid;  // copies laid in this list, sorted
     std::size_t next = 0;
     for (std::size_t j = 0;; ++j) {
-      if (next < form.stretches.size() && form.stretches[next].after == j)
-        out.lay_under(form.own, form.stretches[next++].cells);
+      if (next < form.stretches.size() && form.stretches[next].after == j) {
+        const Stretch& stretch = form.stretches[next++];
+        out.lay_under(form.own, stretch.cells, stretch.rows);
+      }
       if (j == form.entries_seen || out.full()) return;
       const Entry& entry = plan.entries[j];
       if (!entry.copy) {

@@ -340,11 +340,12 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::v
   // Faded images come in runs (a preview's tiles): the opacity changes only
   // where a run begins or ends.
   constexpr double FADED = 0.5;
+  double opacity = painter.opacity();
   for (const Item* each : items) {
     const Item& item = *each;
     if (!item.area.intersects(area)) continue;
-    const double opacity = item.kind == ItemKind::faded_image ? FADED : 1.0;
-    if (painter.opacity() != opacity) painter.setOpacity(opacity);
+    if (const double wanted = item.kind == ItemKind::faded_image ? FADED : 1.0; opacity != wanted)
+      painter.setOpacity(opacity = wanted);
     switch (item.kind) {
       case ItemKind::image:
       case ItemKind::faded_image:

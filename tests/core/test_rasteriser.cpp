@@ -483,5 +483,40 @@ TEST(Copies, FullGridsAndPartlyWorkedOutCopiesDrawWhatNestedCopiesDraw) {
   }
 }
 
+// Many small objects crowded into a few rows, as in the largest rooms: the
+// grid there fills while most objects are still to come, so nearly every
+// object is passed over at a glance, from its place and stored width alone.
+// Every kind, both triangle directions, mirrored copies and level markers,
+// and objects reaching just past the crowded rows and the grid's edges.
+TEST(Copies, CrowdedRoomsOfSmallObjectsDrawWhatNestedCopiesDraw) {
+  std::mt19937 rng(424242);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  auto small_object = [&]() {
+    const int x = pick(-2, 40), y = pick(20, 25);
+    switch (pick(0, 13)) {
+      case 0: return dragged("rect", pick(0, 1) ? "wall" : "fire", x, y, pick(1, 2), 1);
+      case 1: return dragged("rect", "empty", x, y, 1, pick(1, 2));
+      case 2: return dragged("ladder", "ladder", x, y, pick(1, 2), 1);
+      case 3: return dragged("vline", pick(0, 1) ? "rope" : "tube", x, y, pick(1, 3), pick(1, 2));
+      case 4: return dragged("line", "bricks", x, y, pick(1, 3), 1);
+      case 5: return dragged("hline", pick(0, 1) ? "treadmill_right" : "platform", x, y, pick(1, 3), 1);
+      case 6:
+        return RoomObject::triangle("wall", x, y, std::vector<std::string>{"ul", "ur", "dl", "dr", "up"}[pick(0, 4)],
+                                    pick(0, 3));
+      case 7: return placed("chain", "chain", x, y);
+      case 8: return placed("door", "door_red", x, y);
+      case 9: return placed("item", "item_torch", x, y);
+      case 10: return placed("enemy", "enemy_skull", x, y);
+      case 11: return level(pick(1, 4));
+      case 12: return pick(0, 1) ? copy_of(pick(0, kRoomCount)) : mirrored_copy_of(pick(0, kRoomCount));
+      default: return wall(x, y);
+    }
+  };
+  for (int trial = 0; trial < 25; ++trial) {
+    const Pyramid rooms = random_rooms(rng, 200, small_object);
+    expect_same_as_literal(rooms, trial, RoomGrid());
+  }
+}
+
 }  // namespace
 }  // namespace brakmoor

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
@@ -168,6 +169,40 @@ TEST_F(CanvasRepaint, ANewTileSizeRepaintsTheWholeCanvas) {
   settle();
   EXPECT_EQ(ed().tile_width(), 23);
   EXPECT_EQ(shown(), whole());
+}
+
+// Each tile the canvas shows, wherever nothing else lies over it, holds the
+// pixels of the tile image its item names: rows of tiles painted together
+// must follow every change of a cell and every new size of the tiles.
+TEST_F(CanvasRepaint, EveryTileShowsTheImageOfItsCell) {
+  const auto expect_tiles_shown = [&](const char* step) {
+    const QRect part = visible();
+    const QImage painted = whole();
+    std::vector<QRect> overlays;
+    for (const CanvasWidget::Item& item : canvas()->items())
+      if (item.kind != CanvasWidget::ItemKind::image) overlays.push_back(item.area);
+    int compared = 0;
+    for (const CanvasWidget::Item& item : canvas()->items()) {
+      if (item.kind != CanvasWidget::ItemKind::image || !part.contains(item.area)) continue;
+      if (std::any_of(overlays.begin(), overlays.end(), [&](const QRect& o) { return o.intersects(item.area); }))
+        continue;
+      ++compared;
+      ASSERT_EQ(painted.copy(item.area.translated(-part.topLeft())), item.image->convertToFormat(QImage::Format_RGB32))
+          << step << ": the tile at " << item.area.x() << "," << item.area.y();
+    }
+    EXPECT_GT(compared, 100) << step;
+  };
+  expect_tiles_shown("first paint");
+  ed().insert_object(RoomObject::dragged("rect", "fire", 4, 8, 9, 3));
+  ed().insert_object(RoomObject::placed("item", "item_torch", 20, 20));
+  settle();
+  expect_tiles_shown("after inserts");
+  ed().undo();
+  settle();
+  expect_tiles_shown("after an undo");
+  resize_canvas(1000, 700);
+  settle();
+  expect_tiles_shown("at another tile size");
 }
 
 using FirstFrame = EditorTest;
