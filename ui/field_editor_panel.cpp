@@ -3,16 +3,18 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "export/object_compile.hpp"
 #include "export/room_script.hpp"
 #include "model/object_kinds.hpp"
 #include "ui/rules/field_rules.hpp"
+#include "ui/status_text.hpp"
 
 namespace brakmoor {
 
@@ -62,14 +64,14 @@ void set_text_of(QLineEdit& line, const QString& text) {
 // The panel's frame, asking for the height it was given to keep (the
 // tallest kind's form) while it may still shrink to its rows in a small
 // window.
-class KeptHeightBox : public QGroupBox {
+class KeptHeightBox : public QFrame {
  public:
-  using QGroupBox::QGroupBox;
+  using QFrame::QFrame;
   void keep_height(int height) {
     kept_height_ = height;
     updateGeometry();
   }
-  QSize sizeHint() const override { return QGroupBox::sizeHint().expandedTo(QSize(0, kept_height_)); }
+  QSize sizeHint() const override { return QFrame::sizeHint().expandedTo(QSize(0, kept_height_)); }
 
  private:
   int kept_height_ = 0;
@@ -100,11 +102,25 @@ void FieldSpinBox::stepBy(int steps) {
 
 FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes room_bytes)
     : document_(document), apply_(std::move(apply)), room_bytes_count_(std::move(room_bytes)) {
-  box_ = new KeptHeightBox(QStringLiteral("Selected Object"));
+  // A plain frame with its title on the first line: a group box's frame is
+  // a stretched picture, which Qt scales again on worker threads whenever
+  // a field inside it changes.
+  box_ = new KeptHeightBox();
   box_->setObjectName("field_editor");
-  form_ = new QFormLayout(box_);
-  form_->setContentsMargins(6, 6, 6, 6);
+  box_->setFrameShape(QFrame::StyledPanel);
+  auto* column = new QVBoxLayout(box_);
+  column->setContentsMargins(6, 6, 6, 6);
+  column->setSpacing(6);
+  title_ = new StatusText(box_);
+  title_->setObjectName("field_editor_title");
+  QFont bold = title_->font();
+  bold.setBold(true);
+  title_->setFont(bold);
+  column->addWidget(title_);
+  form_ = new QFormLayout();
+  form_->setContentsMargins(0, 0, 0, 0);
   form_->setVerticalSpacing(3);
+  column->addLayout(form_);
 
   nothing_ = new QLabel(QStringLiteral("No object selected"), box_);
   form_->addRow(nothing_);
@@ -248,7 +264,7 @@ void FieldEditorPanel::refresh() {
     title += QStringLiteral(", row %1").arg(*at + 1);
     if (document_.selected().size() > 1) title += QStringLiteral(" (%1 selected)").arg(document_.selected().size());
   }
-  if (box_->title() != title) box_->setTitle(title);
+  title_->setText(title);
 
   // The kind's subtypes; a subtype a file gave that the kind does not list
   // shows as it is.

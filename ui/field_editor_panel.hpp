@@ -7,7 +7,7 @@
 // shows the lead one. It follows the document after the window has
 // counted the room's bytes.
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QSpinBox>
 #include <QWidget>
 #include <array>
@@ -24,6 +24,10 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+
+namespace brakmoor {
+class StatusText;
+}
 
 namespace brakmoor {
 
@@ -85,7 +89,8 @@ class FieldEditorPanel {
   Document& document_;
   Apply apply_;
   RoomBytes room_bytes_count_;
-  QGroupBox* box_ = nullptr;
+  QFrame* box_ = nullptr;
+  StatusText* title_ = nullptr;
   QFormLayout* form_ = nullptr;
   QLabel* nothing_ = nullptr;
   QComboBox* subtype_ = nullptr;

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "export/room_script.hpp"
 #include "ui/event_hook.hpp"
@@ -82,6 +84,36 @@ class InsertionMarkDelegate : public QStyledItemDelegate {
   static constexpr int ROW_PICTURES = 1024;
   const Document& document_;
   mutable QCache<RowKey, QPixmap> rows_;
+};
+
+// A scroll bar that paints again only when it would look different: an
+// insert or a removal in a long list changes its range by one row, which
+// seldom moves the handle by a pixel, and the style's scroll bar is costly
+// to paint.
+class SteadyScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const Look look{style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                    value() > minimum(), value() < maximum(), minimum() < maximum()};
+    if (change != SliderOrientationChange && look == look_) return;
+    look_ = look;
+    QScrollBar::sliderChange(change);
+  }
+
+ private:
+  struct Look {
+    QRect handle;
+    bool goes_up = false;
+    bool goes_down = false;
+    bool scrolls = false;
+    bool operator==(const Look&) const = default;
+  };
+  std::optional<Look> look_;
 };
 
 }  // namespace
@@ -225,6 +257,7 @@ void ObjectListView::dropEvent(QDropEvent* event) {
 }
 
 ObjectListView::ObjectListView(QWidget* parent) : QTableView(parent) {
+  setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
   horizontalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
   verticalHeader()->hide();
