@@ -121,6 +121,7 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes ro
   form_->setContentsMargins(0, 0, 0, 0);
   form_->setVerticalSpacing(3);
   column->addLayout(form_);
+  column->addStretch(1);  // the rows stay at the top of the kept height
 
   nothing_ = new QLabel(QStringLiteral("No object selected"), box_);
   form_->addRow(nothing_);
