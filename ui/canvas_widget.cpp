@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QFontMetricsF>
@@ -314,11 +313,10 @@ void CanvasWidget::flush_damage() {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   QPainter painter(this);
-  note_image_format(painter);
   // Under a clip of several rectangles Qt draws every image through its
   // span rasteriser, large ones on worker threads; each rectangle of the
-  // region is painted under a clip of its own, where an image in the
-  // window's format is a plain copy of its rows.
+  // region is painted under a clip of its own, where a tile is a plain copy
+  // of its rows (an RGB32 tile into an X server's premultiplied window too).
   const QRect bounds = region.boundingRect();
   std::vector<const Item*> touched;
   for (const Item& item : items_)
@@ -380,17 +378,6 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::v
       }
     }
   }
-}
-
-void CanvasWidget::note_image_format(QPainter& painter) {
-  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-  const bool premultiplied = device && device->devType() == QInternal::Image &&
-                             static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied;
-  const QImage::Format format = premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-  if (format == image_format_) return;
-  image_format_ = format;
-  // After this paint: the owner makes its images again and draws anew.
-  QMetaObject::invokeMethod(this, &CanvasWidget::image_format_changed, Qt::QueuedConnection);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -103,11 +103,6 @@ class CanvasWidget : public QWidget {
   std::vector<const Item*> items_tagged(std::string_view name) const;
 
   QColor background() const { return background_; }
-  // The format images are drawn fastest in: that of the window's backing
-  // store as the last paint found it (an X server's is premultiplied ARGB,
-  // an offscreen one's RGB32); RGB32 before the first paint. Both read a
-  // room's opaque 0xffRRGGBB pixels as they are.
-  QImage::Format image_format() const { return image_format_; }
 
  signals:
   // With the keys held (Shift, Ctrl) that change a press's meaning.
@@ -122,9 +117,6 @@ class CanvasWidget : public QWidget {
   void hovered(QPoint position);
   void pointer_left();
   void resized(QSize size);
-  // A paint found the window in another format than image_format() said
-  // before; sent after that paint.
-  void image_format_changed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -138,7 +130,6 @@ class CanvasWidget : public QWidget {
  private:
   // Paints those of the items that lie over one rectangle of the damage.
   void paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items);
-  void note_image_format(QPainter& painter);
   std::uint32_t add_style(ItemStyle style);
   // Appends an item whose area is set; it is painted unless it puts back
   // one just taken away.
@@ -161,7 +152,6 @@ class CanvasWidget : public QWidget {
   std::vector<ItemStyle> styles_;
   std::vector<std::string> tag_names_;
   QRect opaque_area_;
-  QImage::Format image_format_ = QImage::Format_RGB32;
 
   // Deleted since the last flush, with their styles, and whether a new item
   // put each back; `gone_cursor_` follows an owner that draws in its old order.

@@ -65,13 +65,6 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
   const CanvasSize usable = canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH);
   container_->setMinimumSize(usable.width + COORDS_BAR_SIZE, usable.height + COORDS_BAR_SIZE);
   QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] { on_resize(); });
-  // The tiles are made again in the window's own format, so that drawing
-  // one is a copy of its rows.
-  QObject::connect(canvas_, &CanvasWidget::image_format_changed, canvas_, [this] {
-    if (tile_cache_.empty()) return;
-    generate_all_tile_images();
-    render_and_draw();
-  });
   // The first frame already shows the tiles fitted to the canvas's real
   // size; the debounce serves the resizes that follow.
   first_paint_hook_ = new EventHook([this](QObject*, QEvent* event) {
@@ -269,7 +262,7 @@ void RoomView::generate_all_tile_images() {
   // and paint all of it again: the same images show new pixels.
   canvas_->delete_all();
   canvas_->damage_everything();
-  tile_cache_.generate(tile_width_, tile_height_, canvas_->devicePixelRatioF(), canvas_->image_format());
+  tile_cache_.generate(tile_width_, tile_height_, canvas_->devicePixelRatioF());
 }
 
 void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) {

@@ -5,11 +5,11 @@
 
 namespace brakmoor {
 
-QImage shared_qimage(const PixelImage& picture, QImage::Format format) {
+QImage shared_qimage(const PixelImage& picture) {
   if (picture.empty()) return {};
   return QImage(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
                 static_cast<qsizetype>(picture.width()) * static_cast<qsizetype>(sizeof(Rgb)),
-                format);
+                QImage::Format_RGB32);
 }
 
 void TileImageCache::clear() {
@@ -20,7 +20,7 @@ void TileImageCache::clear() {
   device_pixel_ratio_ = 1.0;
 }
 
-void TileImageCache::generate(int tile_width, int tile_height, double device_pixel_ratio, QImage::Format format) {
+void TileImageCache::generate(int tile_width, int tile_height, double device_pixel_ratio) {
   clear();
   if (tile_width < 1 || tile_height < 1) return;
   const int device_width = std::max(1, static_cast<int>(std::lround(tile_width * device_pixel_ratio)));
@@ -29,7 +29,7 @@ void TileImageCache::generate(int tile_width, int tile_height, double device_pix
   if (tiles_.empty()) return;
   for (ChunkId id = 0; id < CHUNK_COUNT; ++id) {
     QImage& image = images_[static_cast<std::size_t>(id)];
-    image = shared_qimage(*tiles_.image(id), format);
+    image = shared_qimage(*tiles_.image(id));
     image.setDevicePixelRatio(device_pixel_ratio);
   }
   tile_width_ = tile_width;

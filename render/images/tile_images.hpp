@@ -10,10 +10,8 @@
 namespace brakmoor {
 
 // A QImage over the picture's own pixels, valid while the picture lives and
-// keeps its size; reading it copies nothing. The pixels are opaque
-// 0xffRRGGBB, which Format_RGB32 and Format_ARGB32_Premultiplied both read
-// as they are: the format is that of the window they are drawn into.
-QImage shared_qimage(const PixelImage& picture, QImage::Format format = QImage::Format_RGB32);
+// keeps its size; reading it copies nothing.
+QImage shared_qimage(const PixelImage& picture);
 
 class TileImageCache {
  public:
@@ -27,8 +25,7 @@ class TileImageCache {
   // below 1 leaves the cache empty. On a screen of another pixel ratio the
   // images hold that many device pixels per tile pixel, so that the pieces
   // are scaled once, by whole pixels of the screen, and never again when drawn.
-  void generate(int tile_width, int tile_height, double device_pixel_ratio = 1.0,
-                QImage::Format format = QImage::Format_RGB32);
+  void generate(int tile_width, int tile_height, double device_pixel_ratio = 1.0);
   // Drops every image.
   void clear();
 

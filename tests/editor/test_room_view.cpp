@@ -1,8 +1,6 @@
 // The room view: tiles, grid, rulers, highlight, level view, resizing.
 
 #include <QAction>
-#include <QApplication>
-#include <QImage>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -212,29 +210,5 @@ TEST_F(RoomView, HoverShowsTheOneBasedCellAndLeavingClearsIt) {
 }
 
 }  // namespace
-// A window whose pixels are premultiplied ARGB (as on an X server) gets the
-// tiles made again in that format, so that a tile is drawn as a copy of its
-// rows; the room looks the same in either format.
-TEST_F(RoomView, TilesFollowTheWindowsImageFormat) {
-  for (int round = 0; round < 4; ++round) QApplication::processEvents();  // the window's layout settles
-  CanvasWidget* canvas = ed().canvas();
-  const auto paint_into = [canvas](QImage::Format format) {
-    QImage picture(canvas->size(), format);
-    picture.fill(Qt::magenta);
-    canvas->render(&picture);
-    QApplication::processEvents();  // the canvas's notice comes after the paint
-    return picture.convertToFormat(QImage::Format_RGB32);
-  };
-  const QImage as_rgb = paint_into(QImage::Format_RGB32);
-  EXPECT_EQ(canvas->image_format(), QImage::Format_RGB32);
-  paint_into(QImage::Format_ARGB32_Premultiplied);
-  EXPECT_EQ(canvas->image_format(), QImage::Format_ARGB32_Premultiplied);
-  ASSERT_NE(ed().tile_cache().image(0), nullptr);
-  EXPECT_EQ(ed().tile_cache().image(0)->format(), QImage::Format_ARGB32_Premultiplied);
-  EXPECT_EQ(paint_into(QImage::Format_ARGB32_Premultiplied), as_rgb);
-  paint_into(QImage::Format_RGB32);
-  EXPECT_EQ(ed().tile_cache().image(0)->format(), QImage::Format_RGB32);
-  EXPECT_EQ(paint_into(QImage::Format_RGB32), as_rgb);
-}
 
 }  // namespace brakmoor::testing
