@@ -32,13 +32,14 @@ QApplication& test_app() {
 
 namespace {
 
-std::optional<QString> next_path(std::deque<std::optional<QString>>& answers) {
-  if (answers.empty()) return std::nullopt;
-  const bool cancelled = !answers.front().has_value();
-  const QString path = answers.front().value_or(QString());
+// The next queued answer of a dialog, or what the dialog gives when none is
+// queued (its cancel or default).
+template <typename Answer>
+Answer next_answer(std::deque<Answer>& answers, Answer when_none) {
+  if (answers.empty()) return when_none;
+  Answer answer = std::move(answers.front());
   answers.pop_front();
-  if (cancelled) return std::nullopt;
-  return path;
+  return answer;
 }
 
 FakeDialogs::Question question(const QString& kind, const QString& title, const QString& text) {
@@ -56,7 +57,7 @@ QString filter_text(const FileType& type) { return type.description + " (" + typ
 std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, const FileType& type) {
   asked.push_back(question("open", title, {}));
   asked.back().filter = filter_text(type);
-  return next_path(path_answers);
+  return next_answer(path_answers, std::optional<QString>());
 }
 
 std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, const FileType& type,
@@ -64,7 +65,7 @@ std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, co
   asked.push_back(question("save", title, {}));
   asked.back().filter = filter_text(type);
   asked.back().default_extension = default_extension;
-  return next_path(path_answers);
+  return next_answer(path_answers, std::optional<QString>());
 }
 
 QStringList FakeDialogs::messages() const {
@@ -86,18 +87,12 @@ bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text
                              DefaultAnswer default_answer) {
   asked.push_back(question("yes_no", title, text));
   asked.back().default_answer = default_answer;
-  if (yes_no_answers.empty()) return false;
-  const bool answer = yes_no_answers.front();
-  yes_no_answers.pop_front();
-  return answer;
+  return next_answer(yes_no_answers, false);
 }
 
 SaveChoice FakeDialogs::ask_save_changes(QWidget*, const QString& title, const QString& text) {
   asked.push_back(question("save_changes", title, text));
-  if (save_answers.empty()) return SaveChoice::discard;
-  const SaveChoice answer = save_answers.front();
-  save_answers.pop_front();
-  return answer;
+  return next_answer(save_answers, SaveChoice::discard);
 }
 
 std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, const QString& text,
@@ -105,10 +100,7 @@ std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, cons
   asked.push_back(question("integer", title, text));
   asked.back().smallest = smallest;
   asked.back().largest = largest;
-  if (integer_answers.empty()) return std::nullopt;
-  const std::optional<int> answer = integer_answers.front();
-  integer_answers.pop_front();
-  return answer;
+  return next_answer(integer_answers, std::optional<int>());
 }
 
 std::optional<Preferences> FakeDialogs::edit_preferences(QWidget*, const Preferences& current,
@@ -116,10 +108,7 @@ std::optional<Preferences> FakeDialogs::edit_preferences(QWidget*, const Prefere
   asked.push_back(question("preferences", QStringLiteral("Preferences"), {}));
   asked.back().preferences = current;
   asked.back().overriding_command = overriding_command;
-  if (preference_answers.empty()) return std::nullopt;
-  const std::optional<Preferences> answer = preference_answers.front();
-  preference_answers.pop_front();
-  return answer;
+  return next_answer(preference_answers, std::optional<Preferences>());
 }
 
 void FakeTimer::advance_to(std::int64_t time) {
