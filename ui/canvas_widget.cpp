@@ -15,17 +15,56 @@ namespace brakmoor {
 
 namespace {
 
-// The pixels of a solid, one pixel wide, horizontal or vertical line on whole
-// pixel coordinates, or nothing for any other line. Such lines (the grid) are
-// filled as strips: the line drawer lays them pixel by pixel, many times slower.
-std::optional<QRect> hairline_strip(const CanvasWidget::Item& line, const QPen& pen) {
-  if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern)
-    return std::nullopt;
-  const QPoint a = line.p1.toPoint();
-  const QPoint b = line.p2.toPoint();
-  if (QPointF(a) != line.p1 || QPointF(b) != line.p2) return std::nullopt;
+// The pixels of a horizontal or vertical line between whole pixel
+// coordinates, both ends included, or nothing for any other line.
+std::optional<QRect> axis_strip(QPointF from, QPointF to) {
+  const QPoint a = from.toPoint();
+  const QPoint b = to.toPoint();
+  if (QPointF(a) != from || QPointF(b) != to) return std::nullopt;
   if (a.x() != b.x() && a.y() != b.y()) return std::nullopt;
-  return QRect(a, b).normalized();
+  // Not QRect::normalized(): it drops both ends of a reversed line.
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// The brushes that fill a one pixel pen's horizontal and vertical lines, or
+// none when the pen is not such a line (it is then drawn by Qt's line
+// drawer, which lays a line pixel by pixel and is many times slower than a
+// fill). A dash pattern of whole pixels becomes a texture laid from the
+// canvas's origin, so the dashes of a moving outline stand still along it.
+CanvasWidget::HairlineBrushes hairline_brushes(const QPen& pen) {
+  if (pen.style() == Qt::NoPen || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern) return {};
+  const QColor colour = pen.color();
+  if (pen.style() == Qt::SolidLine) return {colour, colour};
+  const QList<qreal> pattern = pen.dashPattern();
+  if (pen.dashOffset() != 0 || pattern.isEmpty() || pattern.size() % 2 != 0) return {};
+  int period = 0;
+  for (const qreal length : pattern) {
+    if (length < 0 || length != std::floor(length)) return {};
+    period += static_cast<int>(length);
+  }
+  constexpr int LONGEST_PERIOD = 256;
+  if (period == 0 || period > LONGEST_PERIOD) return {};
+  QImage across(period, 1, QImage::Format_ARGB32_Premultiplied);
+  across.fill(Qt::transparent);
+  const QRgb ink = qPremultiply(colour.rgba());
+  int at = 0;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const int length = static_cast<int>(pattern[i]);
+    if (i % 2 == 0)
+      for (int x = at; x < at + length; ++x) across.setPixel(x, 0, ink);
+    at += length;
+  }
+  QImage down(1, period, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < period; ++y) down.setPixel(0, y, across.pixel(y, 0));
+  return {QBrush(across), QBrush(down)};
+}
+
+// Whether two rectangles share a pixel; QRect::intersects is not inlined,
+// and the paint asks this of every item for every damaged rectangle.
+bool overlap(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom() &&
+         !a.isEmpty() && !b.isEmpty();
 }
 
 // How far past its geometry a pen can colour pixels.
@@ -102,7 +141,12 @@ void CanvasWidget::add_item(const Item& item) {
     }
     case ItemKind::line:
     case ItemKind::rect:
-      added.area = grown(QRectF(added.p1, added.p2).normalized(), pen_reach(styles_[added.style].pen));
+      if (const Strips strips = strips_of(added, styles_[added.style]); strips.count > 0) {
+        added.area = QRect();
+        for (const Strip& strip : strips) added.area |= strip.pixels;
+      } else {
+        added.area = grown(QRectF(added.p1, added.p2).normalized(), pen_reach(styles_[added.style].pen));
+      }
       break;
     case ItemKind::text: {
       const ItemStyle& style = styles_[added.style];
@@ -214,6 +258,12 @@ bool CanvasWidget::puts_back(const Item& item) {
 }
 
 void CanvasWidget::damage_item(const Item& item, const std::vector<ItemStyle>& styles) {
+  if (styled(item.kind))
+    if (const Strips strips = strips_of(item, styles[item.style]); strips.count > 0) {
+      // Filled lines touch their own pixels only.
+      for (const Strip& strip : strips) damage(strip.pixels);
+      return;
+    }
   if (item.kind == ItemKind::rect && styles[item.style].brush.style() == Qt::NoBrush) {
     // An outline: its four sides only.
     const QRectF box = QRectF(item.p1, item.p2).normalized();
@@ -280,6 +330,38 @@ void CanvasWidget::set_opaque_area(const QRect& area) {
   damage_everything();
 }
 
+CanvasWidget::Strips CanvasWidget::strips_of(const Item& item, const ItemStyle& style) {
+  Strips strips;
+  if (item.kind != ItemKind::line && (item.kind != ItemKind::rect || style.brush.style() != Qt::NoBrush))
+    return strips;
+  strips.brushes = hairline_brushes_of(style.pen);
+  if (!strips.brushes.fill()) return strips;
+  if (item.kind == ItemKind::line) {
+    if (const std::optional<QRect> line = axis_strip(item.p1, item.p2)) strips.add(*line, line->height() == 1);
+    return strips;
+  }
+  const QRectF box = QRectF(item.p1, item.p2).normalized();
+  const std::optional<QRect> top = axis_strip(box.topLeft(), box.topRight());
+  const std::optional<QRect> left = axis_strip(box.topLeft(), box.bottomLeft());
+  if (!top || !left) return strips;
+  // The right and bottom sides on the last column and row, as Qt draws a
+  // one pixel outline.
+  strips.add(*top, true);
+  strips.add(top->translated(0, left->height() - 1), true);
+  strips.add(*left, false);
+  strips.add(left->translated(top->width() - 1, 0), false);
+  return strips;
+}
+
+const CanvasWidget::HairlineBrushes& CanvasWidget::hairline_brushes_of(const QPen& pen) {
+  // A canvas draws with few pens (the grid's, the preview's, the band's).
+  for (const auto& [known, brushes] : hairline_brushes_)
+    if (known == pen) return brushes;
+  constexpr std::size_t MANY_PENS = 32;
+  if (hairline_brushes_.size() >= MANY_PENS) hairline_brushes_.clear();
+  return hairline_brushes_.emplace_back(pen, hairline_brushes(pen)).second;
+}
+
 void CanvasWidget::flush_damage() {
   settle_gone();
   flush_posted_ = false;
@@ -320,7 +402,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRect bounds = region.boundingRect();
   std::vector<const Item*> touched;
   for (const Item& item : items_)
-    if (item.area.intersects(bounds)) touched.push_back(&item);
+    if (overlap(item.area, bounds)) touched.push_back(&item);
   if (region.rectCount() <= 1) {
     paint_area(painter, bounds, touched);
     return;
@@ -341,7 +423,7 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::v
   double opacity = painter.opacity();
   for (const Item* each : items) {
     const Item& item = *each;
-    if (!item.area.intersects(area)) continue;
+    if (!overlap(item.area, area)) continue;
     if (const double wanted = item.kind == ItemKind::faded_image ? FADED : 1.0; opacity != wanted)
       painter.setOpacity(opacity = wanted);
     switch (item.kind) {
@@ -349,21 +431,20 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::v
       case ItemKind::faded_image:
         painter.drawImage(item.p1.toPoint(), *item.image);
         break;
-      case ItemKind::line: {
-        const QPen& pen = styles_[item.style].pen;
-        if (const std::optional<QRect> strip = hairline_strip(item, pen))
-          painter.fillRect(*strip, pen.color());
-        else {
-          painter.setPen(pen);
-          painter.drawLine(item.p1, item.p2);
-        }
-        break;
-      }
+      case ItemKind::line:
       case ItemKind::rect: {
         const ItemStyle& style = styles_[item.style];
-        painter.setPen(style.pen);
-        painter.setBrush(style.brush);
-        painter.drawRect(QRectF(item.p1, item.p2).normalized());
+        if (const Strips strips = strips_of(item, style); strips.count > 0) {
+          for (const Strip& strip : strips)
+            if (overlap(strip.pixels, area)) painter.fillRect(strip.pixels, strips.brush(strip));
+        } else if (item.kind == ItemKind::line) {
+          painter.setPen(style.pen);
+          painter.drawLine(item.p1, item.p2);
+        } else {
+          painter.setPen(style.pen);
+          painter.setBrush(style.brush);
+          painter.drawRect(QRectF(item.p1, item.p2).normalized());
+        }
         break;
       }
       case ItemKind::text: {

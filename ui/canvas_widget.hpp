@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brakmoor {
@@ -65,6 +66,14 @@ class CanvasWidget : public QWidget {
     const QImage* image = nullptr;
     std::uint32_t style = 0;  // index into styles() for lines, rectangles and text
     QRect area;  // every pixel the item can touch
+  };
+
+  // How a one pixel pen fills its horizontal and vertical lines; no brush
+  // when it cannot.
+  struct HairlineBrushes {
+    QBrush across;
+    QBrush down;
+    bool fill() const { return across.style() != Qt::NoBrush; }
   };
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
@@ -131,6 +140,25 @@ class CanvasWidget : public QWidget {
   // Paints those of the items that lie over one rectangle of the damage.
   void paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items);
   std::uint32_t add_style(ItemStyle style);
+  const HairlineBrushes& hairline_brushes_of(const QPen& pen);
+  // A line or outline drawn as fills: its rows (across) and columns (down)
+  // of pixels, with the brushes that lay the pen along them.
+  struct Strip {
+    QRect pixels;
+    bool across = true;
+  };
+  struct Strips {
+    HairlineBrushes brushes;
+    std::array<Strip, 4> strips;
+    std::size_t count = 0;
+    void add(const QRect& pixels, bool across) { strips[count++] = {pixels, across}; }
+    const Strip* begin() const { return strips.data(); }
+    const Strip* end() const { return strips.data() + count; }
+    const QBrush& brush(const Strip& strip) const { return strip.across ? brushes.across : brushes.down; }
+  };
+  // None when Qt's drawer must draw the item (slanting lines, wide or
+  // patterned pens, filled rectangles).
+  Strips strips_of(const Item& item, const ItemStyle& style);
   // Appends an item whose area is set; it is painted unless it puts back
   // one just taken away.
   void add_item(const Item& item);
@@ -152,6 +180,7 @@ class CanvasWidget : public QWidget {
   std::vector<ItemStyle> styles_;
   std::vector<std::string> tag_names_;
   QRect opaque_area_;
+  std::vector<std::pair<QPen, HairlineBrushes>> hairline_brushes_;
 
   // Deleted since the last flush, with their styles, and whether a new item
   // put each back; `gone_cursor_` follows an owner that draws in its old order.
