@@ -27,39 +27,6 @@ std::optional<QRect> axis_strip(QPointF from, QPointF to) {
                QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
-// The brushes that fill a one pixel pen's horizontal and vertical lines, or
-// none when the pen is not such a line (it is then drawn by Qt's line
-// drawer, which lays a line pixel by pixel and is many times slower than a
-// fill). A dash pattern of whole pixels becomes a texture laid from the
-// canvas's origin, so the dashes of a moving outline stand still along it.
-CanvasWidget::HairlineBrushes hairline_brushes(const QPen& pen) {
-  if (pen.style() == Qt::NoPen || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern) return {};
-  const QColor colour = pen.color();
-  if (pen.style() == Qt::SolidLine) return {colour, colour};
-  const QList<qreal> pattern = pen.dashPattern();
-  if (pen.dashOffset() != 0 || pattern.isEmpty() || pattern.size() % 2 != 0) return {};
-  int period = 0;
-  for (const qreal length : pattern) {
-    if (length < 0 || length != std::floor(length)) return {};
-    period += static_cast<int>(length);
-  }
-  constexpr int LONGEST_PERIOD = 256;
-  if (period == 0 || period > LONGEST_PERIOD) return {};
-  QImage across(period, 1, QImage::Format_ARGB32_Premultiplied);
-  across.fill(Qt::transparent);
-  const QRgb ink = qPremultiply(colour.rgba());
-  int at = 0;
-  for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const int length = static_cast<int>(pattern[i]);
-    if (i % 2 == 0)
-      for (int x = at; x < at + length; ++x) across.setPixel(x, 0, ink);
-    at += length;
-  }
-  QImage down(1, period, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < period; ++y) down.setPixel(0, y, across.pixel(y, 0));
-  return {QBrush(across), QBrush(down)};
-}
-
 // Whether two rectangles share a pixel; QRect::intersects is not inlined,
 // and the paint asks this of every item for every damaged rectangle.
 bool overlap(const QRect& a, const QRect& b) {
@@ -334,8 +301,8 @@ CanvasWidget::Strips CanvasWidget::strips_of(const Item& item, const ItemStyle& 
   Strips strips;
   if (item.kind != ItemKind::line && (item.kind != ItemKind::rect || style.brush.style() != Qt::NoBrush))
     return strips;
-  strips.brushes = hairline_brushes_of(style.pen);
-  if (!strips.brushes.fill()) return strips;
+  strips.ink = inks_.of(style.pen);
+  if (strips.ink == nullptr) return strips;
   if (item.kind == ItemKind::line) {
     if (const std::optional<QRect> line = axis_strip(item.p1, item.p2)) strips.add(*line, line->height() == 1);
     return strips;
@@ -351,15 +318,6 @@ CanvasWidget::Strips CanvasWidget::strips_of(const Item& item, const ItemStyle& 
   strips.add(*left, false);
   strips.add(left->translated(top->width() - 1, 0), false);
   return strips;
-}
-
-const CanvasWidget::HairlineBrushes& CanvasWidget::hairline_brushes_of(const QPen& pen) {
-  // A canvas draws with few pens (the grid's, the preview's, the band's).
-  for (const auto& [known, brushes] : hairline_brushes_)
-    if (known == pen) return brushes;
-  constexpr std::size_t MANY_PENS = 32;
-  if (hairline_brushes_.size() >= MANY_PENS) hairline_brushes_.clear();
-  return hairline_brushes_.emplace_back(pen, hairline_brushes(pen)).second;
 }
 
 void CanvasWidget::flush_damage() {
@@ -415,8 +373,9 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 
 void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items) {
   // The background only where no opaque item lies over it.
-  for (const QRect& bare : opaque_area_.isEmpty() ? QRegion(area) : QRegion(area).subtracted(opaque_area_))
-    painter.fillRect(bare, background_);
+  if (!opaque_area_.contains(area))
+    for (const QRect& bare : opaque_area_.isEmpty() ? QRegion(area) : QRegion(area).subtracted(opaque_area_))
+      painter.fillRect(bare, background_);
   // Faded images come in runs (a preview's tiles): the opacity changes only
   // where a run begins or ends.
   constexpr double FADED = 0.5;
@@ -436,7 +395,7 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::v
         const ItemStyle& style = styles_[item.style];
         if (const Strips strips = strips_of(item, style); strips.count > 0) {
           for (const Strip& strip : strips)
-            if (overlap(strip.pixels, area)) painter.fillRect(strip.pixels, strips.brush(strip));
+            strips.ink->lay(painter, strip.pixels & area, strip.across);
         } else if (item.kind == ItemKind::line) {
           painter.setPen(style.pen);
           painter.drawLine(item.p1, item.p2);

@@ -28,8 +28,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "ui/hairline_ink.hpp"
 
 namespace brakmoor {
 
@@ -66,14 +67,6 @@ class CanvasWidget : public QWidget {
     const QImage* image = nullptr;
     std::uint32_t style = 0;  // index into styles() for lines, rectangles and text
     QRect area;  // every pixel the item can touch
-  };
-
-  // How a one pixel pen fills its horizontal and vertical lines; no brush
-  // when it cannot.
-  struct HairlineBrushes {
-    QBrush across;
-    QBrush down;
-    bool fill() const { return across.style() != Qt::NoBrush; }
   };
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
@@ -140,21 +133,19 @@ class CanvasWidget : public QWidget {
   // Paints those of the items that lie over one rectangle of the damage.
   void paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items);
   std::uint32_t add_style(ItemStyle style);
-  const HairlineBrushes& hairline_brushes_of(const QPen& pen);
   // A line or outline drawn as fills: its rows (across) and columns (down)
-  // of pixels, with the brushes that lay the pen along them.
+  // of pixels, with the ink that lays the pen along them.
   struct Strip {
     QRect pixels;
     bool across = true;
   };
   struct Strips {
-    HairlineBrushes brushes;
+    HairlineInk* ink = nullptr;
     std::array<Strip, 4> strips;
     std::size_t count = 0;
     void add(const QRect& pixels, bool across) { strips[count++] = {pixels, across}; }
     const Strip* begin() const { return strips.data(); }
     const Strip* end() const { return strips.data() + count; }
-    const QBrush& brush(const Strip& strip) const { return strip.across ? brushes.across : brushes.down; }
   };
   // None when Qt's drawer must draw the item (slanting lines, wide or
   // patterned pens, filled rectangles).
@@ -180,7 +171,7 @@ class CanvasWidget : public QWidget {
   std::vector<ItemStyle> styles_;
   std::vector<std::string> tag_names_;
   QRect opaque_area_;
-  std::vector<std::pair<QPen, HairlineBrushes>> hairline_brushes_;
+  HairlineInks inks_;
 
   // Deleted since the last flush, with their styles, and whether a new item
   // put each back; `gone_cursor_` follows an owner that draws in its old order.
