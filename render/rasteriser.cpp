@@ -213,10 +213,10 @@ struct TilePieces {
   }
 };
 
-// Made before main, so that the loops below need no guard for it.
-const PieceTable& PIECES = piece_table();
-
-TilePieces pieces_of(int tile) { return {PIECES[static_cast<std::size_t>(tile)]}; }
+// Looked up once per object drawn, never per cell. The table is made on the
+// first drawing, not before main: a program that draws nothing (brakmoor-cli
+// --version) does not pay for it at start-up.
+TilePieces pieces_of(int tile) { return {piece_table()[static_cast<std::size_t>(tile)]}; }
 
 // The drawing rule an object's type selects.
 enum class Rule : std::uint8_t { none, rect, line, column, chain, ladder, block, door, triangle, special };
