@@ -1,6 +1,6 @@
 // brakmoor-cli check: report what the export would make of a pyramid.
 
-#include <iostream>
+#include <string>
 
 #include "cli/command.hpp"
 #include "export/room_check.hpp"
@@ -16,22 +16,22 @@ int run_check(const std::vector<std::string>& argv) {
   if (!pyramid) return EXIT_FAILED;
   const PyramidCheck report = check_pyramid(*pyramid);
 
+  std::string text;
   if (args.flag("--json")) {
-    std::cout << check_report_json(report) << '\n';
+    text = check_report_json(report) + '\n';
   } else {
     for (const RoomCheck& room : report.rooms)
       if (pyramid->is_non_empty(room.room))
-        std::cout << "room " << room.room << ": " << room.bytes << " bytes\n";
-    std::cout << "total: " << report.total_bytes << " of " << report.capacity << " bytes available\n";
+        text += "room " + std::to_string(room.room) + ": " + std::to_string(room.bytes) + " bytes\n";
+    text += "total: " + std::to_string(report.total_bytes) + " of " + std::to_string(report.capacity) +
+            " bytes available\n";
     for (const RoomCheck& room : report.rooms)
-      for (const RoomProblem& error : room.errors) std::cout << "error: " << problem_text(room.room, error) << '\n';
-    if (report.capacity_error) std::cout << "error: " << report.capacity_error->message() << '\n';
+      for (const RoomProblem& error : room.errors) text += "error: " + problem_text(room.room, error) + '\n';
+    if (report.capacity_error) text += "error: " + report.capacity_error->message() + '\n';
     for (const RoomCheck& room : report.rooms)
-      for (const RoomProblem& warning : room.warnings)
-        std::cout << "warning: " << problem_text(room.room, warning) << '\n';
+      for (const RoomProblem& warning : room.warnings) text += "warning: " + problem_text(room.room, warning) + '\n';
   }
-  std::cout << std::flush;
-  if (!std::cout) return EXIT_FAILED;
+  if (!print_output(text)) return EXIT_FAILED;
 
   if (report.exportable()) return EXIT_OK;
   const std::size_t errors = report.error_count();

@@ -1,6 +1,5 @@
 // brakmoor-cli grid: print the room grid of one render pass.
 
-#include <iostream>
 #include <limits>
 
 #include "cli/command.hpp"
@@ -28,8 +27,7 @@ int run_grid(const std::vector<std::string>& argv) {
     }
     text += '\n';
   }
-  std::cout << text << std::flush;
-  return std::cout ? EXIT_OK : EXIT_FAILED;
+  return print_output(text) ? EXIT_OK : EXIT_FAILED;
 }
 
 BRAKMOOR_COMMAND(Command{

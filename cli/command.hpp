@@ -6,7 +6,6 @@
 // on success, 1 when the job fails (bad file, encoding error, capacity, a file
 // that cannot be written), 2 for a usage error.
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -81,25 +80,44 @@ std::string shown_argument(const std::string& path);
 // Prints "brakmoor-cli: {message}" on standard error.
 void report_error(const std::string& message);
 
+// Writes the text to standard output in one piece; whether all of it was
+// written. No stream sits in between: the tool keeps no output buffer, and
+// its start-up sets up no C++ streams.
+bool print_output(std::string_view text);
+// The same on standard error.
+bool print_error(std::string_view text);
+
+// A command's texts and its entry point: constants, made before the program
+// starts, so that registering one runs no code beyond linking it in.
 struct Command {
-  std::string name;
-  std::string usage;    // e.g. "script PYRAMID.json"
-  std::string summary;  // one line for the tool's --help
-  std::string help;     // the rest of the command's --help text
-  int order;            // place in the tool's --help
-  std::function<int(const std::vector<std::string>& args)> run;  // args after the name
+  std::string_view name;
+  std::string_view usage;    // e.g. "script PYRAMID.json"
+  std::string_view summary;  // one line for the tool's --help
+  std::string_view help;     // the rest of the command's --help text
+  int order;                 // place in the tool's --help
+  int (*run)(const std::vector<std::string>& args);  // args after the name
 };
 
-std::vector<Command>& registered_commands();
+// Every registered command, in no particular order.
+std::vector<const Command*> registered_commands();
 
-struct CommandRegistrar {
-  explicit CommandRegistrar(Command command) { registered_commands().push_back(std::move(command)); }
+// Each command file registers its command before main: the registrar links
+// itself into a list, which neither allocates nor copies a text.
+class CommandRegistrar {
+ public:
+  explicit CommandRegistrar(const Command& command);
+
+ private:
+  friend std::vector<const Command*> registered_commands();
+  const Command& command_;
+  const CommandRegistrar* next_;
 };
 
 }  // namespace brakmoor::cli
 
 #define BRAKMOOR_CLI_CONCAT2(a, b) a##b
 #define BRAKMOOR_CLI_CONCAT(a, b) BRAKMOOR_CLI_CONCAT2(a, b)
-#define BRAKMOOR_COMMAND(...)                                                              \
-  static const ::brakmoor::cli::CommandRegistrar BRAKMOOR_CLI_CONCAT(brakmoor_command_, \
-                                                                     __LINE__)(__VA_ARGS__)
+#define BRAKMOOR_COMMAND(...)                                                                     \
+  constexpr ::brakmoor::cli::Command BRAKMOOR_CLI_CONCAT(brakmoor_command_, __LINE__) = __VA_ARGS__; \
+  const ::brakmoor::cli::CommandRegistrar BRAKMOOR_CLI_CONCAT(brakmoor_registrar_, __LINE__)(         \
+      BRAKMOOR_CLI_CONCAT(brakmoor_command_, __LINE__))

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
-#include <iostream>
 
 #include "cli/command.hpp"
+#include "model/descriptor.hpp"
 #include "model/file_io.hpp"
 #include "model/message_text.hpp"
 #include "model/pyramid_file.hpp"
@@ -13,10 +13,29 @@
 
 namespace brakmoor::cli {
 
-std::vector<Command>& registered_commands() {
-  static std::vector<Command> commands;
+namespace {
+
+// The last registrar linked in; registrars run before main, one at a time.
+const CommandRegistrar*& last_registrar() {
+  static const CommandRegistrar* last = nullptr;
+  return last;
+}
+
+}  // namespace
+
+CommandRegistrar::CommandRegistrar(const Command& command) : command_(command), next_(last_registrar()) {
+  last_registrar() = this;
+}
+
+std::vector<const Command*> registered_commands() {
+  std::vector<const Command*> commands;
+  for (const CommandRegistrar* r = last_registrar(); r != nullptr; r = r->next_) commands.push_back(&r->command_);
   return commands;
 }
+
+bool print_output(std::string_view text) { return write_all(1, text) == 0; }
+
+bool print_error(std::string_view text) { return write_all(2, text) == 0; }
 
 Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>& valued,
            const std::vector<std::string>& flags) {
@@ -91,7 +110,7 @@ std::string shown_argument(const std::string& path) {
   return path == STANDARD_STREAM ? std::string("standard input") : printable(path, 4096);
 }
 
-void report_error(const std::string& message) { std::cerr << "brakmoor-cli: " << message << '\n'; }
+void report_error(const std::string& message) { print_error("brakmoor-cli: " + message + '\n'); }
 
 namespace {
 
@@ -132,60 +151,71 @@ void write_output(const std::string& path, std::string_view bytes) {
 
 namespace {
 
-std::vector<Command> sorted_commands() {
+std::vector<const Command*> sorted_commands() {
   auto commands = registered_commands();
-  std::sort(commands.begin(), commands.end(),
-            [](const Command& a, const Command& b) { return a.order < b.order; });
+  std::sort(commands.begin(), commands.end(), [](const Command* a, const Command* b) { return a->order < b->order; });
   return commands;
 }
 
-void print_tool_help(std::ostream& out) {
-  out << "Usage: brakmoor-cli COMMAND [ARGUMENTS]\n\n"
-         "The headless companion of Brakmoor Level Editor: checks, compiles and\n"
-         "draws pyramid files without a window.\n\nCommands:\n";
-  for (const auto& c : sorted_commands()) out << "  " << c.usage << "\n      " << c.summary << '\n';
-  out << "\nRun 'brakmoor-cli COMMAND --help' for the details of one command.\n"
-         "A file name '-' reads standard input, and '-o -' writes to standard output;\n"
-         "'--' ends the options. 'brakmoor-cli --version' prints the version.\n"
-         "Exit status: 0 on success, 1 when the job fails, 2 for a usage error.\n";
+std::string tool_help() {
+  std::string text =
+      "Usage: brakmoor-cli COMMAND [ARGUMENTS]\n\n"
+      "The headless companion of Brakmoor Level Editor: checks, compiles and\n"
+      "draws pyramid files without a window.\n\nCommands:\n";
+  for (const Command* c : sorted_commands()) {
+    text += "  ";
+    text += c->usage;
+    text += "\n      ";
+    text += c->summary;
+    text += '\n';
+  }
+  text +=
+      "\nRun 'brakmoor-cli COMMAND --help' for the details of one command.\n"
+      "A file name '-' reads standard input, and '-o -' writes to standard output;\n"
+      "'--' ends the options. 'brakmoor-cli --version' prints the version.\n"
+      "Exit status: 0 on success, 1 when the job fails, 2 for a usage error.\n";
+  return text;
 }
+
+std::string usage_line(const Command& c) { return "Usage: brakmoor-cli " + std::string(c.usage) + '\n'; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    print_tool_help(std::cerr);
+    print_error(tool_help());
     return EXIT_USAGE;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    print_tool_help(std::cout);
+    print_output(tool_help());
     return EXIT_OK;
   }
   if (args[0] == "--version") {
-    std::cout << version_line("brakmoor-cli") << '\n';
+    print_output(version_line("brakmoor-cli") + '\n');
     return EXIT_OK;
   }
-  for (const auto& c : registered_commands()) {
-    if (c.name != args[0]) continue;
+  for (const Command* c : registered_commands()) {
+    if (c->name != args[0]) continue;
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (asks_for_help(rest)) {
-      std::cout << "Usage: brakmoor-cli " << c.usage << "\n\n" << c.summary << "\n" << c.help;
+      print_output(usage_line(*c) + '\n' + std::string(c->summary) + '\n' + std::string(c->help));
       return EXIT_OK;
     }
+    const std::string name(c->name);
     try {
-      return c.run(rest);
+      return c->run(rest);
     } catch (const UsageError& e) {
-      report_error(c.name + ": " + e.message);
-      std::cerr << "Usage: brakmoor-cli " << c.usage << '\n';
+      report_error(name + ": " + e.message);
+      print_error(usage_line(*c));
       return EXIT_USAGE;
     } catch (const std::exception& e) {
-      report_error(c.name + ": " + e.what());
+      report_error(name + ": " + e.what());
       return EXIT_FAILED;
     }
   }
   report_error("unknown command '" + printable(args[0], 200) + "'");
-  print_tool_help(std::cerr);
+  print_error(tool_help());
   return EXIT_USAGE;
 }
 

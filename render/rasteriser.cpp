@@ -189,17 +189,22 @@ constexpr int PIECE_ROWS = 2;
 constexpr int PIECE_COLUMNS = 4;
 using PieceTable = std::array<std::array<ChunkId, PIECE_ROWS * PIECE_COLUMNS>, TILE_KEYS.size()>;
 
-const PieceTable& piece_table() {
-  static const PieceTable table = [] {
-    PieceTable t;
-    for (std::size_t tile = 0; tile < t.size(); ++tile)
+// Filled by the first rasteriser made (see make_piece_table), not before
+// main: a program that draws nothing, such as brakmoor-cli --version, does
+// not pay for it at start-up. Every drawing comes after that, so the loops
+// below read it with no guard.
+PieceTable PIECES{};
+
+void make_piece_table() {
+  static const bool made = [] {
+    for (std::size_t tile = 0; tile < PIECES.size(); ++tile)
       for (int row = 0; row < PIECE_ROWS; ++row)
         for (int column = 0; column < PIECE_COLUMNS; ++column)
-          t[tile][static_cast<std::size_t>(row * PIECE_COLUMNS + column)] =
+          PIECES[tile][static_cast<std::size_t>(row * PIECE_COLUMNS + column)] =
               chunk_id(static_cast<int>(tile), row, column);
-    return t;
+    return true;
   }();
-  return table;
+  (void)made;
 }
 
 // The pieces of one tile.
@@ -212,9 +217,6 @@ struct TilePieces {
     return ids[static_cast<std::size_t>(row * PIECE_COLUMNS + column)];
   }
 };
-
-// Made before main, so that the loops below need no guard for it.
-const PieceTable& PIECES = piece_table();
 
 TilePieces pieces_of(int tile) { return {PIECES[static_cast<std::size_t>(tile)]}; }
 
@@ -736,7 +738,7 @@ class Compilation {
 
 class Rasteriser {
  public:
-  Rasteriser(const Pyramid& rooms, int view_level) : rooms_(rooms), view_level_(view_level) {}
+  Rasteriser(const Pyramid& rooms, int view_level) : rooms_(rooms), view_level_(view_level) { make_piece_table(); }
 
   void draw_list(std::span<const RoomObject> objects, Layer& out, bool mirror, bool exclude_movables, int depth) {
     Plan& plan = plan_of(objects);

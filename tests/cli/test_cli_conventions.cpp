@@ -3,6 +3,8 @@
 // error, --version; and what the command line brings is shown escaped.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -60,6 +62,34 @@ TEST_F(CliConventions, DashWritesToStandardOutput) {
   }
   EXPECT_FALSE(fs::exists(path("-")));  // no file of that name
   EXPECT_EQ(entries(), 3u);
+}
+
+// A command whose result goes to standard output fails when that cannot
+// take it (here a full device), whether it reports why or not, and still
+// prints nothing else.
+TEST_F(CliConventions, StandardOutputThatCannotBeWrittenFails) {
+  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // standard error, whole
+  };
+  const std::vector<Case> cases = {
+      {{"check", "p.json"}, ""},
+      {{"check", "p.json", "--json"}, ""},
+      {{"grid", "p.json", "4"}, ""},
+      {{"script", "p.json"}, "brakmoor-cli: script: cannot write standard output: No space left on device\n"},
+      {{"format", "p.json", "-o", "-"}, "brakmoor-cli: format: cannot write standard output: No space left on device\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = brakmoor::test::run_cli_in_child(
+        c.args, CliOptions{.before_exec = [] {
+                             const int full = ::open("/dev/full", O_WRONLY);
+                             if (full < 0 || ::dup2(full, 1) < 0) ::_exit(125);
+                           },
+                           .working_folder = folder_.string()});
+    EXPECT_EQ(r.exit_code, 1) << c.args[0] << ": " << r.err;
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+  }
 }
 
 TEST_F(CliConventions, DashReadsStandardInput) {
