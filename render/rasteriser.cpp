@@ -685,11 +685,15 @@ class Compilation {
   // It writes from row y down (y - 1 for a door's wall piece), and, in the
   // columns of open_, within x + min(0, w - 2) and x + max(w, 2) - 1,
   // whatever its width (1, 2 or w) and mirroring. In a crowded room nearly
-  // every object is passed over here.
+  // every object is passed over here, most of them on a single bit.
   bool hidden_below(const RoomObject& o, Rule rule) const {
     const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
     const i64 top = std::max<i64>(i64{o.y.value_or(0)} - ROWS_ABOVE[static_cast<std::size_t>(rule)], 0);
     if (top > LAST_ROW) return true;
+    // Most objects are one or two columns wide, inside the grid: their
+    // columns lie among x - 1, x and x + 1.
+    if (static_cast<std::uint64_t>(x) <= LAST_COLUMN && static_cast<std::uint64_t>(stored - 1) <= 1)
+      return (near_open_from_[static_cast<std::size_t>(top)] >> x & 1) == 0;
     const i64 left = std::max<i64>(x + std::min<i64>(0, stored - 2), 0);
     const i64 right = std::min<i64>(x + std::max<i64>(stored, 2) - 1, LAST_COLUMN);
     return left > right || (run(left, right) & open_from_[static_cast<std::size_t>(top)]) == 0;
@@ -744,6 +748,7 @@ class Compilation {
       const std::uint64_t from = open_[r] | (r == LAST_ROW ? 0 : open_from_[r + 1]);
       if (row < first && from == open_from_[r]) break;
       open_from_[r] = from;
+      near_open_from_[r] = from | from << 1 | from >> 1;
     }
   }
 
@@ -765,6 +770,7 @@ class Compilation {
   const int view_level_;
   Cells open_{};  // cells open in some form, the mirrored form's columns turned round
   Cells open_from_{};  // the columns of open_ open in a row or any row below it
+  Cells near_open_from_{};  // the columns next to or in those of open_from_
   std::size_t entry_count_ = 0;
 };
 
