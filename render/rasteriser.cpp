@@ -652,6 +652,13 @@ class Compilation {
   template <bool PLAIN, bool MIRRORED>
   [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule, Extent& extent) const {
     if (rule == Rule::triangle) {
+      // One of two cells a side or less, its anchor inside the grid, lies
+      // within x - 1 .. x + 1 from row y - 1 down.
+      const i64 x = o.x.value_or(0);
+      if (static_cast<std::uint64_t>(x) <= LAST_COLUMN && static_cast<std::uint64_t>(o.size.value_or(0)) <= 2) {
+        const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
+        if (top > LAST_ROW || (near_open_from_[static_cast<std::size_t>(top)] >> x & 1) == 0) return false;
+      }
       const auto t = triangle_of(o, false);  // turned round, the mirrored one lies there too
       if (!t || t->rows.empty() || t->columns.empty()) return false;
       const Box box{t->rows, t->columns};
