@@ -833,9 +833,14 @@ class Rasteriser {
   void find_specials(Plan& plan) {
     const RoomObject* const objects = plan.objects.data();
     const std::size_t count = plan.objects.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0;; ++i) {
+      // Four objects a round while none is a special.
+      while (i + 4 <= count && objects[i].type.id() != SPECIAL_TYPE && objects[i + 1].type.id() != SPECIAL_TYPE &&
+             objects[i + 2].type.id() != SPECIAL_TYPE && objects[i + 3].type.id() != SPECIAL_TYPE)
+        i += 4;
+      while (i < count && objects[i].type.id() != SPECIAL_TYPE) ++i;
+      if (i == count) return;
       const RoomObject& o = objects[i];
-      if (o.type.id() != SPECIAL_TYPE) continue;
       const std::uint32_t subtype = o.subtype.id();
       if (subtype == LEVEL) {
         plan.specials.push_back({i, Special::marker, false, o.target_room.value_or(1)});
