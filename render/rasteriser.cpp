@@ -18,7 +18,9 @@
 //   cell, unmirrored and mirrored as its copies need, and for each stretch
 //   between two copies (or movables) the cells that stretch decides. Drawing
 //   the list, or a copy of it at any depth, then only lays those stretches
-//   and the copies between them under one another, row by row.
+//   and the copies between them under one another, row by row; stretches
+//   with nothing drawn between them (a copy laid already, movables left
+//   out) are laid as one.
 //
 // - A copy's effect depends only on the copied room, its mirroring and its
 //   depth (inside a copy movables are always left out, and the view level is
@@ -230,8 +232,18 @@ constexpr std::array<Rule, KIND_COUNT + 1> RULE_OF_KIND = {
 static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::column &&
               RULE_OF_KIND[static_cast<std::size_t>(Kind::unknown)] == Rule::none);
 
+// The same by the number of an object's type text, which kind_of reads, so
+// that the look at every object costs one comparison less; the last for
+// every other text.
+constexpr auto RULE_OF_TYPE = [] {
+  std::array<Rule, FIRST_KIND_TEXT_ID + KIND_COUNT + 1> rules{};
+  rules.fill(Rule::none);
+  for (std::size_t kind = 0; kind < KIND_COUNT; ++kind) rules[FIRST_KIND_TEXT_ID + kind] = RULE_OF_KIND[kind];
+  return rules;
+}();
+
 [[gnu::always_inline]] inline Rule rule_of(const RoomObject& o) {
-  return RULE_OF_KIND[static_cast<std::size_t>(kind_of(o))];
+  return RULE_OF_TYPE[std::min<std::size_t>(o.type.id(), RULE_OF_TYPE.size() - 1)];
 }
 
 // Items, enemies and doors: the tiles of the objects a copy leaves out. (A
@@ -267,9 +279,11 @@ constexpr auto LEGS_OF_KNOWN_TEXT = [] {
     legs[i] = {has_letter(KNOWN_TEXTS[i], 'u'), has_letter(KNOWN_TEXTS[i], 'l')};
   return legs;
 }();
-Legs legs_of(const InternedText& dir) {
+[[gnu::noinline]] Legs legs_of_text(std::string_view dir) { return {has_letter(dir, 'u'), has_letter(dir, 'l')}; }
+// Made in place: every triangle of a room is looked at on every redraw.
+[[gnu::always_inline]] inline Legs legs_of(const InternedText& dir) {
   if (dir.id() < KNOWN_TEXT_COUNT) return LEGS_OF_KNOWN_TEXT[dir.id()];
-  return {has_letter(*dir, 'u'), has_letter(*dir, 'l')};
+  return legs_of_text(*dir);
 }
 
 // The triangle of an object; nothing when a field is missing or it has no area.
@@ -510,6 +524,16 @@ struct Stretch {
   std::uint32_t rows = 0;  // the rows of `cells` that hold any, once compiled
 };
 
+// One way of laying a compiled list: the cells of the stretches up to an
+// entry that draws something, then that entry; the last step has none.
+// Stretches with nothing drawn between them are laid as one, as their
+// cells are apart.
+struct Step {
+  Cells cells{};
+  std::uint32_t rows = 0;  // the rows of `cells` that hold any
+  std::optional<std::size_t> entry;
+};
+
 // A list's own objects drawn with one mirroring, last object first, under
 // the layer that first needed them. Entries from `entries_seen` on lie
 // under a full grid and are hidden.
@@ -517,6 +541,9 @@ struct Compiled {
   Layer own;
   std::vector<Stretch> stretches;
   std::size_t entries_seen = 0;
+  // The steps of laying it, by whether movables are drawn and whether
+  // copies are, made when first needed.
+  std::array<std::optional<std::vector<Step>>, 4> ways;
 
   explicit Compiled(const Layer& over) : own(Layer::under(over)) { begin_stretch(0); }
 
@@ -627,6 +654,13 @@ class Compilation {
   template <bool PLAIN, bool MIRRORED>
   [[gnu::always_inline]] bool may_show(const RoomObject& o, Rule rule, Extent& extent) const {
     if (rule == Rule::triangle) {
+      // One of two cells a side or less, its anchor inside the grid, lies
+      // within x - 1 .. x + 1 from row y - 1 down.
+      const i64 x = o.x.value_or(0);
+      if (static_cast<std::uint64_t>(x) <= LAST_COLUMN && static_cast<std::uint64_t>(o.size.value_or(0)) <= 2) {
+        const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
+        if (top > LAST_ROW || (near_open_from_[static_cast<std::size_t>(top)] >> x & 1) == 0) return false;
+      }
       const auto t = triangle_of(o, false);  // turned round, the mirrored one lies there too
       if (!t || t->rows.empty() || t->columns.empty()) return false;
       const Box box{t->rows, t->columns};
@@ -660,15 +694,26 @@ class Compilation {
   // It writes from row y down (y - 1 for a door's wall piece), and, in the
   // columns of open_, within x + min(0, w - 2) and x + max(w, 2) - 1,
   // whatever its width (1, 2 or w) and mirroring. In a crowded room nearly
-  // every object is passed over here.
+  // every object is passed over here, most of them on a single bit.
   bool hidden_below(const RoomObject& o, Rule rule) const {
     const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
-    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - (rule == Rule::door ? 1 : 0), 0);
+    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - ROWS_ABOVE[static_cast<std::size_t>(rule)], 0);
     if (top > LAST_ROW) return true;
+    // Most objects are one or two columns wide, inside the grid: their
+    // columns lie among x - 1, x and x + 1.
+    if (static_cast<std::uint64_t>(x) <= LAST_COLUMN && static_cast<std::uint64_t>(stored - 1) <= 1)
+      return (near_open_from_[static_cast<std::size_t>(top)] >> x & 1) == 0;
     const i64 left = std::max<i64>(x + std::min<i64>(0, stored - 2), 0);
     const i64 right = std::min<i64>(x + std::max<i64>(stored, 2) - 1, LAST_COLUMN);
     return left > right || (run(left, right) & open_from_[static_cast<std::size_t>(top)]) == 0;
   }
+
+  // The rows an object of a rule writes above its own: a door's wall piece.
+  static constexpr auto ROWS_ABOVE = [] {
+    std::array<i64, static_cast<std::size_t>(Rule::special) + 1> rows{};
+    rows[static_cast<std::size_t>(Rule::door)] = 1;
+    return rows;
+  }();
 
   // Whether every cell of `box` is taken in every form being compiled.
   bool hidden(const Box& box) const {
@@ -712,6 +757,7 @@ class Compilation {
       const std::uint64_t from = open_[r] | (r == LAST_ROW ? 0 : open_from_[r + 1]);
       if (row < first && from == open_from_[r]) break;
       open_from_[r] = from;
+      near_open_from_[r] = from | from << 1 | from >> 1;
     }
   }
 
@@ -733,6 +779,7 @@ class Compilation {
   const int view_level_;
   Cells open_{};  // cells open in some form, the mirrored form's columns turned round
   Cells open_from_{};  // the columns of open_ open in a row or any row below it
+  Cells near_open_from_{};  // the columns next to or in those of open_from_
   std::size_t entry_count_ = 0;
 };
 
@@ -781,10 +828,21 @@ class Rasteriser {
   static constexpr std::uint32_t COPY = known_text_id("copy");
   static constexpr std::uint32_t MIRRORED_COPY = known_text_id("copy_m");
 
+  // The type number of the specials, which kind_of reads: the loop below
+  // passes over every other object on one comparison.
+  static constexpr std::uint32_t SPECIAL_TYPE = FIRST_KIND_TEXT_ID + static_cast<std::uint32_t>(Kind::special);
+
   void find_specials(Plan& plan) {
-    for (std::size_t i = 0; i < plan.objects.size(); ++i) {
-      const RoomObject& o = plan.objects[i];
-      if (kind_of(o) != Kind::special) continue;
+    const RoomObject* const objects = plan.objects.data();
+    const std::size_t count = plan.objects.size();
+    for (std::size_t i = 0;; ++i) {
+      // Four objects a round while none is a special.
+      while (i + 4 <= count && objects[i].type.id() != SPECIAL_TYPE && objects[i + 1].type.id() != SPECIAL_TYPE &&
+             objects[i + 2].type.id() != SPECIAL_TYPE && objects[i + 3].type.id() != SPECIAL_TYPE)
+        i += 4;
+      while (i < count && objects[i].type.id() != SPECIAL_TYPE) ++i;
+      if (i == count) return;
+      const RoomObject& o = objects[i];
       const std::uint32_t subtype = o.subtype.id();
       if (subtype == LEVEL) {
         plan.specials.push_back({i, Special::marker, false, o.target_room.value_or(1)});
@@ -817,26 +875,50 @@ class Rasteriser {
       plan.wanted[mirror] = true;  // wanted already, unless the scan missed a copy
       compile(plan, out);
     }
-    const Compiled& form = *plan.forms[mirror];
+    Compiled& form = *plan.forms[mirror];
+    for (const Step& step : steps(plan, form, !exclude_movables, depth < MAX_COPY_DEPTH)) {
+      out.lay_under(form.own, step.cells, step.rows);
+      if (!step.entry || out.full()) return;
+      const Entry& entry = plan.entries[*step.entry];
+      if (entry.copy)
+        out.lay_under(stamp({entry.room, entry.mirror, depth + 1}, out));
+      else
+        draw_alone(out, plan.objects[entry.object], mirror);
+    }
+  }
+
+  // The steps of laying a compiled form, drawing its movables or not and
+  // its copies or not.
+  static const std::vector<Step>& steps(const Plan& plan, Compiled& form, bool movables, bool copies) {
+    std::optional<std::vector<Step>>& way = form.ways[std::size_t{movables} * 2 + std::size_t{copies}];
+    if (way) return *way;
+    std::vector<Step>& steps = way.emplace(1);
     std::vector<std::pair<std::int32_t, bool>> laid;  // copies laid in this list, sorted
     std::size_t next = 0;
     for (std::size_t j = 0;; ++j) {
       if (next < form.stretches.size() && form.stretches[next].after == j) {
         const Stretch& stretch = form.stretches[next++];
-        out.lay_under(form.own, stretch.cells, stretch.rows);
+        Step& step = steps.back();
+        for (std::uint32_t rows = stretch.rows; rows != 0; rows &= rows - 1) {
+          const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+          step.cells[row] |= stretch.cells[row];
+        }
+        step.rows |= stretch.rows;
       }
-      if (j == form.entries_seen || out.full()) return;
+      if (j == form.entries_seen) return steps;
       const Entry& entry = plan.entries[j];
-      if (!entry.copy) {
-        if (!exclude_movables) draw_alone(out, plan.objects[entry.object], mirror);
-      } else if (depth < MAX_COPY_DEPTH) {
+      if (entry.copy) {
+        if (!copies) continue;
         // A copy laid once already in this list has taken all its cells.
         const std::pair<std::int32_t, bool> copy{entry.room, entry.mirror};
         const auto place = std::lower_bound(laid.begin(), laid.end(), copy);
         if (place != laid.end() && *place == copy) continue;
         laid.insert(place, copy);
-        out.lay_under(stamp({entry.room, entry.mirror, depth + 1}, out));
+      } else if (!movables) {
+        continue;
       }
+      steps.back().entry = j;
+      steps.emplace_back();
     }
   }
 

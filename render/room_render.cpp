@@ -75,9 +75,21 @@ RoomGrid render_room_grid(const Pyramid& rooms, int room, int view_level) {
 
 RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects, int view_level) {
   static const ObjectList frame = frame_only(create_hardcoded_default_screen());
-  RoomGrid grid;
   const ObjectList& defaults = room == FRAME_ONLY_ROOM ? frame : create_hardcoded_default_screen();
-  render_object_list(rooms, defaults, grid, false, false, 0, view_level);
+  // The default screen copies no room and marks no level: from level 1 up it
+  // is the same drawing on every pass, made once.
+  auto drawn = [](const ObjectList& list) {
+    RoomGrid grid;
+    render_object_list(Pyramid(), list, grid, false, false, 0, 1);
+    return grid;
+  };
+  static const RoomGrid whole_screen = drawn(create_hardcoded_default_screen());
+  static const RoomGrid frame_screen = drawn(frame);
+  RoomGrid grid;
+  if (view_level >= 1)
+    grid = room == FRAME_ONLY_ROOM ? frame_screen : whole_screen;
+  else
+    render_object_list(rooms, defaults, grid, false, false, 0, view_level);
   render_object_list(rooms, objects, grid, false, false, 0, view_level);
   return grid;
 }

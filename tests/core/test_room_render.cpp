@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,28 @@ TEST(RenderPass, TheRoomCoversTheDefaultScreenAtTheViewLevel) {
   EXPECT_EQ(row_letters(level1, 4), "EEWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWK");
   const RoomGrid level2 = render_room_grid(rooms, 3, 2);
   EXPECT_EQ(row_letters(level2, 4), "EEWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWE");
+}
+
+// The render pass keeps the default screen's drawing from one pass to the
+// next: it must stay what drawing the default screen and then the room gives,
+// at every view level, whatever the rooms hold.
+TEST(RenderPass, DrawsTheDefaultScreenThenTheRoomAtEveryViewLevel) {
+  Pyramid rooms = Pyramid::fresh();
+  rooms.set_room(3, {RoomObject::dragged("rect", "empty", 0, 0, 3, 5), RoomObject::special("level", 2),
+                     RoomObject::special("copy_m", 5), RoomObject::dragged("rect", "empty", 39, 0, 1, 5)});
+  rooms.set_room(5, {RoomObject::dragged("rect", "fire", 4, 1, 6, 2)});
+  rooms.set_room(100, {RoomObject::dragged("rect", "wall", 0, 0, 1, 1), RoomObject::special("copy", 3)});
+  for (int room : {3, 5, 100, 250})
+    for (int level : {std::numeric_limits<int>::min(), -1, 0, 1, 2, 3, EVERY_LEVEL}) {
+      RoomGrid expected;
+      const ObjectList& defaults = create_hardcoded_default_screen();
+      ObjectList frame;
+      for (const RoomObject& o : defaults)
+        if (o.subtype_or_empty().starts_with("frame_")) frame.push_back(o);
+      render_object_list(rooms, room == 100 ? frame : defaults, expected, false, false, 0, level);
+      render_object_list(rooms, rooms.objects(room), expected, false, false, 0, level);
+      EXPECT_EQ(render_room_grid(rooms, room, level), expected) << "room " << room << " level " << level;
+    }
 }
 
 TEST(RenderPass, HiddenCellsAreWhatEveryLevelDrawsWhereTheViewLevelDiffers) {
