@@ -152,8 +152,10 @@ void CanvasWidget::delete_all() {
   // Deleted twice before the event loop runs: what the first batch took
   // away is settled now, so the items kept for matching never pile up.
   settle_gone();
-  gone_ = std::move(items_);
-  gone_styles_ = std::move(styles_);
+  // Swapped, not moved: the new items reuse the storage of the items
+  // settled above, as the owner draws about as many again.
+  std::swap(gone_, items_);
+  std::swap(gone_styles_, styles_);
   gone_matched_.assign(gone_.size(), false);
   items_.clear();
   styles_.clear();
@@ -199,8 +201,9 @@ bool CanvasWidget::puts_back(const Item& item) {
   if (gone_.empty()) return false;
   const auto same = [&](std::size_t i) {
     const Item& old = gone_[i];
-    if (gone_matched_[i] || old.kind != item.kind || old.tags != item.tags || old.p1 != item.p1 ||
-        old.p2 != item.p2 || old.image != item.image)
+    // Put back exactly where it was: QPointF's own comparison is fuzzy, and slower.
+    if (old.image != item.image || old.kind != item.kind || old.tags != item.tags || old.p1.x() != item.p1.x() ||
+        old.p1.y() != item.p1.y() || old.p2.x() != item.p2.x() || old.p2.y() != item.p2.y() || gone_matched_[i])
       return false;
     return !styled(item.kind) || same_style(gone_styles_[old.style], styles_[item.style]);
   };
