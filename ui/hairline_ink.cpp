@@ -1,6 +1,7 @@
 #include "ui/hairline_ink.hpp"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace brakmoor {
