@@ -34,6 +34,22 @@ bool overlap(const QRect& a, const QRect& b) {
          !a.isEmpty() && !b.isEmpty();
 }
 
+// The pixels of `line` that `other`, a line of pixels on the same row
+// (across) or column, leaves out: none, one or two pieces.
+std::array<QRect, 2> line_difference(const QRect& line, const QRect& other, bool across) {
+  const int start = across ? line.left() : line.top();
+  const int end = across ? line.right() : line.bottom();
+  const int other_start = across ? other.left() : other.top();
+  const int other_end = across ? other.right() : other.bottom();
+  const auto piece = [&](int from, int to) {
+    if (from > to) return QRect();
+    return across ? QRect(QPoint(from, line.top()), QPoint(to, line.bottom()))
+                  : QRect(QPoint(line.left(), from), QPoint(line.right(), to));
+  };
+  if (other_end < start || other_start > end) return {line, QRect()};
+  return {piece(start, other_start - 1), piece(other_end + 1, end)};
+}
+
 // How far past its geometry a pen can colour pixels.
 double pen_reach(const QPen& pen) {
   if (pen.style() == Qt::NoPen) return 1;
@@ -111,6 +127,7 @@ void CanvasWidget::add_item(const Item& item) {
       if (const Strips strips = strips_of(added, styles_[added.style]); strips.count > 0) {
         added.area = QRect();
         for (const Strip& strip : strips) added.area |= strip.pixels;
+        if (continues_gone(added, strips)) return;
       } else {
         added.area = grown(QRectF(added.p1, added.p2).normalized(), pen_reach(styles_[added.style].pen));
       }
@@ -194,6 +211,8 @@ void CanvasWidget::take_away(std::vector<Item> items, const std::vector<ItemStyl
     gone_matched_.push_back(false);
   }
   gone_by_place_.clear();
+  gone_styled_.clear();
+  gone_styled_made_ = false;
   schedule_flush();
 }
 
@@ -215,6 +234,13 @@ bool CanvasWidget::puts_back(const Item& item) {
   };
   while (gone_cursor_ < gone_.size() && gone_matched_[gone_cursor_]) ++gone_cursor_;
   if (gone_cursor_ < gone_.size() && same(gone_cursor_)) return match(gone_cursor_);
+  // Lines, outlines and labels are few: they are looked for among the gone
+  // ones of their own, and a drag's outline never sorts a room's tiles.
+  if (styled(item.kind)) {
+    for (const std::size_t i : gone_styled())
+      if (same(i)) return match(i);
+    return false;
+  }
   if (gone_by_place_.empty()) {
     gone_by_place_.reserve(gone_.size());
     for (std::size_t i = 0; i < gone_.size(); ++i) gone_by_place_.emplace_back(place_key(gone_[i]), i);
@@ -224,6 +250,47 @@ bool CanvasWidget::puts_back(const Item& item) {
   for (auto it = std::lower_bound(gone_by_place_.begin(), gone_by_place_.end(), std::make_pair(key, std::size_t{0}));
        it != gone_by_place_.end() && it->first == key; ++it)
     if (same(it->second)) return match(it->second);
+  return false;
+}
+
+const std::vector<std::size_t>& CanvasWidget::gone_styled() {
+  if (!gone_styled_made_) {
+    gone_styled_made_ = true;
+    for (std::size_t i = 0; i < gone_.size(); ++i)
+      if (styled(gone_[i].kind)) gone_styled_.push_back(i);
+  }
+  return gone_styled_;
+}
+
+bool CanvasWidget::continues_gone(const Item& item, const Strips& strips) {
+  if (gone_.empty()) return false;
+  for (const std::size_t i : gone_styled()) {
+    const Item& old = gone_[i];
+    if (gone_matched_[i] || old.kind != item.kind || old.tags != item.tags ||
+        !same_style(gone_styles_[old.style], styles_[item.style]))
+      continue;
+    const Strips before = strips_of(old, gone_styles_[old.style]);
+    if (before.count != strips.count ||
+        !std::equal(before.begin(), before.end(), strips.begin(),
+                    [](const Strip& was, const Strip& now) { return was.across == now.across; }))
+      continue;
+    gone_matched_[i] = true;
+    for (std::size_t side = 0; side < strips.count; ++side) {
+      const Strip& was = before.strips[side];
+      const Strip& now = strips.strips[side];
+      const bool same_line = now.across ? was.pixels.top() == now.pixels.top() : was.pixels.left() == now.pixels.left();
+      if (!same_line) {
+        damage(was.pixels);
+        damage(now.pixels);
+        continue;
+      }
+      // The ink of a pixel depends on its place alone, so the pixels both
+      // lay look the same: only the ends where they differ change.
+      for (const auto& [from, without] : {std::pair(was.pixels, now.pixels), std::pair(now.pixels, was.pixels)})
+        for (const QRect& piece : line_difference(from, without, now.across)) damage(piece);
+    }
+    return true;
+  }
   return false;
 }
 
@@ -269,6 +336,8 @@ void CanvasWidget::settle_gone() {
   gone_matched_.clear();
   gone_cursor_ = 0;
   gone_by_place_.clear();
+  gone_styled_.clear();
+  gone_styled_made_ = false;
 }
 
 void CanvasWidget::damage(const QRect& rect) {

@@ -156,6 +156,12 @@ class CanvasWidget : public QWidget {
   // Keeps deleted items until the next flush, to match them with new ones.
   void take_away(std::vector<Item> items, const std::vector<ItemStyle>& styles);
   bool puts_back(const Item& item);
+  // Whether a new line or outline takes the place of a deleted one of the
+  // same pen and tags; then only the pixels where the two differ are marked
+  // for repainting (a drag's outline keeps the sides of its pressed corner).
+  bool continues_gone(const Item& item, const Strips& strips);
+  // The places in `gone_` of its lines, rectangles and texts.
+  const std::vector<std::size_t>& gone_styled();
   // Marks the deleted items no new item put back for repainting, and forgets them all.
   void settle_gone();
   // The rectangles to paint again when the item comes or goes: a thin
@@ -181,6 +187,9 @@ class CanvasWidget : public QWidget {
   std::size_t gone_cursor_ = 0;
   // Gone items by place, made only when an item is put back out of order.
   std::vector<std::pair<std::uint64_t, std::size_t>> gone_by_place_;
+  // The gone lines, rectangles and texts, made when a new one is not put back.
+  std::vector<std::size_t> gone_styled_;
+  bool gone_styled_made_ = false;
   std::vector<QRect> damage_;
   bool damage_all_ = false;
   bool flush_posted_ = false;

@@ -135,11 +135,12 @@ void RoomView::draw_other_levels(const RoomGrid& at_view_level, std::span<const 
 void RoomView::add_preview_objects(std::span<const RoomObject> objects) {
   RoomGrid grid;
   render_object_list(document_.pyramid(), objects, grid, false, false, 0, options_.view_level);
+  const CanvasWidget::Tags tags{canvas_->tag("preview"), CanvasWidget::NO_TAG};
   for (int row = 0; row < GRID_HEIGHT; ++row)
     for (int column = 0; column < GRID_WIDTH; ++column)
       if (grid.at(row, column) != NO_CHUNK)
         canvas_->add_faded_image(QPoint(column * tile_width_, row * tile_height_), tile_cache_.image(grid.at(row, column)),
-                                 {canvas_->tag("preview"), CanvasWidget::NO_TAG});
+                                 tags);
 }
 
 void RoomView::clear_preview() {

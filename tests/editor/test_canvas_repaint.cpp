@@ -151,6 +151,39 @@ TEST_F(CanvasRepaint, DragsPaintOnlyAroundTheirPreviewAndLeaveNoTrail) {
   }
 }
 
+// The dashes lie where they lie on the canvas, so a drag's outline keeps
+// the two sides at its pressed corner: a motion paints only where those
+// grow or shrink, and the two sides that move.
+TEST_F(CanvasRepaint, ADragPaintsTheSidesOfItsPressedCornerOnlyWhereTheyChange) {
+  ed().set_tool("rect", "wall");
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 6));
+  move_to_cell(9, 12);
+  settle();
+  const int tw = ed().tile_width();
+  const int th = ed().tile_height();
+  // The sides at the pressed corner as far as they reach before and after
+  // each motion, a pixel short of either end.
+  const QRect left_side(3 * tw, 6 * th + 1, 1, 6 * th);
+  const QRect top_side(3 * tw + 1, 6 * th, 6 * tw, 1);
+  for (const QPoint& cell : {QPoint(12, 14), QPoint(10, 13), QPoint(11, 15)}) {
+    SCOPED_TRACE(QString("to %1,%2").arg(cell.x()).arg(cell.y()).toStdString());
+    recorder_.reset();
+    move_to_cell(cell.x(), cell.y());
+    settle();
+    EXPECT_GT(recorder_.paints, 0);
+    EXPECT_FALSE(recorder_.painted.intersects(left_side));
+    EXPECT_FALSE(recorder_.painted.intersects(top_side));
+    ASSERT_EQ(shown(), whole());
+  }
+  // Back inside the first box: the sides shrink, and their ends are painted away.
+  move_to_cell(5, 8);
+  settle();
+  EXPECT_EQ(shown(), whole());
+  QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(5, 8));
+  settle();
+  EXPECT_EQ(shown(), whole());
+}
+
 TEST_F(CanvasRepaint, CancellingADragTakesItsPreviewAway) {
   ed().set_tool("rect", "wall");
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 6));
