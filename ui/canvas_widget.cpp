@@ -82,6 +82,10 @@ constexpr std::size_t MANY_RECTANGLES = 128;
 // Deleted items kept for matching, and rectangles kept to repaint, at most:
 // beyond them a batch changes so much that matching no longer pays.
 constexpr std::size_t MANY_GONE = 4096;
+// How far past the next gone item a new one is looked for, and how many new
+// items may miss before the gone ones are sorted by place.
+constexpr std::size_t LOOK_AHEAD = 16;
+constexpr int MISSES_BEFORE_INDEX = 64;
 
 }  // namespace
 
@@ -144,11 +148,15 @@ void CanvasWidget::add_item(const Item& item) {
 }
 
 void CanvasWidget::add_image(QPoint top_left, const QImage* image, Tags tags) {
-  if (image != nullptr) add_item({ItemKind::image, tags, top_left, {}, image, {}, {}});
+  if (image == nullptr) return;
+  add_item({ItemKind::image, tags, top_left, {}, image, {}, {}, PixelTarget::opaque(*image),
+            PixelTarget::whole_pixels(*image)});
 }
 
 void CanvasWidget::add_faded_image(QPoint top_left, const QImage* image, Tags tags) {
-  if (image != nullptr) add_item({ItemKind::faded_image, tags, top_left, {}, image, {}, {}});
+  if (image == nullptr) return;
+  add_item({ItemKind::faded_image, tags, top_left, {}, image, {}, {}, PixelTarget::opaque(*image),
+            PixelTarget::whole_pixels(*image)});
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
@@ -183,10 +191,20 @@ void CanvasWidget::delete_tag(Tag tag) {
   if (tag == NO_TAG) return;
   // The styles of deleted items stay until the next delete_all.
   const auto tagged = [tag](const Item& item) { return item.tags[0] == tag || item.tags[1] == tag; };
-  const auto first = std::stable_partition(items_.begin(), items_.end(), [&](const Item& item) { return !tagged(item); });
+  const auto first = std::find_if(items_.begin(), items_.end(), tagged);
   if (first == items_.end()) return;
-  take_away(std::vector<Item>(first, items_.end()), styles_);
-  items_.erase(first, items_.end());
+  if (gone_.size() > MANY_GONE) settle_gone();
+  // One pass from the first tagged item (a drag's preview lies at the end):
+  // the tagged ones go in their order, the others close up.
+  auto kept = first;
+  for (auto it = first; it != items_.end(); ++it)
+    if (tagged(*it))
+      take_away(*it, styles_);
+    else
+      *kept++ = *it;
+  items_.erase(kept, items_.end());
+  forget_gone_indexes();
+  schedule_flush();
 }
 
 bool CanvasWidget::has_tag(const Item& item, std::string_view name) const {
@@ -200,20 +218,13 @@ std::vector<const CanvasWidget::Item*> CanvasWidget::items_tagged(std::string_vi
   return found;
 }
 
-void CanvasWidget::take_away(std::vector<Item> items, const std::vector<ItemStyle>& styles) {
-  if (gone_.size() > MANY_GONE) settle_gone();
-  for (Item& item : items) {
-    if (styled(item.kind)) {
-      gone_styles_.push_back(styles[item.style]);
-      item.style = static_cast<std::uint32_t>(gone_styles_.size() - 1);
-    }
-    gone_.push_back(item);
-    gone_matched_.push_back(false);
+void CanvasWidget::take_away(Item item, const std::vector<ItemStyle>& styles) {
+  if (styled(item.kind)) {
+    gone_styles_.push_back(styles[item.style]);
+    item.style = static_cast<std::uint32_t>(gone_styles_.size() - 1);
   }
-  gone_by_place_.clear();
-  gone_styled_.clear();
-  gone_styled_made_ = false;
-  schedule_flush();
+  gone_.push_back(item);
+  gone_matched_.push_back(false);
 }
 
 bool CanvasWidget::puts_back(const Item& item) {
@@ -241,6 +252,13 @@ bool CanvasWidget::puts_back(const Item& item) {
       if (same(i)) return match(i);
     return false;
   }
+  // A few gone items passed over: cells the owner no longer draws.
+  const std::size_t ahead = std::min(gone_.size(), gone_cursor_ + LOOK_AHEAD);
+  for (std::size_t i = gone_cursor_ + 1; i < ahead; ++i)
+    if (same(i)) return match(i);
+  // New items (the cells a preview grows by) are not looked for by place
+  // until so many miss that the owner seems to draw in another order.
+  if (gone_by_place_.empty() && ++misses_ < MISSES_BEFORE_INDEX) return false;
   if (gone_by_place_.empty()) {
     gone_by_place_.reserve(gone_.size());
     for (std::size_t i = 0; i < gone_.size(); ++i) gone_by_place_.emplace_back(place_key(gone_[i]), i);
@@ -335,9 +353,14 @@ void CanvasWidget::settle_gone() {
   gone_styles_.clear();
   gone_matched_.clear();
   gone_cursor_ = 0;
+  forget_gone_indexes();
+}
+
+void CanvasWidget::forget_gone_indexes() {
   gone_by_place_.clear();
   gone_styled_.clear();
   gone_styled_made_ = false;
+  misses_ = 0;
 }
 
 void CanvasWidget::damage(const QRect& rect) {
@@ -358,6 +381,7 @@ void CanvasWidget::schedule_flush() {
 }
 
 void CanvasWidget::damage_everything() {
+  blends_.clear();
   damage_all_ = true;
   damage_.clear();
   schedule_flush();
@@ -425,6 +449,7 @@ void CanvasWidget::flush_damage() {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   QPainter painter(this);
+  std::optional<PixelTarget> target = PixelTarget::of(painter);
   // Under a clip of several rectangles Qt draws every image through its
   // span rasteriser, large ones on worker threads; each rectangle of the
   // region is painted under a clip of its own, where a tile is a plain copy
@@ -433,29 +458,72 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   std::vector<const Item*> touched;
   for (const Item& item : items_)
     if (overlap(item.area, bounds)) touched.push_back(&item);
+  const auto paint = [&](const QRect& area) {
+    paint_area(painter, area, touched, target && target->covers(area) ? &*target : nullptr);
+  };
   if (region.rectCount() <= 1) {
-    paint_area(painter, bounds, touched);
+    paint(bounds);
     return;
   }
   for (const QRect& rect : region) {
     painter.setClipRect(rect);
-    paint_area(painter, rect, touched);
+    paint(rect);
   }
 }
 
-void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items) {
-  // The background only where no opaque item lies over it.
+void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items,
+                              const PixelTarget* target) {
+  // The background only where no opaque item lies over it, never at the
+  // opacity the last area's preview tiles left.
+  if (painter.opacity() != 1.0) painter.setOpacity(1.0);
   if (!opaque_area_.contains(area))
     for (const QRect& bare : opaque_area_.isEmpty() ? QRegion(area) : QRegion(area).subtracted(opaque_area_))
       painter.fillRect(bare, background_);
+  std::vector<const Item*>& here = here_;
+  here.clear();
+  bool faded = false;
+  for (const Item* each : items)
+    if (overlap(each->area, area)) {
+      here.push_back(each);
+      faded |= each->kind == ItemKind::faded_image;
+    }
+  // A preview tile right over an opaque tile of its own place, with nothing
+  // between them here, is copied blended with it, and the tile under it is
+  // not drawn: `under_[i]` is the place in `here` of the tile item i goes
+  // over, or `here.size()`.
+  const std::size_t none = here.size();
+  under_.assign(here.size(), none);
+  covered_.assign(here.size(), false);
+  if (target != nullptr && faded)
+    for (std::size_t i = 0; i < here.size(); ++i) {
+      const Item& over = *here[i];
+      if (over.kind != ItemKind::faded_image || !over.whole_pixels) continue;
+      const QRect part = over.area & area;
+      std::size_t below = i;
+      while (below > 0 && !overlap(here[below - 1]->area, part)) --below;
+      if (below == 0) continue;
+      const Item& under = *here[below - 1];
+      if (under.kind == ItemKind::image && under.area == over.area && under.opaque && under.whole_pixels) {
+        under_[i] = below - 1;
+        covered_[below - 1] = true;
+      }
+    }
   // Faded images come in runs (a preview's tiles): the opacity changes only
   // where a run begins or ends.
-  constexpr double FADED = 0.5;
   double opacity = painter.opacity();
-  for (const Item* each : items) {
-    const Item& item = *each;
-    if (!overlap(item.area, area)) continue;
-    if (const double wanted = item.kind == ItemKind::faded_image ? FADED : 1.0; opacity != wanted)
+  for (std::size_t i = 0; i < here.size(); ++i) {
+    const Item& item = *here[i];
+    if (covered_[i]) continue;
+    if (under_[i] != none) {
+      const QImage& blend = blends_.of(*here[under_[i]]->image, *item.image, target->format());
+      target->copy(blend, item.p1.toPoint(), area & item.area);
+      continue;
+    }
+    if (target != nullptr && item.kind == ItemKind::image && item.opaque && item.whole_pixels) {
+      target->copy(*item.image, item.p1.toPoint(), area & item.area);
+      continue;
+    }
+    if (const double wanted = item.kind == ItemKind::faded_image ? FADED_OPACITY : 1.0; opacity != wanted)
       painter.setOpacity(opacity = wanted);
     switch (item.kind) {
       case ItemKind::image:

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "ui/hairline_ink.hpp"
+#include "ui/pixel_target.hpp"
 
 namespace brakmoor {
 
@@ -67,6 +68,10 @@ class CanvasWidget : public QWidget {
     const QImage* image = nullptr;
     std::uint32_t style = 0;  // index into styles() for lines, rectangles and text
     QRect area;  // every pixel the item can touch
+    // An image of opaque 32-bit pixels, and one at one pixel per device
+    // pixel: what the canvas may copy or blend itself.
+    bool opaque = false;
+    bool whole_pixels = false;
   };
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
@@ -130,8 +135,10 @@ class CanvasWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Paints those of the items that lie over one rectangle of the damage.
-  void paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items);
+  // Paints those of the items that lie over one rectangle of the damage;
+  // with a target, opaque tiles are copied into its pixels.
+  void paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items,
+                  const PixelTarget* target);
   std::uint32_t add_style(ItemStyle style);
   // A line or outline drawn as fills: its rows (across) and columns (down)
   // of pixels, with the ink that lays the pen along them.
@@ -153,8 +160,8 @@ class CanvasWidget : public QWidget {
   // Appends an item whose area is set; it is painted unless it puts back
   // one just taken away.
   void add_item(const Item& item);
-  // Keeps deleted items until the next flush, to match them with new ones.
-  void take_away(std::vector<Item> items, const std::vector<ItemStyle>& styles);
+  // Keeps a deleted item until the next flush, to match it with new ones.
+  void take_away(Item item, const std::vector<ItemStyle>& styles);
   bool puts_back(const Item& item);
   // Whether a new line or outline takes the place of a deleted one of the
   // same pen and tags; then only the pixels where the two differ are marked
@@ -162,6 +169,8 @@ class CanvasWidget : public QWidget {
   bool continues_gone(const Item& item, const Strips& strips);
   // The places in `gone_` of its lines, rectangles and texts.
   const std::vector<std::size_t>& gone_styled();
+  // Drops what was found out about the gone items, as they change.
+  void forget_gone_indexes();
   // Marks the deleted items no new item put back for repainting, and forgets them all.
   void settle_gone();
   // The rectangles to paint again when the item comes or goes: a thin
@@ -178,6 +187,12 @@ class CanvasWidget : public QWidget {
   std::vector<std::string> tag_names_;
   QRect opaque_area_;
   HairlineInks inks_;
+  FadedBlends blends_;
+  // The items over one rectangle of a paint, and which of them a preview
+  // tile blended with them stands for: kept to reuse their storage.
+  std::vector<const Item*> here_;
+  std::vector<std::size_t> under_;
+  std::vector<bool> covered_;
 
   // Deleted since the last flush, with their styles, and whether a new item
   // put each back; `gone_cursor_` follows an owner that draws in its old order.
@@ -190,6 +205,8 @@ class CanvasWidget : public QWidget {
   // The gone lines, rectangles and texts, made when a new one is not put back.
   std::vector<std::size_t> gone_styled_;
   bool gone_styled_made_ = false;
+  // New items that matched no gone one since the gone ones last changed.
+  int misses_ = 0;
   std::vector<QRect> damage_;
   bool damage_all_ = false;
   bool flush_posted_ = false;

@@ -1,0 +1,143 @@
+// The canvas copies opaque tiles, and preview tiles blended with the tile
+// under them, straight into the image it paints into. What it leaves must
+// be exactly what Qt's own drawing of the same items leaves, in the formats
+// of a window's pixels (an X server's premultiplied window and a plain one),
+// wherever the canvas sits in the image and whatever part it repaints.
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QRegion>
+#include <functional>
+
+#include "editor_fixture.hpp"
+#include "ui/canvas_widget.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+constexpr QSize CANVAS(100, 70);
+constexpr QSize TILE(16, 18);
+const QColor GROUND(34, 34, 34);
+
+QImage noise(QSize size, QImage::Format format, quint32 seed) {
+  QImage image(size, format);
+  QRandomGenerator random(seed);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const QRgb colour = random.generate();
+      image.setPixel(x, y, format == QImage::Format_RGB32 ? (colour | 0xff000000u) : qPremultiply(colour));
+    }
+  return image;
+}
+
+// One drawing of the scene: the canvas's, or the same through Qt's drawer.
+struct Scene {
+  std::vector<QImage> tiles;  // 5 x 3 opaque tiles
+  QImage preview = noise(TILE, QImage::Format_RGB32, 91);
+  QImage see_through = noise(TILE, QImage::Format_ARGB32_Premultiplied, 92);
+  QImage cover = noise(TILE, QImage::Format_RGB32, 93);
+  QRect room{0, 0, 5 * TILE.width(), 3 * TILE.height()};
+
+  Scene() {
+    for (quint32 i = 0; i < 15; ++i) tiles.push_back(noise(TILE, QImage::Format_RGB32, i + 1));
+  }
+  QPoint cell(int column, int row) const { return {column * TILE.width(), row * TILE.height()}; }
+
+  // Calls `image(top_left, image, faded)` and `box(corner, corner)` in drawing order.
+  void draw(const std::function<void(QPoint, const QImage&, bool)>& image,
+            const std::function<void(QPointF, QPointF)>& box) const {
+    for (int i = 0; i < 15; ++i) image(cell(i % 5, i / 5), tiles[static_cast<std::size_t>(i)], false);
+    image(cell(1, 1), preview, true);                     // right over a tile
+    image(cell(2, 1) + QPoint(4, 3), preview, true);      // across four tiles
+    image(cell(3, 2), see_through, true);                 // with an alpha channel
+    image(cell(4, 0), cover, false);                      // an opaque tile over a tile...
+    image(cell(4, 0), preview, true);                     // ...and a preview over both
+    image(QPoint(86, 40), preview, true);                 // half over the ground
+    box(QPointF(2 * TILE.width() + 2, 2), QPointF(2 * TILE.width() + 9, 12));  // a filled box over a tile...
+    image(cell(2, 0), preview, true);                     // ...and a preview over both
+  }
+  void add_to(CanvasWidget& canvas) const {
+    draw([&](QPoint at, const QImage& tile, bool faded) {
+           faded ? canvas.add_faded_image(at, &tile) : canvas.add_image(at, &tile);
+         },
+         [&](QPointF a, QPointF b) { canvas.add_rect(a, b, Qt::NoPen, QColor(200, 40, 90)); });
+    canvas.set_opaque_area(room);
+  }
+  // The scene drawn by Qt into `image` with the canvas's top-left corner at
+  // `offset`, over each rectangle of `region` by itself, as the canvas paints.
+  void paint_by_qt(QImage& image, QPoint offset, const QRegion& region) const {
+    QPainter painter(&image);
+    painter.translate(offset);
+    for (const QRect& rect : region) {
+      painter.setClipRect(rect);
+      painter.setOpacity(1);
+      for (const QRect& bare : QRegion(rect).subtracted(room)) painter.fillRect(bare, GROUND);
+      draw(
+          [&](QPoint at, const QImage& tile, bool faded) {
+            painter.setOpacity(faded ? 0.5 : 1.0);
+            painter.drawImage(at, tile);
+          },
+          [&](QPointF a, QPointF b) {
+            painter.setOpacity(1);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(200, 40, 90));
+            painter.drawRect(QRectF(a, b).normalized());
+          });
+    }
+  }
+};
+
+TEST(CanvasTileCopies, TilesAndBlendedPreviewsAreQtsOwnPixels) {
+  test_app();
+  const Scene scene;
+  CanvasWidget canvas(GROUND);
+  canvas.resize(CANVAS);
+  scene.add_to(canvas);
+  const std::vector<std::pair<const char*, QRegion>> parts = {
+      {"all of it", QRegion(QRect(QPoint(0, 0), CANVAS))},
+      {"a column of pixels", QRegion(QRect(37, 0, 1, CANVAS.height()))},
+      {"a row of pixels", QRegion(QRect(0, 21, CANVAS.width(), 1))},
+      {"pieces", QRegion(QRect(5, 4, 30, 9)) + QRect(60, 30, 33, 30) + QRect(20, 40, 1, 20)},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const QPoint offset : {QPoint(0, 0), QPoint(3, 1), QPoint(1, 7)})
+      for (const auto& [name, region] : parts) {
+        SCOPED_TRACE(std::string(name) + (format == QImage::Format_RGB32 ? ", RGB32" : ", premultiplied") +
+                     " at " + std::to_string(offset.x()) + "," + std::to_string(offset.y()));
+        QImage ours(CANVAS + QSize(8, 8), format);
+        ours.fill(Qt::white);
+        QImage qts = ours.copy();
+        canvas.render(&ours, offset, region, QWidget::RenderFlags());
+        // render() puts the region's top-left corner at the offset.
+        const QPoint origin = offset - region.boundingRect().topLeft();
+        scene.paint_by_qt(qts, origin, region);
+        const auto first_difference = [&] {
+          for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+              if (ours.pixel(x, y) != qts.pixel(x, y))
+                return std::to_string(x - origin.x()) + "," + std::to_string(y - origin.y());
+          return std::string("none");
+        };
+        ASSERT_TRUE(ours == qts) << "first different pixel of the canvas at " << first_difference();
+      }
+}
+
+// The blends are made again when a tile under a preview changes its pixels.
+TEST(CanvasTileCopies, AChangedTileIsBlendedAnew) {
+  test_app();
+  Scene scene;
+  CanvasWidget canvas(GROUND);
+  canvas.resize(CANVAS);
+  scene.add_to(canvas);
+  QImage ours(CANVAS, QImage::Format_ARGB32_Premultiplied);
+  canvas.render(&ours, QPoint(), QRegion(QRect(QPoint(0, 0), CANVAS)), QWidget::RenderFlags());
+  scene.tiles[6].fill(QColor(10, 200, 30));  // the tile under the first preview, in place
+  canvas.damage_everything();
+  canvas.render(&ours, QPoint(), QRegion(QRect(QPoint(0, 0), CANVAS)), QWidget::RenderFlags());
+  QImage qts(CANVAS, QImage::Format_ARGB32_Premultiplied);
+  scene.paint_by_qt(qts, QPoint(), QRegion(QRect(QPoint(0, 0), CANVAS)));
+  EXPECT_EQ(ours, qts);
+}
+
+}  // namespace
+}  // namespace brakmoor::testing

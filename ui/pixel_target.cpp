@@ -1,0 +1,91 @@
+#include "ui/pixel_target.hpp"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace brakmoor {
+
+namespace {
+
+bool is_target_format(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+std::optional<PixelTarget> PixelTarget::of(QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return std::nullopt;
+  QPaintDevice* device = engine->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+  auto* image = static_cast<QImage*>(device);
+  // Writing into an image that shares its pixels would copy them first, and
+  // the painter would go on painting into the old ones.
+  if (!is_target_format(image->format()) || image->devicePixelRatio() != 1 || !image->isDetached())
+    return std::nullopt;
+  const QTransform transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx()) ||
+      transform.dy() != std::floor(transform.dy()))
+    return std::nullopt;
+  PixelTarget target;
+  target.bits_ = image->bits();
+  target.line_ = image->bytesPerLine();
+  target.bounds_ = image->rect();
+  target.format_ = image->format();
+  target.offset_ = QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+  const QRegion clip = engine->systemClip();
+  target.allowed_ = clip.isEmpty() ? QRegion(image->rect()) : clip.intersected(image->rect());
+  return target;
+}
+
+bool PixelTarget::covers(const QRect& area) const {
+  const QRect on_image = area.translated(offset_);
+  return allowed_.intersected(on_image) == QRegion(on_image);
+}
+
+void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) const {
+  // The part of the image inside `part` and inside the target, in the target's pixels.
+  const int left = std::max({top_left.x(), part.left()}) + offset_.x();
+  const int top = std::max({top_left.y(), part.top()}) + offset_.y();
+  const int right = std::min({top_left.x() + image.width() - 1, part.right()}) + offset_.x();
+  const int bottom = std::min({top_left.y() + image.height() - 1, part.bottom()}) + offset_.y();
+  const int first_column = std::max(left, bounds_.left());
+  const int first_row = std::max(top, bounds_.top());
+  const int width = std::min(right, bounds_.right()) - first_column + 1;
+  const int height = std::min(bottom, bounds_.bottom()) - first_row + 1;
+  if (width <= 0 || height <= 0) return;
+  const qsizetype source_line = image.bytesPerLine();
+  const uchar* source = image.constBits() + (first_row - offset_.y() - top_left.y()) * source_line +
+                        (first_column - offset_.x() - top_left.x()) * 4;
+  uchar* target = bits_ + first_row * line_ + first_column * 4;
+  if (width == 1) {
+    // A column of single pixels: no call for each.
+    for (int row = 0; row < height; ++row, source += source_line, target += line_)
+      *reinterpret_cast<quint32*>(target) = *reinterpret_cast<const quint32*>(source);
+    return;
+  }
+  for (int row = 0; row < height; ++row, source += source_line, target += line_)
+    std::memcpy(target, source, static_cast<std::size_t>(width) * 4);
+}
+
+const QImage& FadedBlends::of(const QImage& under, const QImage& over, QImage::Format format) {
+  const Key key{under.cacheKey(), over.cacheKey(), format};
+  if (const auto found = blends_.find(key); found != blends_.end()) return found->second;
+  // A drag's preview meets a few dozen tiles of the room; a new tile size
+  // or a long session of other tiles starts the blends afresh.
+  constexpr std::size_t MANY_BLENDS = 256;
+  if (blends_.size() >= MANY_BLENDS) blends_.clear();
+  QImage blend = under.convertToFormat(format);
+  {
+    QPainter painter(&blend);
+    painter.setOpacity(FADED_OPACITY);
+    painter.drawImage(0, 0, over);
+  }
+  return blends_.emplace(key, std::move(blend)).first->second;
+}
+
+}  // namespace brakmoor
