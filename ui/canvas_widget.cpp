@@ -82,6 +82,8 @@ constexpr std::size_t MANY_RECTANGLES = 128;
 // Deleted items kept for matching, and rectangles kept to repaint, at most:
 // beyond them a batch changes so much that matching no longer pays.
 constexpr std::size_t MANY_GONE = 4096;
+// The touched items of a paint are looked at in runs of this many.
+constexpr std::size_t RUN = 16;
 // How far past the next gone item a new one is looked for, and how many new
 // items may miss before the gone ones are sorted by place.
 constexpr std::size_t LOOK_AHEAD = 16;
@@ -455,11 +457,30 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   // region is painted under a clip of its own, where a tile is a plain copy
   // of its rows (an RGB32 tile into an X server's premultiplied window too).
   const QRect bounds = region.boundingRect();
-  std::vector<const Item*> touched;
+  std::vector<const Item*>& touched = touched_;
+  touched.clear();
   for (const Item& item : items_)
     if (overlap(item.area, bounds)) touched.push_back(&item);
+  // The box of each run of touched items: owners draw row by row, so a run
+  // lies in a band of the canvas, and a thin rectangle of the damage passes
+  // most runs over at a glance.
+  run_boxes_.clear();
+  if (region.rectCount() > 1)
+    for (std::size_t first = 0; first < touched.size(); first += RUN) {
+      const std::size_t end = std::min(touched.size(), first + RUN);
+      int left = touched[first]->area.left(), top = touched[first]->area.top();
+      int right = touched[first]->area.right(), bottom = touched[first]->area.bottom();
+      for (std::size_t i = first + 1; i < end; ++i) {
+        const QRect& area = touched[i]->area;
+        left = std::min(left, area.left());
+        top = std::min(top, area.top());
+        right = std::max(right, area.right());
+        bottom = std::max(bottom, area.bottom());
+      }
+      run_boxes_.emplace_back(QPoint(left, top), QPoint(right, bottom));
+    }
   const auto paint = [&](const QRect& area) {
-    paint_area(painter, area, touched, target && target->covers(area) ? &*target : nullptr);
+    paint_area(painter, area, target && target->covers(area) ? &*target : nullptr);
   };
   if (region.rectCount() <= 1) {
     paint(bounds);
@@ -471,8 +492,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
-void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items,
-                              const PixelTarget* target) {
+void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const PixelTarget* target) {
   // The background only where no opaque item lies over it, never at the
   // opacity the last area's preview tiles left.
   if (painter.opacity() != 1.0) painter.setOpacity(1.0);
@@ -482,11 +502,16 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const std::v
   std::vector<const Item*>& here = here_;
   here.clear();
   bool faded = false;
-  for (const Item* each : items)
-    if (overlap(each->area, area)) {
-      here.push_back(each);
-      faded |= each->kind == ItemKind::faded_image;
-    }
+  const std::size_t runs = run_boxes_.empty() ? 1 : run_boxes_.size();
+  for (std::size_t run = 0; run < runs; ++run) {
+    if (!run_boxes_.empty() && !overlap(run_boxes_[run], area)) continue;
+    const std::size_t end = run_boxes_.empty() ? touched_.size() : std::min(touched_.size(), (run + 1) * RUN);
+    for (std::size_t i = run_boxes_.empty() ? 0 : run * RUN; i < end; ++i)
+      if (const Item* each = touched_[i]; overlap(each->area, area)) {
+        here.push_back(each);
+        faded |= each->kind == ItemKind::faded_image;
+      }
+  }
   // A preview tile right over an opaque tile of its own place, with nothing
   // between them here, is copied blended with it, and the tile under it is
   // not drawn: `under_[i]` is the place in `here` of the tile item i goes

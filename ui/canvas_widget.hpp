@@ -135,10 +135,9 @@ class CanvasWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Paints those of the items that lie over one rectangle of the damage;
-  // with a target, opaque tiles are copied into its pixels.
-  void paint_area(QPainter& painter, const QRect& area, const std::vector<const Item*>& items,
-                  const PixelTarget* target);
+  // Paints those of the touched items that lie over one rectangle of the
+  // damage; with a target, opaque tiles are copied into its pixels.
+  void paint_area(QPainter& painter, const QRect& area, const PixelTarget* target);
   std::uint32_t add_style(ItemStyle style);
   // A line or outline drawn as fills: its rows (across) and columns (down)
   // of pixels, with the ink that lays the pen along them.
@@ -188,8 +187,11 @@ class CanvasWidget : public QWidget {
   QRect opaque_area_;
   HairlineInks inks_;
   FadedBlends blends_;
-  // The items over one rectangle of a paint, and which of them a preview
-  // tile blended with them stands for: kept to reuse their storage.
+  // The items a paint touches, with the boxes of their runs; those over one
+  // rectangle of it, and which of them a preview tile blended with them
+  // stands for: kept to reuse their storage.
+  std::vector<const Item*> touched_;
+  std::vector<QRect> run_boxes_;
   std::vector<const Item*> here_;
   std::vector<std::size_t> under_;
   std::vector<bool> covered_;

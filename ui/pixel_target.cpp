@@ -11,6 +11,19 @@ namespace brakmoor {
 
 namespace {
 
+// Rows of a large window lie far apart in memory and mostly outside the
+// processor's caches, and the processor does not fetch the next ones by
+// itself: there, each row's lines are asked for this many rows before they
+// are written. A target the caches hold gains nothing by it.
+constexpr int PREFETCH_ROWS = 8;
+
+// Larger than the last-level cache of most processors (what the system
+// reports of it cannot be relied on in a virtual machine).
+bool beyond_caches(qsizetype bytes) {
+  constexpr qsizetype CACHED = 16 * 1024 * 1024;
+  return bytes > CACHED;
+}
+
 bool is_target_format(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
@@ -36,6 +49,7 @@ std::optional<PixelTarget> PixelTarget::of(QPainter& painter) {
   target.line_ = image->bytesPerLine();
   target.bounds_ = image->rect();
   target.format_ = image->format();
+  target.prefetch_ = beyond_caches(image->sizeInBytes());
   target.offset_ = QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
   const QRegion clip = engine->systemClip();
   target.allowed_ = clip.isEmpty() ? QRegion(image->rect()) : clip.intersected(image->rect());
@@ -62,14 +76,24 @@ void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) 
   const uchar* source = image.constBits() + (first_row - offset_.y() - top_left.y()) * source_line +
                         (first_column - offset_.x() - top_left.x()) * 4;
   uchar* target = bits_ + first_row * line_ + first_column * 4;
-  if (width == 1) {
-    // A column of single pixels: no call for each.
-    for (int row = 0; row < height; ++row, source += source_line, target += line_)
+  const qsizetype target_line = line_;
+  const std::size_t bytes = static_cast<std::size_t>(width) * 4;
+  // The rows of a column of single pixels are copied without a call each.
+  const auto copy_row = [&] {
+    if (width == 1)
       *reinterpret_cast<quint32*>(target) = *reinterpret_cast<const quint32*>(source);
-    return;
-  }
-  for (int row = 0; row < height; ++row, source += source_line, target += line_)
-    std::memcpy(target, source, static_cast<std::size_t>(width) * 4);
+    else
+      std::memcpy(target, source, bytes);
+  };
+  int row = 0;
+  if (prefetch_)
+    for (; row + PREFETCH_ROWS < height; ++row, source += source_line, target += target_line) {
+      uchar* ahead = target + PREFETCH_ROWS * target_line;
+      for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(ahead + at, 1);
+      __builtin_prefetch(ahead + bytes - 1, 1);
+      copy_row();
+    }
+  for (; row < height; ++row, source += source_line, target += target_line) copy_row();
 }
 
 const QImage& FadedBlends::of(const QImage& under, const QImage& over, QImage::Format format) {

@@ -47,6 +47,7 @@ class PixelTarget {
   qsizetype line_ = 0;  // bytes from one row of the image to the next
   QRect bounds_;  // the image's pixels
   QImage::Format format_ = QImage::Format_Invalid;
+  bool prefetch_ = false;  // whether rows are asked for before they are written
   QPoint offset_;  // the painter's coordinates to the image's
   QRegion allowed_;  // where the painter may paint, in the image's coordinates
 };
