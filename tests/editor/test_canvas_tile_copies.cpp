@@ -122,6 +122,26 @@ TEST(CanvasTileCopies, TilesAndBlendedPreviewsAreQtsOwnPixels) {
       }
 }
 
+// In a window larger than the processor's caches the rows are fetched
+// ahead of their copies; the pixels stay the same.
+TEST(CanvasTileCopies, TheSameInAWindowLargerThanTheCaches) {
+  test_app();
+  const Scene scene;
+  CanvasWidget canvas(GROUND);
+  canvas.resize(CANVAS);
+  scene.add_to(canvas);
+  for (const QRegion& region : {QRegion(QRect(QPoint(0, 0), CANVAS)), QRegion(QRect(37, 0, 1, CANVAS.height()))}) {
+    QImage ours(2200, 2200, QImage::Format_ARGB32_Premultiplied);
+    ASSERT_GT(ours.sizeInBytes(), 16 * 1024 * 1024);
+    ours.fill(Qt::white);
+    QImage qts = ours.copy();
+    const QPoint offset(1901, 2107);
+    canvas.render(&ours, offset, region, QWidget::RenderFlags());
+    scene.paint_by_qt(qts, offset - region.boundingRect().topLeft(), region);
+    EXPECT_TRUE(ours == qts);
+  }
+}
+
 // The blends are made again when a tile under a preview changes its pixels.
 TEST(CanvasTileCopies, AChangedTileIsBlendedAnew) {
   test_app();
