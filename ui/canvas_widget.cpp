@@ -560,7 +560,7 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const PixelT
         const ItemStyle& style = styles_[item.style];
         if (const Strips strips = strips_of(item, style); strips.count > 0) {
           for (const Strip& strip : strips)
-            strips.ink->lay(painter, strip.pixels & area, strip.across);
+            strips.ink->lay(painter, strip.pixels & area, strip.across, target);
         } else if (item.kind == ItemKind::line) {
           painter.setPen(style.pen);
           painter.drawLine(item.p1, item.p2);

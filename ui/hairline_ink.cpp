@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/pixel_target.hpp"
+
 namespace brakmoor {
 
 namespace {
@@ -57,10 +59,14 @@ std::optional<HairlineInk> HairlineInk::of(const QPen& pen) {
   return ink;
 }
 
-void HairlineInk::lay(QPainter& painter, const QRect& part, bool across) {
+void HairlineInk::lay(QPainter& painter, const QRect& part, bool across, const PixelTarget* target) {
   if (part.isEmpty()) return;
+  if (target != nullptr && colour_.alpha() != 255) target = nullptr;
   if (period_ == 0) {
-    painter.fillRect(part, colour_);
+    if (target != nullptr)
+      target->fill(part, colour_.rgba());
+    else
+      painter.fillRect(part, colour_);
     return;
   }
   // A view into the pattern from where the part starts in it: an image
@@ -73,14 +79,14 @@ void HairlineInk::lay(QPainter& painter, const QRect& part, bool across) {
     across_ = dash_row(pattern_, period_, qPremultiply(colour_.rgba()), 2 * (offset + length));
     down_ = as_column(across_);
   }
-  if (across) {
-    const QImage view(across_.constBits() + offset * 4, length, 1, across_.bytesPerLine(), across_.format());
+  const QImage view = across ? QImage(across_.constBits() + offset * 4, length, 1, across_.bytesPerLine(),
+                                      across_.format())
+                              : QImage(down_.constBits() + offset * down_.bytesPerLine(), 1, length,
+                                      down_.bytesPerLine(), down_.format());
+  if (target != nullptr)
+    target->copy_inked(view, part.topLeft(), part);
+  else
     painter.drawImage(part.topLeft(), view);
-  } else {
-    const QImage view(down_.constBits() + offset * down_.bytesPerLine(), 1, length, down_.bytesPerLine(),
-                      down_.format());
-    painter.drawImage(part.topLeft(), view);
-  }
 }
 
 HairlineInk* HairlineInks::of(const QPen& pen) {

@@ -17,14 +17,17 @@ class QPainter;
 
 namespace brakmoor {
 
+class PixelTarget;
+
 class HairlineInk {
  public:
   // The ink of a pen, or nothing when the pen is not a one pixel line of a
   // plain colour, solid or dashed in whole pixels.
   static std::optional<HairlineInk> of(const QPen& pen);
 
-  // Inks the pixels of `part`, a row (across) or a column of pixels.
-  void lay(QPainter& painter, const QRect& part, bool across);
+  // Inks the pixels of `part`, a row (across) or a column of pixels; an
+  // opaque ink straight into the target's pixels when there is one.
+  void lay(QPainter& painter, const QRect& part, bool across, const PixelTarget* target = nullptr);
 
  private:
   QColor colour_;

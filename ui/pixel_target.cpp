@@ -61,7 +61,13 @@ bool PixelTarget::covers(const QRect& area) const {
   return allowed_.intersected(on_image) == QRegion(on_image);
 }
 
-void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) const {
+PixelTarget::Span PixelTarget::span_of(const QRect& part) const {
+  const QRect on_image = part.translated(offset_) & bounds_;
+  if (on_image.isEmpty()) return {};
+  return {nullptr, 0, bits_ + on_image.top() * line_ + on_image.left() * 4, on_image.width(), on_image.height()};
+}
+
+PixelTarget::Span PixelTarget::span_of(const QImage& image, QPoint top_left, const QRect& part) const {
   // The part of the image inside `part` and inside the target, in the target's pixels.
   const int left = std::max({top_left.x(), part.left()}) + offset_.x();
   const int top = std::max({top_left.y(), part.top()}) + offset_.y();
@@ -71,11 +77,21 @@ void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) 
   const int first_row = std::max(top, bounds_.top());
   const int width = std::min(right, bounds_.right()) - first_column + 1;
   const int height = std::min(bottom, bounds_.bottom()) - first_row + 1;
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0) return {};
   const qsizetype source_line = image.bytesPerLine();
   const uchar* source = image.constBits() + (first_row - offset_.y() - top_left.y()) * source_line +
                         (first_column - offset_.x() - top_left.x()) * 4;
-  uchar* target = bits_ + first_row * line_ + first_column * 4;
+  return {source, source_line, bits_ + first_row * line_ + first_column * 4, width, height};
+}
+
+void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) const {
+  const Span span = span_of(image, top_left, part);
+  if (span.width <= 0) return;
+  const uchar* source = span.source;
+  const qsizetype source_line = span.source_line;
+  uchar* target = span.target;
+  const int width = span.width;
+  const int height = span.height;
   const qsizetype target_line = line_;
   const std::size_t bytes = static_cast<std::size_t>(width) * 4;
   // The rows of a column of single pixels are copied without a call each.
@@ -94,6 +110,25 @@ void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) 
       copy_row();
     }
   for (; row < height; ++row, source += source_line, target += target_line) copy_row();
+}
+
+void PixelTarget::fill(const QRect& part, QRgb colour) const {
+  const Span span = span_of(part);
+  uchar* target = span.target;
+  for (int row = 0; row < span.height; ++row, target += line_)
+    std::fill_n(reinterpret_cast<quint32*>(target), span.width, colour);
+}
+
+void PixelTarget::copy_inked(const QImage& image, QPoint top_left, const QRect& part) const {
+  const Span span = span_of(image, top_left, part);
+  const uchar* source = span.source;
+  uchar* target = span.target;
+  for (int row = 0; row < span.height; ++row, source += span.source_line, target += line_) {
+    const auto* from = reinterpret_cast<const quint32*>(source);
+    auto* to = reinterpret_cast<quint32*>(target);
+    for (int column = 0; column < span.width; ++column)
+      if (qAlpha(from[column]) != 0) to[column] = from[column];
+  }
 }
 
 const QImage& FadedBlends::of(const QImage& under, const QImage& over, QImage::Format format) {

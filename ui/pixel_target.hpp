@@ -40,9 +40,29 @@ class PixelTarget {
   // `top_left`, that lie in `part` (both in the painter's coordinates).
   void copy(const QImage& image, QPoint top_left, const QRect& part) const;
 
+  // Fills `part` with an opaque colour, as Qt's fill of it does.
+  void fill(const QRect& part, QRgb colour) const;
+  // Copies the pixels of `image`, placed at `top_left`, in `part` that are
+  // not wholly transparent, when each of its pixels is wholly opaque or
+  // wholly transparent (a dash pattern of an opaque pen): what Qt's drawing
+  // of it leaves.
+  void copy_inked(const QImage& image, QPoint top_left, const QRect& part) const;
+
   QImage::Format format() const { return format_; }
 
  private:
+  // Where `image` placed at `top_left` meets `part`, in the target's
+  // pixels; empty when nowhere.
+  struct Span {
+    const uchar* source = nullptr;
+    qsizetype source_line = 0;
+    uchar* target = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  Span span_of(const QImage& image, QPoint top_left, const QRect& part) const;
+  Span span_of(const QRect& part) const;
+
   uchar* bits_ = nullptr;
   qsizetype line_ = 0;  // bytes from one row of the image to the next
   QRect bounds_;  // the image's pixels

@@ -142,6 +142,39 @@ TEST(CanvasTileCopies, TheSameInAWindowLargerThanTheCaches) {
   }
 }
 
+// Lines and outlines of opaque pens are inked straight into the pixels too:
+// the same pixels as the canvas painted into an image it leaves to Qt's
+// drawer (one of non-premultiplied pixels), for solid and dashed pens, over
+// tiles and over the ground.
+TEST(CanvasTileCopies, OpaqueLinesInkTheSamePixelsAsQtsDrawer) {
+  test_app();
+  const Scene scene;
+  CanvasWidget canvas(GROUND);
+  canvas.resize(CANVAS);
+  for (int i = 0; i < 15; ++i) canvas.add_image(scene.cell(i % 5, i / 5), &scene.tiles[static_cast<std::size_t>(i)]);
+  canvas.set_opaque_area(scene.room);
+  QPen dashed(QColor(255, 255, 255), 1);
+  dashed.setDashPattern({4, 4});
+  QPen dash_dot(QColor(250, 200, 0), 1);
+  dash_dot.setDashPattern({3, 1, 1, 1});
+  canvas.add_rect({3, 5}, {93, 61}, dashed, Qt::NoBrush);
+  canvas.add_rect({70, 50}, {11, 2}, dash_dot, Qt::NoBrush);
+  canvas.add_line({0, 30}, {99, 30}, QPen(QColor(72, 72, 72), 1));
+  canvas.add_line({41, 69}, {41, 0}, dashed);
+  canvas.add_line({55, 3}, {55, 66}, QPen(QColor(255, 0, 0, 128), 1));  // see-through: left to Qt
+  for (const QRegion& region : {QRegion(QRect(QPoint(0, 0), CANVAS)), QRegion(QRect(41, 0, 1, 70)) + QRect(0, 28, 60, 4)}) {
+    QImage qts(CANVAS, QImage::Format_ARGB32);
+    qts.fill(Qt::white);
+    canvas.render(&qts, QPoint(), region, QWidget::RenderFlags());
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage ours(CANVAS, format);
+      ours.fill(Qt::white);
+      canvas.render(&ours, QPoint(), region, QWidget::RenderFlags());
+      EXPECT_TRUE(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32));
+    }
+  }
+}
+
 // The blends are made again when a tile under a preview changes its pixels.
 TEST(CanvasTileCopies, AChangedTileIsBlendedAnew) {
   test_app();
