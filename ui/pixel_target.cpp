@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace brakmoor {
 
@@ -22,6 +25,29 @@ constexpr int PREFETCH_ROWS = 8;
 bool beyond_caches(qsizetype bytes) {
   constexpr qsizetype CACHED = 16 * 1024 * 1024;
   return bytes > CACHED;
+}
+
+// Copies one row of `width` pixels (`bytes` long). A tile's row is short,
+// and a call of memcpy for each of them was most of a whole canvas's paint.
+inline void copy_pixels(uchar* target, const uchar* source, int width, std::size_t bytes) {
+#ifdef __SSE2__
+  if (width >= 4 && width <= 64) {
+    std::size_t at = 0;
+    for (; at + 16 <= bytes; at += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at)));
+    if (at < bytes)  // the last pixels, as one more copy that overlaps the one before
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + bytes - 16),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + bytes - 16)));
+    return;
+  }
+#endif
+  if (width < 4) {
+    for (int column = 0; column < width; ++column)
+      reinterpret_cast<quint32*>(target)[column] = reinterpret_cast<const quint32*>(source)[column];
+    return;
+  }
+  std::memcpy(target, source, bytes);
 }
 
 bool is_target_format(QImage::Format format) {
@@ -94,13 +120,8 @@ void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) 
   const int height = span.height;
   const qsizetype target_line = line_;
   const std::size_t bytes = static_cast<std::size_t>(width) * 4;
-  // The rows of a column of single pixels are copied without a call each.
-  const auto copy_row = [&] {
-    if (width == 1)
-      *reinterpret_cast<quint32*>(target) = *reinterpret_cast<const quint32*>(source);
-    else
-      std::memcpy(target, source, bytes);
-  };
+  // Rows as long as a tile's are copied without a call each.
+  const auto copy_row = [&] { copy_pixels(target, source, width, bytes); };
   int row = 0;
   if (prefetch_)
     for (; row + PREFETCH_ROWS < height; ++row, source += source_line, target += target_line) {

@@ -36,6 +36,7 @@ struct Scene {
   QImage preview = noise(TILE, QImage::Format_RGB32, 91);
   QImage see_through = noise(TILE, QImage::Format_ARGB32_Premultiplied, 92);
   QImage cover = noise(TILE, QImage::Format_RGB32, 93);
+  QImage wide = noise(QSize(83, 7), QImage::Format_RGB32, 94);  // rows longer than a tile's
   QRect room{0, 0, 5 * TILE.width(), 3 * TILE.height()};
 
   Scene() {
@@ -53,6 +54,7 @@ struct Scene {
     image(cell(4, 0), cover, false);                      // an opaque tile over a tile...
     image(cell(4, 0), preview, true);                     // ...and a preview over both
     image(QPoint(86, 40), preview, true);                 // half over the ground
+    image(QPoint(9, 58), wide, false);                    // over the ground below the room
     box(QPointF(2 * TILE.width() + 2, 2), QPointF(2 * TILE.width() + 9, 12));  // a filled box over a tile...
     image(cell(2, 0), preview, true);                     // ...and a preview over both
   }
