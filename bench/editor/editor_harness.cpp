@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -44,7 +45,21 @@ EditorServices still_services(EditorHarness::Debounce debounce) {
 
 void prepare_offscreen_platform() {
   const QByteArray chosen = qgetenv("BRAKMOOR_BENCH_PLATFORM");
-  qputenv("QT_QPA_PLATFORM", chosen.isEmpty() ? QByteArray("offscreen") : chosen);
+  if (!chosen.isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", chosen);
+  } else {
+    // The offscreen platform's own screen is 800 x 600, and a window on it
+    // shows only that much of a larger canvas: a screen as large as the one
+    // bench/x_server.sh starts, so that every pixel of the canvas is painted.
+    static QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 5120, "height": 2880,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  }
   qInstallMessageHandler(quiet_platform_warnings);
 }
 
