@@ -67,7 +67,17 @@ EditorHarness::EditorHarness(Debounce debounce)
     : editor_(std::make_unique<TileMapEditor>(root_, still_services(debounce))) {}
 
 void EditorHarness::fit_canvas(QSize size) {
-  editor_->canvas()->setFixedSize(size);
+  CanvasWidget* canvas = editor_->canvas();
+  canvas->setFixedSize(size);
+  // The window just holds the canvas, as on a screen of about that size,
+  // rather than filling the benchmark's large screen (a list of a hundred
+  // rows) or leaving part of the canvas out: its smallest size around the
+  // fixed canvas, which the view's own smallest size would not follow.
+  canvas->parentWidget()->setMinimumSize(0, 0);
+  QWidget* window = canvas->window();
+  window->showNormal();
+  QApplication::processEvents();
+  window->resize(window->minimumSizeHint());
   QApplication::processEvents();
   editor_->perform_resize();
 }
