@@ -43,20 +43,23 @@ EditorServices still_services(EditorHarness::Debounce debounce) {
 
 }  // namespace
 
-void prepare_offscreen_platform() {
+void prepare_offscreen_platform(QSize screen) {
   const QByteArray chosen = qgetenv("BRAKMOOR_BENCH_PLATFORM");
   if (!chosen.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", chosen);
   } else {
     // The offscreen platform's own screen is 800 x 600, and a window on it
-    // shows only that much of a larger canvas: a screen as large as the one
-    // bench/x_server.sh starts, so that every pixel of the canvas is painted.
+    // shows only that much of a larger canvas: a screen of the size given,
+    // so that every pixel of the window is painted.
     static QTemporaryDir folder;
     const QString config = folder.filePath(QStringLiteral("screens.json"));
     QFile file(config);
     if (file.open(QIODevice::WriteOnly))
-      file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 5120, "height": 2880,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+      file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
   }

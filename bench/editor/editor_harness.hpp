@@ -19,7 +19,11 @@ namespace brakmoor::bench {
 // ("xcb": the window on the X server of DISPLAY, bench/x_server.sh), and
 // silences the offscreen platform's warning about window hints it cannot
 // pass on. Call before the QApplication is made.
-void prepare_offscreen_platform();
+// The offscreen screen is `screen` large: by default as large as the one
+// bench/x_server.sh starts for its drags, so that a window fitted to a
+// 3840 x 2160 canvas lies on it whole.
+inline constexpr QSize LARGE_SCREEN{5120, 2880};
+void prepare_offscreen_platform(QSize screen = LARGE_SCREEN);
 
 // The tile area of the benchmarks: 1600 x 900 pixels gives tiles of 30 x 36.
 inline constexpr QSize BENCH_CANVAS_SIZE{1600, 900};

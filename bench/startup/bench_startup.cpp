@@ -57,7 +57,9 @@ ChildReport run_child(std::vector<std::string> arguments) {
 // (window, menus, tile images, room 0, view options) and the event loop until
 // the settled first frame has been painted.
 [[noreturn]] void settled_frame_child(int argc, char** argv) {
-  prepare_offscreen_platform();
+  // A screen of the size bench/x_server.sh starts the editor on: the window
+  // is maximised on it, as a user's is.
+  prepare_offscreen_platform(QSize(1600, 1000));
   QApplication app(argc, argv);
   EditorHarness harness(EditorHarness::Debounce::running);
   bool settled = false;
@@ -76,7 +78,8 @@ ChildReport run_child(std::vector<std::string> arguments) {
 // pyramid, new tile images, current room reloaded), the worst-case room
 // drawn and the canvas painted. It measures the load and the paint.
 [[noreturn]] void peak_memory_child(int argc, char** argv, const char* file) {
-  prepare_offscreen_platform();
+  // A screen just large enough for the window around a 1600 x 900 canvas.
+  prepare_offscreen_platform(QSize(2200, 1100));
   QApplication app(argc, argv);
   EditorHarness harness;
   harness.fit_canvas(BENCH_CANVAS_SIZE);
