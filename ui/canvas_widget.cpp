@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QFontMetricsF>
 #include <QRegion>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -58,6 +59,10 @@ double pen_reach(const QPen& pen) {
 
 QRect grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by).toAlignedRect(); }
 
+// Element by element: std::array's own comparison calls memcmp, a call for
+// each of a room's thousand tiles at every render.
+bool same_tags(const CanvasWidget::Tags& a, const CanvasWidget::Tags& b) { return a[0] == b[0] && a[1] == b[1]; }
+
 bool same_style(const CanvasWidget::ItemStyle& a, const CanvasWidget::ItemStyle& b) {
   return a.pen == b.pen && a.brush == b.brush && a.text == b.text && a.font == b.font;
 }
@@ -98,6 +103,19 @@ CanvasWidget::CanvasWidget(const QColor& background, QWidget* parent)
   // A click gives the canvas the focus, so that the arrow keys then move the
   // selected objects; the rulers and the selector never take it.
   setFocusPolicy(Qt::NoFocus);
+}
+
+CanvasWidget::~CanvasWidget() = default;
+
+BandHelpers* CanvasWidget::helpers() {
+  if (!helpers_made_) {
+    helpers_made_ = true;
+    // Past four bands the copies wait on memory, not on a processor.
+    constexpr int MOST_HELPERS = 3;
+    if (const int helpers = std::min(QThread::idealThreadCount() - 1, MOST_HELPERS); helpers > 0)
+      helpers_ = std::make_unique<BandHelpers>(helpers);
+  }
+  return helpers_.get();
 }
 
 CanvasWidget::Tag CanvasWidget::tag(std::string_view name) {
@@ -234,7 +252,7 @@ bool CanvasWidget::puts_back(const Item& item) {
   const auto same = [&](std::size_t i) {
     const Item& old = gone_[i];
     // Put back exactly where it was: QPointF's own comparison is fuzzy, and slower.
-    if (old.image != item.image || old.kind != item.kind || old.tags != item.tags || old.p1.x() != item.p1.x() ||
+    if (old.image != item.image || old.kind != item.kind || !same_tags(old.tags, item.tags) || old.p1.x() != item.p1.x() ||
         old.p1.y() != item.p1.y() || old.p2.x() != item.p2.x() || old.p2.y() != item.p2.y() || gone_matched_[i])
       return false;
     return !styled(item.kind) || same_style(gone_styles_[old.style], styles_[item.style]);
@@ -286,7 +304,7 @@ bool CanvasWidget::continues_gone(const Item& item, const Strips& strips) {
   if (gone_.empty()) return false;
   for (const std::size_t i : gone_styled()) {
     const Item& old = gone_[i];
-    if (gone_matched_[i] || old.kind != item.kind || old.tags != item.tags ||
+    if (gone_matched_[i] || old.kind != item.kind || !same_tags(old.tags, item.tags) ||
         !same_style(gone_styles_[old.style], styles_[item.style]))
       continue;
     const Strips before = strips_of(old, gone_styles_[old.style]);
@@ -450,6 +468,7 @@ void CanvasWidget::flush_damage() {
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
+  blends_.keep_few();
   QPainter painter(this);
   std::optional<PixelTarget> target = PixelTarget::of(painter);
   // Under a clip of several rectangles Qt draws every image through its
@@ -496,9 +515,9 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const PixelT
   // The background only where no opaque item lies over it, never at the
   // opacity the last area's preview tiles left.
   if (painter.opacity() != 1.0) painter.setOpacity(1.0);
-  if (!opaque_area_.contains(area))
-    for (const QRect& bare : opaque_area_.isEmpty() ? QRegion(area) : QRegion(area).subtracted(opaque_area_))
-      painter.fillRect(bare, background_);
+  const bool copies_ground = target != nullptr && background_.alpha() == 255;
+  if (!copies_ground)
+    for (const QRect& bare : ground_of(area)) painter.fillRect(bare, background_);
   std::vector<const Item*>& here = here_;
   here.clear();
   bool faded = false;
@@ -536,16 +555,11 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const PixelT
   // Faded images come in runs (a preview's tiles): the opacity changes only
   // where a run begins or ends.
   double opacity = painter.opacity();
-  for (std::size_t i = 0; i < here.size(); ++i) {
+  for (std::size_t i = copies_ground ? copy_leading_items(*target, area) : 0; i < here.size(); ++i) {
     const Item& item = *here[i];
     if (covered_[i]) continue;
-    if (under_[i] != none) {
-      const QImage& blend = blends_.of(*here[under_[i]]->image, *item.image, target->format());
-      target->copy(blend, item.p1.toPoint(), area & item.area);
-      continue;
-    }
-    if (target != nullptr && item.kind == ItemKind::image && item.opaque && item.whole_pixels) {
-      target->copy(*item.image, item.p1.toPoint(), area & item.area);
+    if (const QImage* copied = target != nullptr ? copied_image(i, *target) : nullptr) {
+      target->copy(*copied, item.p1.toPoint(), area & item.area);
       continue;
     }
     if (const double wanted = item.kind == ItemKind::faded_image ? FADED_OPACITY : 1.0; opacity != wanted)
@@ -583,6 +597,40 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area, const PixelT
       }
     }
   }
+}
+
+QRegion CanvasWidget::ground_of(const QRect& area) const {
+  if (opaque_area_.contains(area)) return {};
+  return opaque_area_.isEmpty() ? QRegion(area) : QRegion(area).subtracted(opaque_area_);
+}
+
+const QImage* CanvasWidget::copied_image(std::size_t i, const PixelTarget& target) {
+  const Item& item = *here_[i];
+  if (under_[i] != here_.size()) return &blends_.of(*here_[under_[i]]->image, *item.image, target.format());
+  if (item.kind == ItemKind::image && item.opaque && item.whole_pixels) return item.image;
+  return nullptr;
+}
+
+std::size_t CanvasWidget::copy_leading_items(const PixelTarget& target, const QRect& area) {
+  copies_.clear();
+  for (const QRect& bare : ground_of(area)) copies_.push_back({nullptr, {}, bare, background_.rgba()});
+  std::size_t i = 0;
+  for (; i < here_.size(); ++i) {
+    if (covered_[i]) continue;
+    if (const QImage* copied = copied_image(i, target)) {
+      copies_.push_back({copied, here_[i]->p1.toPoint(), area & here_[i]->area});
+      continue;
+    }
+    // Lines of a solid opaque pen (the grid) are fills.
+    const Item& item = *here_[i];
+    if (!styled(item.kind) || item.kind == ItemKind::text) break;
+    const Strips strips = strips_of(item, styles_[item.style]);
+    const std::optional<QRgb> colour = strips.count > 0 ? strips.ink->fill_colour() : std::nullopt;
+    if (!colour) break;
+    for (const Strip& strip : strips) copies_.push_back({nullptr, {}, strip.pixels & area, *colour});
+  }
+  target.copy_all(copies_, area, helpers());
+  return i;
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

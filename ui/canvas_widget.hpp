@@ -26,11 +26,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/hairline_ink.hpp"
+#include "ui/band_helpers.hpp"
 #include "ui/pixel_target.hpp"
 
 namespace brakmoor {
@@ -75,6 +77,7 @@ class CanvasWidget : public QWidget {
   };
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
+  ~CanvasWidget() override;
 
   // The tag of a name; the same name always gives the same tag.
   Tag tag(std::string_view name);
@@ -138,6 +141,16 @@ class CanvasWidget : public QWidget {
   // Paints those of the touched items that lie over one rectangle of the
   // damage; with a target, opaque tiles are copied into its pixels.
   void paint_area(QPainter& painter, const QRect& area, const PixelTarget* target);
+  // Where the background shows in `area`: outside the owner's opaque area.
+  QRegion ground_of(const QRect& area) const;
+  // The image the target copies for item i of `here_`: its own, or the
+  // blend of it with the tile under it; none when Qt must draw it.
+  const QImage* copied_image(std::size_t i, const PixelTarget& target);
+  // Fills the ground of `area` and copies the items of `here_` up to the
+  // first one Qt must draw, in one batch; returns the place of that item.
+  std::size_t copy_leading_items(const PixelTarget& target, const QRect& area);
+  // The threads that share a large paint's copies; none on one processor.
+  BandHelpers* helpers();
   std::uint32_t add_style(ItemStyle style);
   // A line or outline drawn as fills: its rows (across) and columns (down)
   // of pixels, with the ink that lays the pen along them.
@@ -195,6 +208,9 @@ class CanvasWidget : public QWidget {
   std::vector<const Item*> here_;
   std::vector<std::size_t> under_;
   std::vector<bool> covered_;
+  std::vector<PixelCopy> copies_;
+  std::unique_ptr<BandHelpers> helpers_;
+  bool helpers_made_ = false;
 
   // Deleted since the last flush, with their styles, and whether a new item
   // put each back; `gone_cursor_` follows an owner that draws in its old order.

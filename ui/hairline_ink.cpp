@@ -64,7 +64,7 @@ void HairlineInk::lay(QPainter& painter, const QRect& part, bool across, const P
   if (target != nullptr && colour_.alpha() != 255) target = nullptr;
   if (period_ == 0) {
     if (target != nullptr)
-      target->fill(part, colour_.rgba());
+      target->fill(part, *fill_colour());
     else
       painter.fillRect(part, colour_);
     return;

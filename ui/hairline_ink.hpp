@@ -28,6 +28,11 @@ class HairlineInk {
   // Inks the pixels of `part`, a row (across) or a column of pixels; an
   // opaque ink straight into the target's pixels when there is one.
   void lay(QPainter& painter, const QRect& part, bool across, const PixelTarget* target = nullptr);
+  // The colour a solid opaque ink fills its pixels with; none for other inks.
+  std::optional<QRgb> fill_colour() const {
+    if (period_ != 0 || colour_.alpha() != 255) return std::nullopt;
+    return colour_.rgba();
+  }
 
  private:
   QColor colour_;

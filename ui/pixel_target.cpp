@@ -1,14 +1,13 @@
 #include "ui/pixel_target.hpp"
 
+#include "ui/band_helpers.hpp"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace brakmoor {
 
@@ -27,27 +26,78 @@ bool beyond_caches(qsizetype bytes) {
   return bytes > CACHED;
 }
 
-// Copies one row of `width` pixels (`bytes` long). A tile's row is short,
-// and a call of memcpy for each of them was most of a whole canvas's paint.
-inline void copy_pixels(uchar* target, const uchar* source, int width, std::size_t bytes) {
-#ifdef __SSE2__
-  if (width >= 4 && width <= 64) {
+// The row loops below are made twice, for processors with 256-bit moves
+// and for the others, and the program picks one when it starts: a whole
+// window's rows wait on their writes to memory, and a wide move carries
+// twice the pixels of a narrow one through each write the processor holds
+// open.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_MOVES __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_MOVES
+#endif
+
+// Runs of bytes moved as one value, at any address.
+using Bytes32 = uchar __attribute__((vector_size(32), aligned(1)));
+using Bytes16 = uchar __attribute__((vector_size(16), aligned(1)));
+
+[[gnu::always_inline]] inline void move32(uchar* target, const uchar* source) {
+  *reinterpret_cast<Bytes32*>(target) = *reinterpret_cast<const Bytes32*>(source);
+}
+
+// Copies one row of `width` pixels (`bytes` long), 32 bytes a move. A
+// tile's row is short, and a call of memcpy for each of them was most of a
+// whole canvas's paint.
+[[gnu::always_inline]] inline void copy_pixels(uchar* target, const uchar* source, int width, std::size_t bytes) {
+  if (width >= 8 && width <= 64) {
     std::size_t at = 0;
-    for (; at + 16 <= bytes; at += 16)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at)));
-    if (at < bytes)  // the last pixels, as one more copy that overlaps the one before
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + bytes - 16),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + bytes - 16)));
+    for (; at + 32 <= bytes; at += 32) move32(target + at, source + at);
+    // The last pixels, as one more move that overlaps the one before.
+    if (at < bytes) move32(target + bytes - 32, source + bytes - 32);
     return;
   }
-#endif
+  if (width >= 4 && width < 8) {
+    *reinterpret_cast<Bytes16*>(target) = *reinterpret_cast<const Bytes16*>(source);
+    *reinterpret_cast<Bytes16*>(target + bytes - 16) = *reinterpret_cast<const Bytes16*>(source + bytes - 16);
+    return;
+  }
   if (width < 4) {
     for (int column = 0; column < width; ++column)
       reinterpret_cast<quint32*>(target)[column] = reinterpret_cast<const quint32*>(source)[column];
     return;
   }
   std::memcpy(target, source, bytes);
+}
+
+WIDE_MOVES void copy_rows(const uchar* source, qsizetype source_line, uchar* target, qsizetype target_line,
+                          int width, int height, bool prefetch) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * 4;
+  int row = 0;
+  if (prefetch)
+    for (; row + PREFETCH_ROWS < height; ++row, source += source_line, target += target_line) {
+      uchar* ahead = target + PREFETCH_ROWS * target_line;
+      for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(ahead + at, 1);
+      __builtin_prefetch(ahead + bytes - 1, 1);
+      copy_pixels(target, source, width, bytes);
+    }
+  for (; row < height; ++row, source += source_line, target += target_line) copy_pixels(target, source, width, bytes);
+}
+
+// Fills rows of `width` pixels with `colour`, 32 bytes a move.
+WIDE_MOVES void fill_rows(uchar* target, qsizetype target_line, QRgb colour, int width, int height) {
+  using Eight = quint32 __attribute__((vector_size(32)));
+  const Eight pixels = {colour, colour, colour, colour, colour, colour, colour, colour};
+  const auto* eight = reinterpret_cast<const uchar*>(&pixels);
+  const std::size_t bytes = static_cast<std::size_t>(width) * 4;
+  for (int row = 0; row < height; ++row, target += target_line) {
+    if (width < 8) {
+      std::fill_n(reinterpret_cast<quint32*>(target), width, colour);
+      continue;
+    }
+    std::size_t at = 0;
+    for (; at + 32 <= bytes; at += 32) move32(target + at, eight);
+    if (at < bytes) move32(target + bytes - 32, eight);
+  }
 }
 
 bool is_target_format(QImage::Format format) {
@@ -113,31 +163,41 @@ PixelTarget::Span PixelTarget::span_of(const QImage& image, QPoint top_left, con
 void PixelTarget::copy(const QImage& image, QPoint top_left, const QRect& part) const {
   const Span span = span_of(image, top_left, part);
   if (span.width <= 0) return;
-  const uchar* source = span.source;
-  const qsizetype source_line = span.source_line;
-  uchar* target = span.target;
-  const int width = span.width;
-  const int height = span.height;
-  const qsizetype target_line = line_;
-  const std::size_t bytes = static_cast<std::size_t>(width) * 4;
-  // Rows as long as a tile's are copied without a call each.
-  const auto copy_row = [&] { copy_pixels(target, source, width, bytes); };
-  int row = 0;
-  if (prefetch_)
-    for (; row + PREFETCH_ROWS < height; ++row, source += source_line, target += target_line) {
-      uchar* ahead = target + PREFETCH_ROWS * target_line;
-      for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(ahead + at, 1);
-      __builtin_prefetch(ahead + bytes - 1, 1);
-      copy_row();
-    }
-  for (; row < height; ++row, source += source_line, target += target_line) copy_row();
+  copy_rows(span.source, span.source_line, span.target, line_, span.width, span.height, prefetch_);
 }
 
 void PixelTarget::fill(const QRect& part, QRgb colour) const {
   const Span span = span_of(part);
-  uchar* target = span.target;
-  for (int row = 0; row < span.height; ++row, target += line_)
-    std::fill_n(reinterpret_cast<quint32*>(target), span.width, colour);
+  fill_rows(span.target, line_, colour, span.width, span.height);
+}
+
+void PixelTarget::copy_band(std::span<const PixelCopy> copies, const QRect& band) const {
+  for (const PixelCopy& each : copies) {
+    const QRect part = each.part & band;
+    if (part.isEmpty()) continue;
+    if (each.image != nullptr)
+      copy(*each.image, each.top_left, part);
+    else
+      fill(part, each.colour);
+  }
+}
+
+void PixelTarget::copy_all(std::span<const PixelCopy> copies, const QRect& area, BandHelpers* helpers) const {
+  // Below about a megabyte of pixels, waking another thread costs more than
+  // it saves (a drag repaints thin strips); a band is never thinner than this.
+  constexpr qsizetype SHARED_PIXELS = 256 * 1024;
+  constexpr int BAND_ROWS = 32;
+  const qsizetype pixels = static_cast<qsizetype>(area.width()) * area.height();
+  const int bands = helpers != nullptr && pixels >= SHARED_PIXELS ? std::min(helpers->count() + 1, area.height() / BAND_ROWS) : 1;
+  if (bands <= 1) {
+    copy_band(copies, area);
+    return;
+  }
+  helpers->run(bands, [&](int i) {
+    const int top = area.top() + area.height() * i / bands;
+    const int bottom = area.top() + area.height() * (i + 1) / bands - 1;
+    copy_band(copies, QRect(QPoint(area.left(), top), QPoint(area.right(), bottom)));
+  });
 }
 
 void PixelTarget::copy_inked(const QImage& image, QPoint top_left, const QRect& part) const {
@@ -155,10 +215,6 @@ void PixelTarget::copy_inked(const QImage& image, QPoint top_left, const QRect& 
 const QImage& FadedBlends::of(const QImage& under, const QImage& over, QImage::Format format) {
   const Key key{under.cacheKey(), over.cacheKey(), format};
   if (const auto found = blends_.find(key); found != blends_.end()) return found->second;
-  // A drag's preview meets a few dozen tiles of the room; a new tile size
-  // or a long session of other tiles starts the blends afresh.
-  constexpr std::size_t MANY_BLENDS = 256;
-  if (blends_.size() >= MANY_BLENDS) blends_.clear();
   QImage blend = under.convertToFormat(format);
   {
     QPainter painter(&blend);
@@ -166,6 +222,13 @@ const QImage& FadedBlends::of(const QImage& under, const QImage& over, QImage::F
     painter.drawImage(0, 0, over);
   }
   return blends_.emplace(key, std::move(blend)).first->second;
+}
+
+void FadedBlends::keep_few() {
+  // A drag's preview meets a few dozen tiles of the room; a new tile size
+  // or a long session of other tiles starts the blends afresh.
+  constexpr std::size_t MANY_BLENDS = 256;
+  if (blends_.size() >= MANY_BLENDS) blends_.clear();
 }
 
 }  // namespace brakmoor

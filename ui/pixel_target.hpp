@@ -17,11 +17,24 @@
 #include <QRegion>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 class QPainter;
 
 namespace brakmoor {
+
+class BandHelpers;
+
+// One step of a batch of copies: the pixels of `image`, placed with its
+// top-left corner at `top_left`, that lie in `part`; without an image,
+// `part` filled with the opaque `colour`.
+struct PixelCopy {
+  const QImage* image = nullptr;
+  QPoint top_left;
+  QRect part;
+  QRgb colour = 0;
+};
 
 class PixelTarget {
  public:
@@ -48,9 +61,17 @@ class PixelTarget {
   // of it leaves.
   void copy_inked(const QImage& image, QPoint top_left, const QRect& part) const;
 
+  // Does the copies in their order, each inside `area`. A large area's
+  // rows are shared among the threads of `helpers` (none: all here), a band
+  // of rows each: a whole window's tiles are more than one processor's
+  // writes to memory can carry in a frame.
+  void copy_all(std::span<const PixelCopy> copies, const QRect& area, BandHelpers* helpers) const;
+
   QImage::Format format() const { return format_; }
 
  private:
+  void copy_band(std::span<const PixelCopy> copies, const QRect& band) const;
+
   // Where `image` placed at `top_left` meets `part`, in the target's
   // pixels; empty when nowhere.
   struct Span {
@@ -79,9 +100,13 @@ class FadedBlends {
   // `over` drawn at half opacity on `under`, in `format`: the same pixels
   // as drawing `under` and then `over` at half opacity into an image of
   // that format.
+  // The blend stays until the next `clear` or `keep_few`.
   const QImage& of(const QImage& under, const QImage& over, QImage::Format format);
   // Forgets every blend (the tiles were made again).
   void clear() { blends_.clear(); }
+  // Forgets them when there are many: called before a paint, never
+  // during one, which keeps the blends it copies.
+  void keep_few();
 
  private:
   struct Key {

@@ -32,14 +32,17 @@ QImage noise(QSize size, QImage::Format format, quint32 seed) {
 
 // One drawing of the scene: the canvas's, or the same through Qt's drawer.
 struct Scene {
-  std::vector<QImage> tiles;  // 5 x 3 opaque tiles
+  int columns = 5;
+  int rows = 3;
+  std::vector<QImage> tiles;  // 15 opaque tiles, laid in turn over the room's cells
   QImage preview = noise(TILE, QImage::Format_RGB32, 91);
   QImage see_through = noise(TILE, QImage::Format_ARGB32_Premultiplied, 92);
   QImage cover = noise(TILE, QImage::Format_RGB32, 93);
   QImage wide = noise(QSize(83, 7), QImage::Format_RGB32, 94);  // rows longer than a tile's
-  QRect room{0, 0, 5 * TILE.width(), 3 * TILE.height()};
+  QRect room;
 
-  Scene() {
+  explicit Scene(int columns_ = 5, int rows_ = 3)
+      : columns(columns_), rows(rows_), room(0, 0, columns_ * TILE.width(), rows_ * TILE.height()) {
     for (quint32 i = 0; i < 15; ++i) tiles.push_back(noise(TILE, QImage::Format_RGB32, i + 1));
   }
   QPoint cell(int column, int row) const { return {column * TILE.width(), row * TILE.height()}; }
@@ -47,7 +50,7 @@ struct Scene {
   // Calls `image(top_left, image, faded)` and `box(corner, corner)` in drawing order.
   void draw(const std::function<void(QPoint, const QImage&, bool)>& image,
             const std::function<void(QPointF, QPointF)>& box) const {
-    for (int i = 0; i < 15; ++i) image(cell(i % 5, i / 5), tiles[static_cast<std::size_t>(i)], false);
+    for (int i = 0; i < columns * rows; ++i) image(cell(i % columns, i / columns), tiles[static_cast<std::size_t>(i % 15)], false);
     image(cell(1, 1), preview, true);                     // right over a tile
     image(cell(2, 1) + QPoint(4, 3), preview, true);      // across four tiles
     image(cell(3, 2), see_through, true);                 // with an alpha channel
@@ -57,6 +60,12 @@ struct Scene {
     image(QPoint(9, 58), wide, false);                    // over the ground below the room
     box(QPointF(2 * TILE.width() + 2, 2), QPointF(2 * TILE.width() + 9, 12));  // a filled box over a tile...
     image(cell(2, 0), preview, true);                     // ...and a preview over both
+    // In a large room, previews across the rows where a shared paint's bands meet.
+    for (const int row : {10, 21, 31})
+      if (row < rows) {
+        image(cell(9, row), preview, true);
+        image(cell(7, row) + QPoint(5, 11), preview, true);
+      }
   }
   void add_to(CanvasWidget& canvas) const {
     draw([&](QPoint at, const QImage& tile, bool faded) {
@@ -144,6 +153,32 @@ TEST(CanvasTileCopies, TheSameInAWindowLargerThanTheCaches) {
   }
 }
 
+// A paint of a whole large window shares its rows among threads, a band
+// each; the pixels are the same, where the bands meet too.
+TEST(CanvasTileCopies, ALargePaintSharedAmongThreadsLeavesQtsOwnPixels) {
+  test_app();
+  const Scene scene(80, 40);
+  const QSize size(1400, 760);  // past the size a paint is shared at
+  CanvasWidget canvas(GROUND);
+  canvas.resize(size);
+  scene.add_to(canvas);
+  const std::vector<std::pair<const char*, QRegion>> parts = {
+      {"all of it", QRegion(QRect(QPoint(0, 0), size))},
+      {"a large piece and a small one", QRegion(QRect(3, 5, 1390, 700)) + QRect(20, 720, 30, 20)},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const QPoint offset : {QPoint(0, 0), QPoint(3, 1)})
+      for (const auto& [name, region] : parts) {
+        SCOPED_TRACE(std::string(name) + (format == QImage::Format_RGB32 ? ", RGB32" : ", premultiplied"));
+        QImage ours(size + QSize(8, 8), format);
+        ours.fill(Qt::white);
+        QImage qts = ours.copy();
+        canvas.render(&ours, offset, region, QWidget::RenderFlags());
+        scene.paint_by_qt(qts, offset - region.boundingRect().topLeft(), region);
+        EXPECT_TRUE(ours == qts);
+      }
+}
+
 // Lines and outlines of opaque pens are inked straight into the pixels too:
 // the same pixels as the canvas painted into an image it leaves to Qt's
 // drawer (one of non-premultiplied pixels), for solid and dashed pens, over
@@ -174,6 +209,38 @@ TEST(CanvasTileCopies, OpaqueLinesInkTheSamePixelsAsQtsDrawer) {
       canvas.render(&ours, QPoint(), region, QWidget::RenderFlags());
       EXPECT_TRUE(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32));
     }
+  }
+}
+
+// A grid of solid lines over a large room is filled by the threads that
+// share the paint, in its place among the tiles; a dashed line after it,
+// and the tiles after that, are painted as before.
+TEST(CanvasTileCopies, TheGridOfALargeSharedPaintIsInkedInItsPlace) {
+  test_app();
+  const Scene scene(80, 40);
+  const QSize size(1400, 760);
+  CanvasWidget canvas(GROUND);
+  canvas.resize(size);
+  for (int i = 0; i < 80 * 40; ++i)
+    canvas.add_image(scene.cell(i % 80, i / 80), &scene.tiles[static_cast<std::size_t>(i % 15)]);
+  canvas.set_opaque_area(scene.room);
+  const QPen grid(QColor(72, 72, 72), 1);
+  for (int column = 0; column <= 80; column += 3)
+    canvas.add_line({column * 16.0, 0}, {column * 16.0, 720}, grid);
+  for (int row = 0; row <= 40; row += 3) canvas.add_line({0, row * 18.0}, {1280, row * 18.0}, grid);
+  QPen dashed(QColor(255, 255, 255), 1);
+  dashed.setDashPattern({4, 4});
+  canvas.add_rect({30, 40}, {1300, 600}, dashed, Qt::NoBrush);
+  for (int i = 0; i < 40; ++i) canvas.add_image(scene.cell(i, 20), &scene.tiles[static_cast<std::size_t>(i % 7)]);
+  const QRegion all(QRect(QPoint(0, 0), size));
+  QImage qts(size, QImage::Format_ARGB32);  // Qt draws every item of an image of these pixels
+  qts.fill(Qt::white);
+  canvas.render(&qts, QPoint(), all, QWidget::RenderFlags());
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage ours(size, format);
+    ours.fill(Qt::white);
+    canvas.render(&ours, QPoint(), all, QWidget::RenderFlags());
+    EXPECT_TRUE(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32));
   }
 }
 
