@@ -49,7 +49,7 @@ using Bytes16 = uchar __attribute__((vector_size(16), aligned(1)));
 // tile's row is short, and a call of memcpy for each of them was most of a
 // whole canvas's paint.
 [[gnu::always_inline]] inline void copy_pixels(uchar* target, const uchar* source, int width, std::size_t bytes) {
-  if (width >= 8 && width <= 64) {
+  if (width >= 8 && width <= 256) {
     std::size_t at = 0;
     for (; at + 32 <= bytes; at += 32) move32(target + at, source + at);
     // The last pixels, as one more move that overlaps the one before.

@@ -39,6 +39,7 @@ struct Scene {
   QImage see_through = noise(TILE, QImage::Format_ARGB32_Premultiplied, 92);
   QImage cover = noise(TILE, QImage::Format_RGB32, 93);
   QImage wide = noise(QSize(83, 7), QImage::Format_RGB32, 94);  // rows longer than a tile's
+  QImage broad = noise(QSize(300, 5), QImage::Format_RGB32, 95);  // rows longer than a large window's tiles'
   QRect room;
 
   explicit Scene(int columns_ = 5, int rows_ = 3)
@@ -61,6 +62,7 @@ struct Scene {
     box(QPointF(2 * TILE.width() + 2, 2), QPointF(2 * TILE.width() + 9, 12));  // a filled box over a tile...
     image(cell(2, 0), preview, true);                     // ...and a preview over both
     // In a large room, previews across the rows where a shared paint's bands meet.
+    if (rows > 15) image(cell(20, 15) + QPoint(3, 2), broad, false);
     for (const int row : {10, 21, 31})
       if (row < rows) {
         image(cell(9, row), preview, true);
