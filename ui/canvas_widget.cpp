@@ -137,6 +137,24 @@ std::uint32_t CanvasWidget::add_style(ItemStyle style) {
 
 void CanvasWidget::add_item(const Item& item) {
   items_.push_back(item);
+  place_new_item();
+}
+
+void CanvasWidget::add_image_item(ItemKind kind, QPoint top_left, const QImage* image, Tags tags) {
+  // Made in its place: a copy of an item just made on the stack stalls
+  // the processor at every wide read of its narrower fields, a room's
+  // thousand tiles at every render.
+  Item& added = items_.emplace_back();
+  added.kind = kind;
+  added.tags = tags;
+  added.p1 = top_left;
+  added.image = image;
+  added.opaque = PixelTarget::opaque(*image);
+  added.whole_pixels = PixelTarget::whole_pixels(*image);
+  place_new_item();
+}
+
+void CanvasWidget::place_new_item() {
   Item& added = items_.back();
   if (puts_back(added)) return;
   switch (added.kind) {
@@ -168,15 +186,11 @@ void CanvasWidget::add_item(const Item& item) {
 }
 
 void CanvasWidget::add_image(QPoint top_left, const QImage* image, Tags tags) {
-  if (image == nullptr) return;
-  add_item({ItemKind::image, tags, top_left, {}, image, {}, {}, PixelTarget::opaque(*image),
-            PixelTarget::whole_pixels(*image)});
+  if (image != nullptr) add_image_item(ItemKind::image, top_left, image, tags);
 }
 
 void CanvasWidget::add_faded_image(QPoint top_left, const QImage* image, Tags tags) {
-  if (image == nullptr) return;
-  add_item({ItemKind::faded_image, tags, top_left, {}, image, {}, {}, PixelTarget::opaque(*image),
-            PixelTarget::whole_pixels(*image)});
+  if (image != nullptr) add_image_item(ItemKind::faded_image, top_left, image, tags);
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {

@@ -172,6 +172,9 @@ class CanvasWidget : public QWidget {
   // Appends an item whose area is set; it is painted unless it puts back
   // one just taken away.
   void add_item(const Item& item);
+  void add_image_item(ItemKind kind, QPoint top_left, const QImage* image, Tags tags);
+  // Puts back or marks for painting the item just appended.
+  void place_new_item();
   // Keeps a deleted item until the next flush, to match it with new ones.
   void take_away(Item item, const std::vector<ItemStyle>& styles);
   bool puts_back(const Item& item);
