@@ -266,8 +266,9 @@ bool CanvasWidget::puts_back(const Item& item) {
   const auto same = [&](std::size_t i) {
     const Item& old = gone_[i];
     // Put back exactly where it was: QPointF's own comparison is fuzzy, and slower.
-    if (old.image != item.image || old.kind != item.kind || !same_tags(old.tags, item.tags) || old.p1.x() != item.p1.x() ||
-        old.p1.y() != item.p1.y() || old.p2.x() != item.p2.x() || old.p2.y() != item.p2.y() || gone_matched_[i])
+    if (old.image != item.image || old.kind != item.kind || !same_tags(old.tags, item.tags) ||
+        old.p1.x() != item.p1.x() || old.p1.y() != item.p1.y() || old.p2.x() != item.p2.x() ||
+        old.p2.y() != item.p2.y() || gone_matched_[i])
       return false;
     return !styled(item.kind) || same_style(gone_styles_[old.style], styles_[item.style]);
   };

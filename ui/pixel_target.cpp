@@ -1,13 +1,13 @@
 #include "ui/pixel_target.hpp"
 
-#include "ui/band_helpers.hpp"
-
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "ui/band_helpers.hpp"
 
 namespace brakmoor {
 
@@ -46,8 +46,8 @@ using Bytes16 = uchar __attribute__((vector_size(16), aligned(1)));
 }
 
 // Copies one row of `width` pixels (`bytes` long), 32 bytes a move. A
-// tile's row is short, and a call of memcpy for each of them was most of a
-// whole canvas's paint.
+// tile's row is short (up to 256 pixels in a large window), and a call of
+// memcpy for each of them was most of a whole canvas's paint.
 [[gnu::always_inline]] inline void copy_pixels(uchar* target, const uchar* source, int width, std::size_t bytes) {
   if (width >= 8 && width <= 256) {
     std::size_t at = 0;
@@ -188,7 +188,8 @@ void PixelTarget::copy_all(std::span<const PixelCopy> copies, const QRect& area,
   constexpr qsizetype SHARED_PIXELS = 256 * 1024;
   constexpr int BAND_ROWS = 32;
   const qsizetype pixels = static_cast<qsizetype>(area.width()) * area.height();
-  const int bands = helpers != nullptr && pixels >= SHARED_PIXELS ? std::min(helpers->count() + 1, area.height() / BAND_ROWS) : 1;
+  const int bands =
+      helpers != nullptr && pixels >= SHARED_PIXELS ? std::min(helpers->count() + 1, area.height() / BAND_ROWS) : 1;
   if (bands <= 1) {
     copy_band(copies, area);
     return;
