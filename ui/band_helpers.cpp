@@ -1,11 +1,21 @@
 #include "ui/band_helpers.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 namespace brakmoor {
 
 BandHelpers::BandHelpers(int count) {
-  for (int helper = 0; helper < count; ++helper) threads_.emplace_back([this, helper] { serve(helper); });
+  threads_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  // A system short of threads gives fewer helpers, never an error: the
+  // caller's thread paints what no helper takes.
+  for (int helper = 0; helper < count; ++helper) {
+    try {
+      threads_.emplace_back([this, helper] { serve(helper); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
 }
 
 BandHelpers::~BandHelpers() {

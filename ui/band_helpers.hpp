@@ -15,7 +15,7 @@ namespace brakmoor {
 
 class BandHelpers {
  public:
-  // Starts `count` threads (none for 0).
+  // Starts `count` threads (none for 0), or as many as the system gives.
   explicit BandHelpers(int count);
   ~BandHelpers();
   BandHelpers(const BandHelpers&) = delete;
