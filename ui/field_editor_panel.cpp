@@ -219,16 +219,26 @@ void FieldEditorPanel::change_to(RoomObject object) {
 
 void FieldEditorPanel::show_rows_for(const RoomObject* object, const std::vector<ShownField>& fields) {
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
-  // Qt lays the form out at each row shown; the rows change first, and the
-  // form is laid out once.
-  form_->setEnabled(false);
+  // Qt lays out the form and every layout around it, up to the window, at
+  // each widget it shows; the rows change first, with those layouts held,
+  // and the form is laid out once (the box keeps its size, so the layouts
+  // around it keep theirs).
+  std::vector<QLayout*> held;
+  for (QWidget* widget = box_; widget != nullptr; widget = widget->parentWidget()) {
+    if (QLayout* layout = widget->layout(); layout != nullptr && layout->isEnabled()) {
+      layout->setEnabled(false);
+      held.push_back(layout);
+    }
+    if (widget->isWindow()) break;
+  }
   const struct LayOutOnce {
+    const std::vector<QLayout*>& held;
     QFormLayout* form;
     ~LayOutOnce() {
-      form->setEnabled(true);
+      for (QLayout* layout : held) layout->setEnabled(true);
       form->invalidate();
     }
-  } lay_out_once{form_};
+  } lay_out_once{held, form_};
   show_row_of(*form_, nothing_, object == nullptr);
   show_row_of(*form_, subtype_, object && kind != Kind::unknown);
   show_row_of(*form_, direction_, object && kind == Kind::triangle);
