@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegion>
 #include <functional>
+#include <initializer_list>
 
 #include "editor_fixture.hpp"
 #include "ui/canvas_widget.hpp"
@@ -100,24 +101,18 @@ struct Scene {
   }
 };
 
-TEST(CanvasTileCopies, TilesAndBlendedPreviewsAreQtsOwnPixels) {
-  test_app();
-  const Scene scene;
-  CanvasWidget canvas(GROUND);
-  canvas.resize(CANVAS);
-  scene.add_to(canvas);
-  const std::vector<std::pair<const char*, QRegion>> parts = {
-      {"all of it", QRegion(QRect(QPoint(0, 0), CANVAS))},
-      {"a column of pixels", QRegion(QRect(37, 0, 1, CANVAS.height()))},
-      {"a row of pixels", QRegion(QRect(0, 21, CANVAS.width(), 1))},
-      {"pieces", QRegion(QRect(5, 4, 30, 9)) + QRect(60, 30, 33, 30) + QRect(20, 40, 1, 20)},
-  };
+using Parts = std::vector<std::pair<const char*, QRegion>>;
+
+// The canvas rendered in both window formats, at each offset, over each
+// part, holds exactly the pixels Qt's drawing of the scene leaves.
+void expect_qts_pixels(CanvasWidget& canvas, const Scene& scene, QSize size, std::initializer_list<QPoint> offsets,
+                       const Parts& parts) {
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-    for (const QPoint offset : {QPoint(0, 0), QPoint(3, 1), QPoint(1, 7)})
+    for (const QPoint offset : offsets)
       for (const auto& [name, region] : parts) {
         SCOPED_TRACE(std::string(name) + (format == QImage::Format_RGB32 ? ", RGB32" : ", premultiplied") +
                      " at " + std::to_string(offset.x()) + "," + std::to_string(offset.y()));
-        QImage ours(CANVAS + QSize(8, 8), format);
+        QImage ours(size + QSize(8, 8), format);
         ours.fill(Qt::white);
         QImage qts = ours.copy();
         canvas.render(&ours, offset, region, QWidget::RenderFlags());
@@ -133,6 +128,38 @@ TEST(CanvasTileCopies, TilesAndBlendedPreviewsAreQtsOwnPixels) {
         };
         ASSERT_TRUE(ours == qts) << "first different pixel of the canvas at " << first_difference();
       }
+}
+
+// The canvas rendered in both window formats over `region` holds the
+// pixels of the same canvas rendered into an image of non-premultiplied
+// pixels, where it leaves every item to Qt's drawer (opaque items only, so
+// that the formats compare exactly).
+void expect_qts_drawer_pixels(CanvasWidget& canvas, QSize size, const QRegion& region) {
+  QImage qts(size, QImage::Format_ARGB32);
+  qts.fill(Qt::white);
+  canvas.render(&qts, QPoint(), region, QWidget::RenderFlags());
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage ours(size, format);
+    ours.fill(Qt::white);
+    canvas.render(&ours, QPoint(), region, QWidget::RenderFlags());
+    EXPECT_TRUE(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32))
+        << (format == QImage::Format_RGB32 ? "RGB32" : "premultiplied");
+  }
+}
+
+TEST(CanvasTileCopies, TilesAndBlendedPreviewsAreQtsOwnPixels) {
+  test_app();
+  const Scene scene;
+  CanvasWidget canvas(GROUND);
+  canvas.resize(CANVAS);
+  scene.add_to(canvas);
+  expect_qts_pixels(canvas, scene, CANVAS, {QPoint(0, 0), QPoint(3, 1), QPoint(1, 7)},
+                    {
+                        {"all of it", QRegion(QRect(QPoint(0, 0), CANVAS))},
+                        {"a column of pixels", QRegion(QRect(37, 0, 1, CANVAS.height()))},
+                        {"a row of pixels", QRegion(QRect(0, 21, CANVAS.width(), 1))},
+                        {"pieces", QRegion(QRect(5, 4, 30, 9)) + QRect(60, 30, 33, 30) + QRect(20, 40, 1, 20)},
+                    });
 }
 
 // In a window larger than the processor's caches the rows are fetched
@@ -164,21 +191,11 @@ TEST(CanvasTileCopies, ALargePaintSharedAmongThreadsLeavesQtsOwnPixels) {
   CanvasWidget canvas(GROUND);
   canvas.resize(size);
   scene.add_to(canvas);
-  const std::vector<std::pair<const char*, QRegion>> parts = {
-      {"all of it", QRegion(QRect(QPoint(0, 0), size))},
-      {"a large piece and a small one", QRegion(QRect(3, 5, 1390, 700)) + QRect(20, 720, 30, 20)},
-  };
-  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-    for (const QPoint offset : {QPoint(0, 0), QPoint(3, 1)})
-      for (const auto& [name, region] : parts) {
-        SCOPED_TRACE(std::string(name) + (format == QImage::Format_RGB32 ? ", RGB32" : ", premultiplied"));
-        QImage ours(size + QSize(8, 8), format);
-        ours.fill(Qt::white);
-        QImage qts = ours.copy();
-        canvas.render(&ours, offset, region, QWidget::RenderFlags());
-        scene.paint_by_qt(qts, offset - region.boundingRect().topLeft(), region);
-        EXPECT_TRUE(ours == qts);
-      }
+  expect_qts_pixels(canvas, scene, size, {QPoint(0, 0), QPoint(3, 1)},
+                    {
+                        {"all of it", QRegion(QRect(QPoint(0, 0), size))},
+                        {"a large piece and a small one", QRegion(QRect(3, 5, 1390, 700)) + QRect(20, 720, 30, 20)},
+                    });
 }
 
 // Lines and outlines of opaque pens are inked straight into the pixels too:
@@ -201,17 +218,8 @@ TEST(CanvasTileCopies, OpaqueLinesInkTheSamePixelsAsQtsDrawer) {
   canvas.add_line({0, 30}, {99, 30}, QPen(QColor(72, 72, 72), 1));
   canvas.add_line({41, 69}, {41, 0}, dashed);
   canvas.add_line({55, 3}, {55, 66}, QPen(QColor(255, 0, 0, 128), 1));  // see-through: left to Qt
-  for (const QRegion& region : {QRegion(QRect(QPoint(0, 0), CANVAS)), QRegion(QRect(41, 0, 1, 70)) + QRect(0, 28, 60, 4)}) {
-    QImage qts(CANVAS, QImage::Format_ARGB32);
-    qts.fill(Qt::white);
-    canvas.render(&qts, QPoint(), region, QWidget::RenderFlags());
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-      QImage ours(CANVAS, format);
-      ours.fill(Qt::white);
-      canvas.render(&ours, QPoint(), region, QWidget::RenderFlags());
-      EXPECT_TRUE(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32));
-    }
-  }
+  for (const QRegion& region : {QRegion(QRect(QPoint(0, 0), CANVAS)), QRegion(QRect(41, 0, 1, 70)) + QRect(0, 28, 60, 4)})
+    expect_qts_drawer_pixels(canvas, CANVAS, region);
 }
 
 // A grid of solid lines over a large room is filled by the threads that
@@ -234,16 +242,7 @@ TEST(CanvasTileCopies, TheGridOfALargeSharedPaintIsInkedInItsPlace) {
   dashed.setDashPattern({4, 4});
   canvas.add_rect({30, 40}, {1300, 600}, dashed, Qt::NoBrush);
   for (int i = 0; i < 40; ++i) canvas.add_image(scene.cell(i, 20), &scene.tiles[static_cast<std::size_t>(i % 7)]);
-  const QRegion all(QRect(QPoint(0, 0), size));
-  QImage qts(size, QImage::Format_ARGB32);  // Qt draws every item of an image of these pixels
-  qts.fill(Qt::white);
-  canvas.render(&qts, QPoint(), all, QWidget::RenderFlags());
-  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-    QImage ours(size, format);
-    ours.fill(Qt::white);
-    canvas.render(&ours, QPoint(), all, QWidget::RenderFlags());
-    EXPECT_TRUE(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32));
-  }
+  expect_qts_drawer_pixels(canvas, size, QRegion(QRect(QPoint(0, 0), size)));
 }
 
 // The blends are made again when a tile under a preview changes its pixels.
