@@ -11,7 +11,7 @@
 #include "model/object_kinds.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/room_view.hpp"
-#include "ui/rules/hit_test.hpp"
+#include "rules/hit_test.hpp"
 #include "ui/select_gesture.hpp"
 
 namespace brakmoor {

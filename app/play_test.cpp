@@ -14,7 +14,7 @@
 #include "app/local_path.hpp"
 #include "app/tile_map_editor.hpp"
 #include "export/game_file.hpp"
-#include "ui/rules/emulator_command.hpp"
+#include "rules/emulator_command.hpp"
 
 namespace brakmoor {
 

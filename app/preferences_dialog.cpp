@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs.hpp"
-#include "ui/rules/emulator_command.hpp"
+#include "rules/emulator_command.hpp"
 
 namespace brakmoor {
 

@@ -15,9 +15,9 @@
 #include "model/pyramid_file.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
-#include "ui/rules/hit_test.hpp"
+#include "rules/hit_test.hpp"
 #include "ui/select_gesture.hpp"
-#include "ui/rules/object_moves.hpp"
+#include "rules/object_moves.hpp"
 
 namespace brakmoor {
 

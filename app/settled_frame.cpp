@@ -9,7 +9,7 @@
 
 #include "app/tile_map_editor.hpp"
 #include "ui/canvas_widget.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 

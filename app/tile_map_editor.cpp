@@ -33,9 +33,9 @@
 #include "ui/select_gesture.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
-#include "ui/rules/room_check_text.hpp"
-#include "ui/rules/title_rule.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/room_check_text.hpp"
+#include "rules/title_rule.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 

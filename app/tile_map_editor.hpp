@@ -20,12 +20,12 @@
 #include "model/constants.hpp"
 #include "model/document.hpp"
 #include "model/file_io.hpp"
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 #include "render/pixel_image.hpp"
 #include "ui/object_list_panel.hpp"
 #include "ui/one_shot_timer.hpp"
-#include "ui/rules/canvas_tools.hpp"
-#include "ui/rules/room_commands.hpp"
+#include "rules/canvas_tools.hpp"
+#include "rules/room_edits.hpp"
 #include "ui/status_text.hpp"
 
 class QAction;

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/workloads.hpp"
-#include "ui/rules/hit_test.hpp"
+#include "rules/hit_test.hpp"
 
 namespace brakmoor::bench {
 namespace {

@@ -13,7 +13,7 @@
 #include "export/object_compile.hpp"
 #include "export/room_script.hpp"
 #include "model/object_kinds.hpp"
-#include "ui/rules/field_rules.hpp"
+#include "rules/field_rules.hpp"
 #include "ui/status_text.hpp"
 
 namespace brakmoor {

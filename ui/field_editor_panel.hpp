@@ -17,8 +17,8 @@
 
 #include "model/document.hpp"
 #include "model/object_kinds.hpp"
-#include "ui/rules/field_rules.hpp"
-#include "ui/rules/room_commands.hpp"
+#include "rules/field_rules.hpp"
+#include "rules/room_edits.hpp"
 
 class QComboBox;
 class QFormLayout;

@@ -16,7 +16,7 @@
 
 #include "export/room_script.hpp"
 #include "ui/event_hook.hpp"
-#include "ui/rules/room_commands.hpp"
+#include "rules/room_edits.hpp"
 
 namespace brakmoor {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/document.hpp"
-#include "ui/rules/hit_test.hpp"
+#include "rules/hit_test.hpp"
 
 namespace brakmoor {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ui/canvas_widget.hpp"
-#include "ui/rules/selector_rules.hpp"
+#include "rules/selector_rules.hpp"
 
 namespace brakmoor {
 

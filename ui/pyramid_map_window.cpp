@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "model/constants.hpp"
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 #include "render/room_picture.hpp"
 
 namespace brakmoor {

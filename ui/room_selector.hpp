@@ -12,7 +12,7 @@
 #include "model/constants.hpp"
 #include "model/document.hpp"
 #include "ui/canvas_widget.hpp"
-#include "ui/rules/selector_rules.hpp"
+#include "rules/selector_rules.hpp"
 
 namespace brakmoor {
 

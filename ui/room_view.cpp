@@ -9,9 +9,9 @@
 #include "model/constants.hpp"
 #include "render/room_render.hpp"
 #include "ui/event_hook.hpp"
-#include "ui/rules/canvas_tools.hpp"
-#include "ui/rules/ruler_rules.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/canvas_tools.hpp"
+#include "rules/ruler_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "model/document.hpp"
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 #include "render/rasteriser.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/event_hook.hpp"
 #include "ui/one_shot_timer.hpp"
-#include "ui/rules/canvas_tools.hpp"
-#include "ui/rules/object_moves.hpp"
+#include "rules/canvas_tools.hpp"
+#include "rules/object_moves.hpp"
 
 class QGridLayout;
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "model/document.hpp"
-#include "ui/rules/hit_test.hpp"
-#include "ui/rules/object_moves.hpp"
-#include "ui/rules/room_commands.hpp"
+#include "rules/hit_test.hpp"
+#include "rules/object_moves.hpp"
+#include "rules/room_edits.hpp"
 
 namespace brakmoor {
 

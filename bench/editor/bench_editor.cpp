@@ -14,9 +14,9 @@
 #include "bench/workloads.hpp"
 #include "export/room_check.hpp"
 #include "model/constants.hpp"
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 #include "ui/canvas_widget.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/constants.hpp"
-#include "ui/rules/canvas_tools.hpp"
+#include "rules/canvas_tools.hpp"
 
 namespace brakmoor {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/rules/emulator_command.hpp"
+#include "rules/emulator_command.hpp"
 
 using namespace brakmoor;
 

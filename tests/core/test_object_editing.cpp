@@ -10,10 +10,10 @@
 
 #include "model/constants.hpp"
 #include "model/document.hpp"
-#include "ui/rules/field_rules.hpp"
-#include "ui/rules/hit_test.hpp"
-#include "ui/rules/object_moves.hpp"
-#include "ui/rules/room_commands.hpp"
+#include "rules/field_rules.hpp"
+#include "rules/hit_test.hpp"
+#include "rules/object_moves.hpp"
+#include "rules/room_edits.hpp"
 #include "tests/support/object_printer.hpp"
 
 namespace brakmoor {

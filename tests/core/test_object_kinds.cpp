@@ -18,7 +18,7 @@
 #include "model/object_kinds.hpp"
 #include "model/tile_keys.hpp"
 #include "render/tile_catalogue.hpp"
-#include "ui/rules/canvas_tools.hpp"
+#include "rules/canvas_tools.hpp"
 
 namespace brakmoor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/rules/room_check_text.hpp"
+#include "rules/room_check_text.hpp"
 
 namespace brakmoor {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/constants.hpp"
-#include "ui/rules/ruler_rules.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/ruler_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 namespace {

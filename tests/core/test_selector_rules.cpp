@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/rules/selector_rules.hpp"
+#include "rules/selector_rules.hpp"
 
 namespace brakmoor {
 namespace {

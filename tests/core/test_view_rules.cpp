@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/constants.hpp"
-#include "ui/rules/title_rule.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/title_rule.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 namespace {

@@ -17,7 +17,7 @@
 #include "tests/support/cli_runner.hpp"
 #include "ui/problems_panel.hpp"
 #include "ui/pyramid_map_window.hpp"
-#include "ui/rules/selector_rules.hpp"
+#include "rules/selector_rules.hpp"
 
 namespace brakmoor::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor::testing {
 namespace {

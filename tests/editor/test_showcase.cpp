@@ -7,7 +7,7 @@
 #include "editor_fixture.hpp"
 #include "export/room_check.hpp"
 #include "model/pyramid_file.hpp"
-#include "ui/rules/selector_rules.hpp"
+#include "rules/selector_rules.hpp"
 
 namespace brakmoor::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
 #include "ui/field_editor_panel.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor::testing {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "model/constants.hpp"
 #include "model/pyramid_file.hpp"
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 #include "render/room_picture.hpp"
 #include "render/room_render.hpp"
 #include "tests/support/cli_runner.hpp"

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "model/file_io.hpp"
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 #include "render/png_file.hpp"
 #include "render/room_picture.hpp"
 #include "render/room_render.hpp"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 
 namespace brakmoor {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/rules/room_commands.hpp"
+#include "rules/room_edits.hpp"
 
 #include <algorithm>
 #include <numeric>

@@ -11,7 +11,7 @@
 
 #include "model/object_kinds.hpp"
 #include "model/room_object.hpp"
-#include "ui/rules/canvas_tools.hpp"
+#include "rules/canvas_tools.hpp"
 
 namespace brakmoor {
 

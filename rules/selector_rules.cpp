@@ -1,4 +1,4 @@
-#include "ui/rules/selector_rules.hpp"
+#include "rules/selector_rules.hpp"
 
 #include <algorithm>
 #include <cmath>

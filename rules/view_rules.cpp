@@ -1,4 +1,4 @@
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "render/images/tile_images.hpp"
+#include "images/tile_images.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/rules/canvas_tools.hpp"
+#include "rules/canvas_tools.hpp"
 
 #include <algorithm>
 #include <cstdint>

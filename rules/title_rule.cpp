@@ -1,4 +1,4 @@
-#include "ui/rules/title_rule.hpp"
+#include "rules/title_rule.hpp"
 
 namespace brakmoor {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/document.hpp"
-#include "ui/rules/canvas_tools.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/canvas_tools.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 

@@ -1,4 +1,4 @@
-#include "ui/rules/ruler_rules.hpp"
+#include "rules/ruler_rules.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/rules/emulator_command.hpp"
+#include "rules/emulator_command.hpp"
 
 namespace brakmoor {
 

@@ -1,11 +1,11 @@
-#include "ui/rules/field_rules.hpp"
+#include "rules/field_rules.hpp"
 
 #include <algorithm>
 #include <array>
 
 #include "model/constants.hpp"
-#include "ui/rules/canvas_tools.hpp"
-#include "ui/rules/object_moves.hpp"
+#include "rules/canvas_tools.hpp"
+#include "rules/object_moves.hpp"
 
 namespace brakmoor {
 

@@ -1,4 +1,4 @@
-#include "ui/rules/room_check_text.hpp"
+#include "rules/room_check_text.hpp"
 
 #include "model/constants.hpp"
 #include "model/message_text.hpp"

@@ -1,4 +1,4 @@
-#include "ui/rules/hit_test.hpp"
+#include "rules/hit_test.hpp"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "ui/rules/object_moves.hpp"
+#include "rules/object_moves.hpp"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "model/constants.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 
