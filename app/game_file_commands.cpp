@@ -94,7 +94,6 @@ void TileMapEditor::restore_original_game() {
                              .arg(QString::fromUtf8(e.what()), IMPORT_AGAIN);
     }
   }
-  show_message(original_notice_);
 }
 
 std::optional<Bytes> TileMapEditor::exported_game() {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/local_path.hpp"
 #include "app/recovery_store.hpp"
 #include "export/live_check.hpp"
 #include "model/constants.hpp"
@@ -54,10 +55,23 @@ std::unique_ptr<QSettings> open_settings(const QString& file) {
   return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
-QString recovery_folder_of(const QString& folder) {
-  if (!folder.isEmpty()) return folder;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/brakmoor-editor/recovery");
+std::filesystem::path recovery_folder_of(const std::filesystem::path& folder) {
+  if (!folder.empty()) return folder;
+  return user_data_folder() / "brakmoor-editor/recovery";
+}
+
+// One line for the status bar on what the start passed over in the
+// recovery folder; empty when it passed over nothing.
+QString recovery_folder_notice(const RecoveryScan& scan) {
+  QStringList parts;
+  if (!scan.skipped.empty()) {
+    QString part = QStringLiteral("Passed over in the recovery folder: %1").arg(QString::fromStdString(scan.skipped.front()));
+    if (scan.skipped.size() > 1) part += QStringLiteral(" (and %1 more)").arg(scan.skipped.size() - 1);
+    parts << part;
+  }
+  if (scan.waiting > 0)
+    parts << QStringLiteral("%1 more crashed sessions are offered at a later start").arg(scan.waiting);
+  return parts.join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -439,10 +453,8 @@ void TileMapEditor::show_message(const QString& text) { message_label_->setText(
 
 void TileMapEditor::write_recovery() {
   if (!document_.modified()) return;
-  const QString origin =
-      document_.file() ? QString::fromStdString(document_.file()->string()) : QString();
   try {
-    recovery_->keep(format_pyramid(rooms()), origin);
+    recovery_->keep(format_pyramid(rooms()), document_.file());
   } catch (const std::exception& e) {
     show_message(QStringLiteral("Unsaved changes could not be kept against a crash: %1")
                      .arg(QString::fromUtf8(e.what())));
@@ -450,10 +462,12 @@ void TileMapEditor::write_recovery() {
 }
 
 void TileMapEditor::offer_recovery() {
-  for (const RecoveredSession& session : recovery_->orphans()) {
+  const RecoveryScan scan = recovery_->orphans();
+  recovery_notice_ = recovery_folder_notice(scan);
+  for (const RecoveredSession& session : scan.sessions) {
     const QString when = QDateTime::fromMSecsSinceEpoch(session.modified_msecs).toString(Qt::ISODate);
-    const QString name = session.original_path.isEmpty() ? QStringLiteral("an untitled pyramid")
-                                                         : QFileInfo(session.original_path).fileName();
+    const QString name = session.original_path ? path_text(session.original_path->filename())
+                                               : QStringLiteral("an untitled pyramid");
     const bool restore = dialogs_->ask_yes_no(
         &root_, QStringLiteral("Recover Unsaved Changes"),
         QStringLiteral("The editor did not close properly. Restore the unsaved changes to %1 from %2?")
@@ -461,11 +475,8 @@ void TileMapEditor::offer_recovery() {
         DefaultAnswer::yes);
     if (restore) {
       try {
-        Pyramid pyramid = load_pyramid_file(std::filesystem::path(QFile::encodeName(session.pyramid_file).toStdString()));
-        std::optional<std::filesystem::path> file;
-        if (!session.original_path.isEmpty())
-          file = std::filesystem::path(QFile::encodeName(session.original_path).toStdString());
-        document_.replace_pyramid(std::move(pyramid), file, /*modified=*/true);
+        Pyramid pyramid = load_pyramid_file(session.pyramid_file);
+        document_.replace_pyramid(std::move(pyramid), session.original_path, /*modified=*/true);
         generate_all_tile_images();
         load_room(current_room_id());
         write_recovery();
@@ -479,6 +490,14 @@ void TileMapEditor::offer_recovery() {
     RecoveryStore::remove(session);
     if (restore) break;  // one pyramid at a time; the others are offered at the next start
   }
+  show_start_notices();
+}
+
+void TileMapEditor::show_start_notices() {
+  QStringList notices;
+  for (const QString& notice : {original_notice_, recovery_notice_})
+    if (!notice.isEmpty()) notices << notice;
+  show_message(notices.join(QStringLiteral("; ")));
 }
 
 std::optional<int> TileMapEditor::selected_object_index() const {
@@ -543,9 +562,10 @@ void TileMapEditor::open_start_files(const StartFiles& files) {
   if (!files.pyramid.isEmpty()) open_pyramid(files.pyramid);
   if (!files.original.isEmpty()) {
     open_original_game(files.original);
-  } else if (!files.pyramid.isEmpty() && !original_notice_.isEmpty()) {
-    // What the start said about the remembered original outweighs the load's message.
-    show_message(original_notice_);
+  } else if (!files.pyramid.isEmpty() && !(original_notice_.isEmpty() && recovery_notice_.isEmpty())) {
+    // What the start said about the remembered original and the recovery
+    // folder outweighs the load's message.
+    show_start_notices();
   }
 }
 

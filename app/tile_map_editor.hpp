@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,7 +61,7 @@ struct EditorServices {
   // settings location when empty.
   QString settings_file;
   // Where unsaved changes are kept against a crash; the user's data folder when empty.
-  QString recovery_folder;
+  std::filesystem::path recovery_folder;
   // Where Export and Run writes the game file it runs; the user's cache
   // folder when empty.
   QString cache_folder;
@@ -276,6 +277,9 @@ class TileMapEditor {
   void rebuild_recent_menu();
   void write_recovery();
   void offer_recovery();
+  // The status bar's notices of the start: the remembered original game
+  // file, files of the recovery folder that were passed over.
+  void show_start_notices();
   // The new game file of an export of the pyramid, or nothing after an
   // "Export Error" box that says why (the same checks for every export).
   std::optional<Bytes> exported_game();
@@ -312,6 +316,8 @@ class TileMapEditor {
   std::optional<FileIdentity> original_file_;  // which file original_xex_ came from
   // What the start said about the remembered original game file, if anything.
   QString original_notice_;
+  // What the start passed over in the recovery folder, if anything.
+  QString recovery_notice_;
   QString cache_folder_;
 
   QMenu* file_menu_ = nullptr;

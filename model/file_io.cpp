@@ -30,9 +30,10 @@ std::string kind_of(mode_t mode) {
   return "not a regular file";
 }
 
-std::string too_large(const std::string& name) {
-  return "cannot read " + name + ": it holds more than the " + std::to_string(MAX_FILE_BYTES) + " bytes (" +
-         std::to_string(MAX_FILE_BYTES >> 20) + " MiB) that are read of a file";
+std::string too_large(const std::string& name, std::size_t limit) {
+  std::string bound = std::to_string(limit) + " bytes";
+  if (limit >= (std::size_t{1} << 20)) bound += " (" + std::to_string(limit >> 20) + " MiB)";
+  return "cannot read " + name + ": it holds more than the " + bound + " that are read of a file";
 }
 
 // Reads up to `count` bytes, again after an interruption. Throws FileError.
@@ -44,22 +45,22 @@ std::size_t read_some(int fd, char* into, std::size_t count, const std::string& 
   }
 }
 
-// Reads to the end of the descriptor, refusing more than MAX_FILE_BYTES;
+// Reads to the end of the descriptor, refusing more than `limit` bytes;
 // `expected` sizes the buffer. `name` names the input in messages.
-std::string read_to_end(int fd, std::size_t expected, const std::string& name) {
+std::string read_to_end(int fd, std::size_t expected, const std::string& name, std::size_t limit) {
   std::string bytes;
-  bytes.resize(std::min(expected, MAX_FILE_BYTES) + 1);
+  bytes.resize(std::min(expected, limit) + 1);
   std::size_t used = 0;
   for (;;) {
     if (used == bytes.size()) {
-      if (used > MAX_FILE_BYTES) throw FileError(too_large(name));
-      bytes.resize(std::min(2 * bytes.size() + 65536, MAX_FILE_BYTES + 1));
+      if (used > limit) throw FileError(too_large(name, limit));
+      bytes.resize(std::min(2 * bytes.size() + 65536, limit + 1));
     }
     const std::size_t n = read_some(fd, bytes.data() + used, bytes.size() - used, name);
     if (n == 0) break;
     used += n;
   }
-  if (used > MAX_FILE_BYTES) throw FileError(too_large(name));
+  if (used > limit) throw FileError(too_large(name, limit));
   bytes.resize(used);
   return bytes;
 }
@@ -82,47 +83,62 @@ std::optional<FileIdentity> identity_of_descriptor(int fd) {
 
 namespace {
 
+[[noreturn]] void refuse_kind(const fs::path& path, mode_t mode) {
+  throw FileError("cannot read " + shown_path(path) + ": it is " + kind_of(mode) +
+                  ", and only regular files are read");
+}
+
+FileStatus status_of(const struct stat& st) {
+  return {FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+          static_cast<std::uint32_t>(st.st_uid)};
+}
+
 // Opens a regular file for reading, refusing anything else and files of more
-// than MAX_FILE_BYTES; `size` is its size when opened.
-Descriptor open_regular_file(const fs::path& path, std::size_t& size) {
+// than `limit` bytes; `size` is its size when opened.
+Descriptor open_regular_file(const fs::path& path, std::size_t& size, std::size_t limit) {
   // Anything but a regular file is refused before it is opened: opening a
   // FIFO waits for a writer, and opening some devices does something.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) throw FileError(reason("cannot open", path, errno));
-  if (S_ISDIR(st.st_mode)) throw FileError(reason("cannot read", path, EISDIR));
-  const auto refuse_kind = [&](mode_t mode) {
-    throw FileError("cannot read " + shown_path(path) + ": it is " + kind_of(mode) +
-                    ", and only regular files are read");
-  };
-  if (!S_ISREG(st.st_mode)) refuse_kind(st.st_mode);
+  regular_file_status(path, limit);
 
   // Non-blocking, in case another file took the name since.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd) throw FileError(reason("cannot open", path, errno));
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw FileError(reason("cannot read", path, errno));
-  if (!S_ISREG(st.st_mode)) refuse_kind(st.st_mode);
-  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES) throw FileError(too_large(shown_path(path)));
+  if (!S_ISREG(st.st_mode)) refuse_kind(path, st.st_mode);
+  if (static_cast<std::uint64_t>(st.st_size) > limit) throw FileError(too_large(shown_path(path), limit));
   size = static_cast<std::size_t>(st.st_size);
   return fd;
 }
 
 }  // namespace
 
-FileContents read_file(const fs::path& path) {
+FileStatus regular_file_status(const fs::path& path, std::size_t limit) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw FileError(reason("cannot open", path, errno));
+  if (S_ISDIR(st.st_mode)) throw FileError(reason("cannot read", path, EISDIR));
+  if (!S_ISREG(st.st_mode)) refuse_kind(path, st.st_mode);
+  if (static_cast<std::uint64_t>(st.st_size) > limit) throw FileError(too_large(shown_path(path), limit));
+  return status_of(st);
+}
+
+FileContents read_file(const fs::path& path, std::size_t limit) {
   std::size_t size = 0;
-  const Descriptor fd = open_regular_file(path, size);
-  return {read_to_end(fd.get(), size, shown_path(path)), identity_of_descriptor(fd.get())};
+  const Descriptor fd = open_regular_file(path, size, limit);
+  return {read_to_end(fd.get(), size, shown_path(path), limit), identity_of_descriptor(fd.get())};
 }
 
 FileBlocks::FileBlocks(const fs::path& path, std::size_t block_bytes)
     : name_(shown_path(path)), buffer_(block_bytes) {
-  fd_ = open_regular_file(path, size_);
+  fd_ = open_regular_file(path, size_, MAX_FILE_BYTES);
 }
 
 std::string_view FileBlocks::next() {
   const std::size_t n = read_some(fd_.get(), buffer_.data(), buffer_.size(), name_);
   read_ += n;
-  if (read_ > MAX_FILE_BYTES) throw FileError(too_large(name_));
+  if (read_ > MAX_FILE_BYTES) throw FileError(too_large(name_, MAX_FILE_BYTES));
   return {buffer_.data(), n};
 }
 
@@ -136,7 +152,7 @@ std::string read_whole_file(const fs::path& path) { return read_file(path).bytes
 FileContents read_standard_input() {
   struct stat st {};
   const std::size_t expected = ::fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  return {read_to_end(0, expected, "standard input"), identity_of_descriptor(0)};
+  return {read_to_end(0, expected, "standard input", MAX_FILE_BYTES), identity_of_descriptor(0)};
 }
 
 void write_standard_output(std::string_view bytes) {

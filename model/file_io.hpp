@@ -53,10 +53,25 @@ struct FileContents {
   std::optional<FileIdentity> identity;
 };
 
+// What the system says of a regular file, without opening it.
+struct FileStatus {
+  FileIdentity identity;
+  std::uint64_t size = 0;
+  std::int64_t modified_nsecs = 0;  // the time of its last change
+  std::uint32_t owner = 0;          // the user it belongs to
+  bool operator==(const FileStatus&) const = default;
+};
+
+// The status of the regular file at the path, following symbolic links,
+// learnt without opening it. Throws FileError, with the reason read_file
+// gives, when no file is there or it is a folder, not a regular file (a
+// device, a FIFO, a socket) or larger than `limit`.
+FileStatus regular_file_status(const std::filesystem::path& path, std::size_t limit = MAX_FILE_BYTES);
+
 // Reads a regular file whole, following symbolic links. Throws FileError for
 // a file that cannot be opened, a folder, anything that is not a regular file
-// (a device, a FIFO, a socket) and a file of more than MAX_FILE_BYTES.
-FileContents read_file(const std::filesystem::path& path);
+// (a device, a FIFO, a socket) and a file of more than `limit` bytes.
+FileContents read_file(const std::filesystem::path& path, std::size_t limit = MAX_FILE_BYTES);
 // The bytes of read_file.
 std::string read_whole_file(const std::filesystem::path& path);
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include "app/local_path.hpp"
 #include "ui/canvas_widget.hpp"
 
 namespace brakmoor::bench {
@@ -37,7 +38,7 @@ EditorServices still_services(EditorHarness::Debounce debounce) {
   if (debounce == EditorHarness::Debounce::held) services.resize_timer = std::make_unique<StillTimer>();
   services.recovery_timer = std::make_unique<StillTimer>();
   services.settings_file = state.filePath(QStringLiteral("settings.ini"));
-  services.recovery_folder = state.filePath(QStringLiteral("recovery"));
+  services.recovery_folder = local_path(state.filePath(QStringLiteral("recovery")));
   return services;
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "model/file_io.hpp"
@@ -293,6 +294,28 @@ TEST_F(FileIo, ReadsOnlyRegularFilesOfBoundedSize) {
       ADD_FAILURE() << "read " << c.path;
     } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+    // The status, learnt without opening the file, refuses it for the same reason.
+    try {
+      regular_file_status(c.path);
+      ADD_FAILURE() << "status of " << c.path;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+
+  // A smaller bound, for files that hold a name or a lock: the bound is read, one byte more is not.
+  write_file_safely(folder_ / "small", std::string(16, 'x'));
+  EXPECT_EQ(read_file(folder_ / "small", 16).bytes, std::string(16, 'x'));
+  EXPECT_EQ(regular_file_status(folder_ / "small", 16).size, 16u);
+  for (const auto& refuse : {std::function<void()>([&] { read_file(folder_ / "small", 15); }),
+                             std::function<void()>([&] { regular_file_status(folder_ / "small", 15); })}) {
+    try {
+      refuse();
+      ADD_FAILURE() << "read past the bound";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("it holds more than the 15 bytes that are read"), std::string::npos)
+          << e.what();
     }
   }
 }

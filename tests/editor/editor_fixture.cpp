@@ -1,5 +1,7 @@
 #include "editor_fixture.hpp"
 
+#include "app/local_path.hpp"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -148,7 +150,7 @@ void EditorTest::restart_editor_answering(std::deque<bool> answers) {
   services.resize_timer = std::move(timer);
   services.recovery_timer = std::move(recovery_timer);
   services.settings_file = state_folder_.filePath(QStringLiteral("settings.ini"));
-  services.recovery_folder = state_folder_.filePath(QStringLiteral("recovery"));
+  services.recovery_folder = local_path(state_folder_.filePath(QStringLiteral("recovery")));
   services.cache_folder = state_folder_.filePath(QStringLiteral("cache"));
   editor_ = std::make_unique<TileMapEditor>(root_, std::move(services));
   // A bar added to a window already shown stays hidden, and so would its shortcuts.
