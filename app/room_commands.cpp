@@ -21,25 +21,13 @@
 
 namespace brakmoor {
 
-void TileMapEditor::apply_edit(Edit edit, std::string label, const ObjectSelection& selection) {
-  try {
-    document_.apply(std::move(edit), std::move(label), selection);
-  } catch (const EditError&) {
-    // An edit that no longer fits (a stale index) changes nothing.
-  }
-}
-
-void TileMapEditor::apply_planned(PlannedEdit planned) {
-  apply_edit(std::move(planned.edit), std::move(planned.label), planned.selection);
-}
-
 bool TileMapEditor::deselect_object() {
   document_.select(std::nullopt);
   return true;
 }
 
 void TileMapEditor::insert_object(RoomObject object) {
-  apply_planned(insert_edit(document_, std::move(object)));
+  document_.try_apply(insert_edit(document_, std::move(object)));
   tell_if_hidden();
 }
 
@@ -56,15 +44,15 @@ void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
 void TileMapEditor::clear_room() {
   const QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id());
   if (!dialogs_->ask_yes_no(&root_, QStringLiteral("Clear Room"), text)) return;
-  apply_planned(clear_room_edit(document_));
+  document_.try_apply(clear_room_edit(document_));
 }
 
 void TileMapEditor::delete_object() {
-  if (std::optional<PlannedEdit> planned = delete_edit(document_)) apply_planned(std::move(*planned));
+  if (std::optional<PlannedEdit> planned = delete_edit(document_)) document_.try_apply(std::move(*planned));
 }
 
 void TileMapEditor::move_object(int direction) {
-  if (std::optional<PlannedEdit> planned = move_edit(document_, direction)) apply_planned(std::move(*planned));
+  if (std::optional<PlannedEdit> planned = move_edit(document_, direction)) document_.try_apply(std::move(*planned));
 }
 
 void TileMapEditor::add_special_command(const std::string& subtype) {
@@ -121,7 +109,7 @@ void TileMapEditor::cut() {
   copy();
   if (std::optional<PlannedEdit> planned = delete_edit(document_)) {
     planned->label.replace(0, std::string("Delete").size(), "Cut");
-    apply_planned(std::move(*planned));
+    document_.try_apply(std::move(*planned));
   }
 }
 
@@ -135,7 +123,7 @@ void TileMapEditor::paste() {
     return;
   }
   if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste")) {
-    apply_planned(std::move(*planned));
+    document_.try_apply(std::move(*planned));
     tell_if_hidden();
   }
 }
@@ -144,7 +132,7 @@ void TileMapEditor::duplicate() {
   // The copies go in after the selected object by the insertion rule, as a
   // paste would put them; the clipboard is left as it is.
   if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, selected_objects(document_), "Duplicate")) {
-    apply_planned(std::move(*planned));
+    document_.try_apply(std::move(*planned));
     tell_if_hidden();
   }
 }
@@ -159,7 +147,12 @@ void TileMapEditor::nudge(int columns, int rows) {
   const auto objects = rooms().objects(current_room_id());
   const auto moves = nudge_moves(objects, document_.selected().indices(), CellDelta{columns, rows});
   if (!moves) return;
-  if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) apply_planned(std::move(*planned));
+  if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) {
+    // A run of nudges is one step: anything else the document does between
+    // two of them (another selection, an edit, undo) ends the run.
+    planned->merge_key = "nudge";
+    document_.try_apply(std::move(*planned));
+  }
 }
 
 }  // namespace brakmoor

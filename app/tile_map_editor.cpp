@@ -89,36 +89,20 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   recovery_job_->set_action([this] { write_recovery(); });
   if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
 
-  // The views follow the document in this order: the pyramid's check (which
-  // the others read), room, list, selector, then the window's problems,
-  // status bar, title and Edit menu.
-  check_ = std::make_unique<LiveCheck>(document_.pyramid());
-  document_.subscribe([this](const DocumentChange& change) {
-    check_->follow(document_.pyramid(), document_.current_room(), change);
-  });
+  // Each view follows the document itself; the live check hears a change
+  // before the views that read it, the window's status bar, title and Edit
+  // menu after them.
+  check_ = std::make_unique<LiveCheck>(document_);
   problems_ = std::make_unique<ProblemsPanel>(
-      *check_, [this](int room, std::size_t object) { go_to_object(room, object); });
+      document_, *check_, [this](int room, std::size_t object) { go_to_object(room, object); });
   view_ = std::make_unique<RoomView>(document_, std::move(services.resize_timer));
-  document_.subscribe([this](const DocumentChange& change) {
-    if (change.objects_changed() || change.selection || change.current_room) view_->render_and_draw();
-  });
-  list_ = std::make_unique<ObjectListPanel>(
-      document_,
-      ObjectListPanel::Actions{[this](const ObjectSelection& rows) { document_.select(rows); },
-                               [this] { deselect_object(); }, [this] { delete_object(); },
-                               [this] { fields_->focus_first_field(); },
-                               [this](std::vector<std::size_t> rows, std::size_t before) {
-                                 if (auto planned = reorder_edit(document_, std::move(rows), before))
-                                   apply_planned(std::move(*planned));
-                               }});
+  list_ = std::make_unique<ObjectListPanel>(document_, [this] { fields_->focus_first_field(); });
   selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); },
                                              [this](int room) { return room_mark(check_->room(room)); });
-  select_ = std::make_unique<SelectGesture>(document_, *view_,
-                                            [this](PlannedEdit planned) { apply_planned(std::move(planned)); });
-  document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); });
-  fields_ = std::make_unique<FieldEditorPanel>(
-      document_, [this](PlannedEdit planned) { apply_planned(std::move(planned)); },
-      [this] { return current_room_bytes(); });
+  select_ = std::make_unique<SelectGesture>(document_, *view_);
+  fields_ = std::make_unique<FieldEditorPanel>(document_, [this] { return current_room_bytes(); });
+  subscription_ = document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); },
+                                      NoticeOrder::window);
 
   setup_ui();
   // Placed once the layout knows its minimum size.
@@ -416,8 +400,10 @@ void TileMapEditor::update_title() {
 }
 
 void TileMapEditor::on_document_changed(const DocumentChange& change) {
-  problems_->follow(change);
-  if (map_) map_->follow(change);
+  if (change.refused) {
+    show_message(QString::fromStdString(*change.refused));
+    return;
+  }
   if (change.objects_changed() || change.current_room) update_room_check();
   if (change.current_room || change.file) update_title();
   if (change.file) update_edit_actions();

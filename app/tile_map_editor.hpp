@@ -252,9 +252,6 @@ class TileMapEditor {
   void place_window();
   void remember_window_geometry();
 
-  // Applies a planned edit to the document; an edit that does not fit changes nothing.
-  void apply_edit(Edit edit, std::string label, const ObjectSelection& selection);
-  void apply_planned(PlannedEdit planned);
   // Says in the status bar when the object just put in is one the level view hides.
   void tell_if_hidden();
   // The drawing tools' drag: the room, the new object's tiles where the
@@ -307,6 +304,7 @@ class TileMapEditor {
   std::unique_ptr<SelectGesture> select_;
   std::unique_ptr<RecoveryStore> recovery_;
   std::unique_ptr<OneShotTimer> recovery_job_;
+  Subscription subscription_;
 
   bool select_mode_ = false;
   std::optional<std::string> active_tool_;

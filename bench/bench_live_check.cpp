@@ -12,12 +12,9 @@ namespace {
 // A document whose changes the live check follows, as the editor wires them.
 struct CheckedDocument {
   Document document;
-  LiveCheck check{document.pyramid()};
+  LiveCheck check{document};
 
   explicit CheckedDocument(Pyramid pyramid) {
-    document.subscribe([this](const DocumentChange& change) {
-      check.follow(document.pyramid(), document.current_room(), change);
-    });
     document.replace_pyramid(std::move(pyramid), std::nullopt);
   }
 };

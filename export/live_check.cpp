@@ -4,7 +4,12 @@
 
 namespace brakmoor {
 
-LiveCheck::LiveCheck(const Pyramid& pyramid) { check_all(pyramid); }
+LiveCheck::LiveCheck(const Document& document) {
+  check_all(document.pyramid());
+  subscription_ = document.subscribe(
+      [this, &document](const DocumentChange& change) { follow(document.pyramid(), document.current_room(), change); },
+      NoticeOrder::derived);
+}
 
 CompiledObject LiveCheck::compile(const RoomObject& object) {
   scratch_.clear();

@@ -15,22 +15,24 @@ namespace brakmoor {
 
 class LiveCheck {
  public:
-  // Checks every room of the pyramid.
-  explicit LiveCheck(const Pyramid& pyramid);
+  // Checks every room of the document's pyramid, then follows its change
+  // notices before the views hear them, so that they read the new check.
+  explicit LiveCheck(const Document& document);
+  LiveCheck(const LiveCheck&) = delete;
+  LiveCheck& operator=(const LiveCheck&) = delete;
 
-  // Follows one change notice of a document whose pyramid is now `pyramid`
-  // and whose current room is `current_room`: a row change of that room
-  // compiles only the object it names; another changed room is compiled
-  // whole; a new pyramid is checked anew.
-  void follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change);
-
-  // Always equal to check_pyramid of the pyramid last followed.
+  // Always equal to check_pyramid of the document's pyramid.
   const PyramidCheck& report() const { return report_; }
   // The check of a room from 0 to MAX_ROOMS.
   const RoomCheck& room(int room) const { return report_.rooms[static_cast<std::size_t>(room)]; }
   static bool checked(std::int32_t room) { return room >= 0 && room <= MAX_ROOMS; }
 
  private:
+  // Follows one change notice of a document whose pyramid is now `pyramid`
+  // and whose current room is `current_room`: a row change of that room
+  // compiles only the object it names; another changed room is compiled
+  // whole; a new pyramid is checked anew.
+  void follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change);
   void check_all(const Pyramid& pyramid);
   void compile_room(const Pyramid& pyramid, int room);
   // False when the rows no longer match the room (the room is then compiled whole).
@@ -47,6 +49,7 @@ class LiveCheck {
   std::vector<SlotUse> slots_;                         // per room
   LineCompiler compiler_;
   Bytes scratch_;
+  Subscription subscription_;
 };
 
 }  // namespace brakmoor

@@ -46,13 +46,46 @@ ObjectSelection ObjectSelection::within(std::size_t count) const {
   return ObjectSelection(std::move(kept), lead_);
 }
 
+struct Subscription::Slot {
+  Document::Listener listener;
+  NoticeOrder order;
+  bool live = true;
+};
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+  if (this != &other) {
+    end();
+    slot_ = std::move(other.slot_);
+  }
+  return *this;
+}
+
+void Subscription::end() {
+  if (const std::shared_ptr<Slot> slot = slot_.lock()) slot->live = false;
+  slot_.reset();
+}
+
 Document::Document() : pyramid_(Pyramid::fresh()) {}
 
+Subscription Document::subscribe(Listener listener, NoticeOrder order) const {
+  std::erase_if(listeners_, [](const auto& slot) { return !slot->live; });
+  auto slot = std::make_shared<Subscription::Slot>(Subscription::Slot{std::move(listener), order});
+  const auto after = std::upper_bound(listeners_.begin(), listeners_.end(), order,
+                                      [](NoticeOrder o, const auto& other) { return o < other->order; });
+  listeners_.insert(after, slot);
+  return Subscription(slot);
+}
+
 void Document::notify(const DocumentChange& change) {
-  for (const Listener& listener : listeners_) listener(change);
+  // A listener may end its own or another's subscription, or subscribe,
+  // while it hears the notice: the list is held as it was when it began.
+  const std::vector<std::shared_ptr<Subscription::Slot>> listeners = listeners_;
+  for (const auto& slot : listeners)
+    if (slot->live) slot->listener(change);
 }
 
 void Document::set_current_room(std::int32_t room) {
+  open_merge_key_.clear();
   DocumentChange change;
   change.current_room = true;
   change.selection = !selection_.empty();
@@ -64,6 +97,7 @@ void Document::set_current_room(std::int32_t room) {
 void Document::select(const ObjectSelection& selection) {
   const ObjectSelection kept = selection.within(pyramid_.objects(current_room_).size());
   if (kept == selection_) return;
+  open_merge_key_.clear();
   selection_ = kept;
   DocumentChange change;
   change.selection = true;
@@ -81,24 +115,53 @@ DocumentChange Document::change_for(const Edit& edit, std::int32_t room) const {
 }
 
 void Document::apply(Edit edit, std::string label, const ObjectSelection& selection_after) {
+  push_step(PlannedEdit{std::move(edit), std::move(label), selection_after, {}});
+}
+
+bool Document::try_apply(PlannedEdit planned) {
+  try {
+    push_step(std::move(planned));
+    return true;
+  } catch (const EditError& e) {
+    DocumentChange change;
+    change.refused = planned.label + " was refused: " + e.what();
+    notify(change);
+    return false;
+  }
+}
+
+void Document::push_step(PlannedEdit&& planned) {
+  Edit& edit = planned.edit;
   const std::int32_t room = [&edit, this] {
     const std::vector<std::int32_t> rooms = rooms_touched(edit);
     return rooms.empty() ? current_room_ : rooms.front();
   }();
   DocumentChange change = change_for(edit, room);
   Edit undo = apply_edit(pyramid_, std::move(edit));
-  const ObjectSelection selection_before = room == current_room_ ? selection_ : ObjectSelection();
-  undo_.push_back({std::move(undo), std::move(label), room, selection_before, selection_after});
+  // A step that follows the last one with its key joins it: the last one's
+  // undo already takes back what both change. The saved point is never
+  // merged away.
+  const bool merge = !planned.merge_key.empty() && planned.merge_key == open_merge_key_ && !undo_.empty() &&
+                     undo_.back().room == room && saved_depth_ != undo_.size();
+  if (merge) {
+    undo_.back().label = std::move(planned.label);
+    undo_.back().other_selection = planned.selection;
+  } else {
+    const ObjectSelection selection_before = room == current_room_ ? selection_ : ObjectSelection();
+    undo_.push_back({std::move(undo), std::move(planned.label), room, selection_before, planned.selection});
+  }
   if (saved_depth_ && *saved_depth_ >= undo_.size()) saved_depth_.reset();  // that state was on the redo stack
   redo_.clear();
+  open_merge_key_ = std::move(planned.merge_key);
   current_room_ = room;
-  selection_ = selection_after;
+  selection_ = std::move(planned.selection);
   change.selection = true;
   change.file = true;
   notify(change);
 }
 
 void Document::replay(std::vector<Step>& from, std::vector<Step>& to) {
+  open_merge_key_.clear();
   Step step = std::move(from.back());
   from.pop_back();
   DocumentChange change = change_for(step.edit, step.room);
@@ -120,6 +183,7 @@ void Document::redo() {
 }
 
 void Document::replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::path> file, bool modified) {
+  open_merge_key_.clear();
   pyramid_ = std::move(pyramid);
   file_ = std::move(file);
   undo_.clear();
@@ -135,6 +199,7 @@ void Document::replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::p
 }
 
 void Document::mark_saved(std::filesystem::path file) {
+  open_merge_key_.clear();
   file_ = std::move(file);
   saved_depth_ = undo_.size();
   DocumentChange change;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,17 @@ class ObjectSelection {
   std::optional<std::size_t> lead_;
 };
 
+// An edit with the name of its step and the selection it leaves. Steps
+// that follow each other with the same non-empty `merge_key` are one step of
+// the history: the key names what they change (one field of one object, the
+// nudged selection), so the first one's undo takes back all of them.
+struct PlannedEdit {
+  Edit edit;
+  std::string label;
+  ObjectSelection selection;
+  std::string merge_key;
+};
+
 struct DocumentChange {
   // The rooms whose lists changed (each once).
   std::vector<std::int32_t> rooms;
@@ -62,8 +74,37 @@ struct DocumentChange {
   bool selection = false;     // the selection changed
   bool file = false;          // the file, the modified state or the history's labels changed
   bool pyramid_replaced = false;  // a whole new pyramid (a load)
+  // Set, with nothing else, when an edit did not fit and changed nothing:
+  // "Delete wall 1 6 40 2 was refused: " and why.
+  std::optional<std::string> refused;
 
   bool objects_changed() const { return !rooms.empty() || pyramid_replaced; }
+};
+
+// When a listener hears a change notice, against the others: what is worked
+// out from the pyramid first, so that the views can read it, and the
+// window's status bar, title and Edit menu last, after the views.
+enum class NoticeOrder : std::uint8_t { derived, views, window };
+
+class Document;
+
+// A listener's hold on the change notices; they stop when it is destroyed
+// (or ended), whichever of it and the document goes first.
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(Subscription&&) noexcept = default;
+  Subscription& operator=(Subscription&& other) noexcept;
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { end(); }
+  void end();
+
+ private:
+  friend class Document;
+  struct Slot;
+  explicit Subscription(std::weak_ptr<Slot> slot) : slot_(std::move(slot)) {}
+  std::weak_ptr<Slot> slot_;
 };
 
 class Document {
@@ -83,8 +124,11 @@ class Document {
   // Whether the pyramid differs from the file's state (or, with no file, from empty).
   bool modified() const { return saved_depth_ != undo_.size(); }
 
-  // Views subscribe once; every notice goes to every listener in order.
-  void subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+  // Every notice goes to every listener, by `order`, and within one order
+  // in the order they subscribed, for as long as the subscription is kept.
+  // Listening changes nothing of the document, so a view that only reads it
+  // subscribes too.
+  [[nodiscard]] Subscription subscribe(Listener listener, NoticeOrder order = NoticeOrder::views) const;
 
   // Makes the room current and drops the selection.
   void set_current_room(std::int32_t room);
@@ -100,6 +144,10 @@ class Document {
   void apply(Edit edit, std::string label, std::optional<std::size_t> selection_after) {
     apply(std::move(edit), std::move(label), ObjectSelection(selection_after));
   }
+  // An edit the user asked for: applied as above, merged into the last step
+  // when it follows it with the same merge key, or, when it does not fit,
+  // refused with a notice that says why. False when refused.
+  bool try_apply(PlannedEdit planned);
 
   bool can_undo() const { return !undo_.empty(); }
   bool can_redo() const { return !redo_.empty(); }
@@ -127,6 +175,9 @@ class Document {
     ObjectSelection other_selection;
   };
 
+  // Applies the edit as a step of the history; nothing is taken from
+  // `planned` but its edit when that throws EditError.
+  void push_step(PlannedEdit&& planned);
   // Applies a history step's edit, moves it to the other stack and notifies.
   void replay(std::vector<Step>& from, std::vector<Step>& to);
   DocumentChange change_for(const Edit& edit, std::int32_t room) const;
@@ -141,7 +192,9 @@ class Document {
   // The depth of the undo stack at which the pyramid matches its file; none
   // when that state can no longer be reached.
   std::optional<std::size_t> saved_depth_ = 0;
-  std::vector<Listener> listeners_;
+  // The merge key of the last step while nothing else has happened since.
+  std::string open_merge_key_;
+  mutable std::vector<std::shared_ptr<Subscription::Slot>> listeners_;  // by order
 };
 
 }  // namespace brakmoor

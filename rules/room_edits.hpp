@@ -13,13 +13,6 @@
 
 namespace brakmoor {
 
-// An edit with the name of its step and the selection it leaves.
-struct PlannedEdit {
-  Edit edit;
-  std::string label;
-  ObjectSelection selection;
-};
-
 // The insertion rule: directly after the selected object (the lead of
 // several), or at the end.
 std::size_t insertion_index(const Document& document);

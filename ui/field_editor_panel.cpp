@@ -100,8 +100,8 @@ void FieldSpinBox::stepBy(int steps) {
   setValue(value);
 }
 
-FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes room_bytes)
-    : document_(document), apply_(std::move(apply)), room_bytes_count_(std::move(room_bytes)) {
+FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes)
+    : document_(document), room_bytes_count_(std::move(room_bytes)) {
   // A plain frame with its title on the first line: a group box's frame is
   // a stretched picture, which Qt scales again on worker threads whenever
   // a field inside it changes.
@@ -132,7 +132,8 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes ro
   QObject::connect(subtype_, &QComboBox::activated, box_, [this](int index) {
     if (const auto at = lead())
       change_to(with_subtype(document_.pyramid().objects(document_.current_room())[*at],
-                             subtype_->itemData(index).toString().toStdString()));
+                             subtype_->itemData(index).toString().toStdString()),
+                "subtype");
   });
 
   direction_ = new QComboBox(box_);
@@ -143,7 +144,8 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes ro
   QObject::connect(direction_, &QComboBox::activated, box_, [this](int index) {
     if (const auto at = lead())
       change_to(with_direction(document_.pyramid().objects(document_.current_room())[*at],
-                               direction_->itemData(index).toString().toStdString()));
+                               direction_->itemData(index).toString().toStdString()),
+                "direction");
   });
 
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
@@ -157,7 +159,8 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes ro
     QObject::connect(spin, &QSpinBox::valueChanged, box_, [this, field](int value) {
       if (refreshing_) return;
       if (const auto at = lead())
-        change_to(with_field(document_.pyramid().objects(document_.current_room())[*at], field, value));
+        change_to(with_field(document_.pyramid().objects(document_.current_room())[*at], field, value),
+                  field_name(field));
     });
   }
 
@@ -168,7 +171,7 @@ FieldEditorPanel::FieldEditorPanel(Document& document, Apply apply, RoomBytes ro
   room_bytes_ = info_line("room_bytes_line");
   form_->addRow(QStringLiteral("Room data:"), room_bytes_);
 
-  document_.subscribe([this](const DocumentChange& change) { on_change(change); });
+  subscription_ = document_.subscribe([this](const DocumentChange& change) { on_change(change); });
   reserve_tallest_form();
   refresh();
 }
@@ -206,14 +209,16 @@ void FieldEditorPanel::on_change(const DocumentChange& change) {
   if (change.selection || change.objects_changed() || change.current_room) refresh();
 }
 
-void FieldEditorPanel::change_to(RoomObject object) {
+void FieldEditorPanel::change_to(RoomObject object, std::string_view field) {
   const std::optional<std::size_t> at = lead();
   if (!at) return;
   std::vector<std::pair<std::size_t, RoomObject>> changes;
   changes.emplace_back(*at, std::move(object));
-  if (std::optional<PlannedEdit> planned = replace_edit(document_, std::move(changes), "Change"))
-    apply_(std::move(*planned));
-  else
+  if (std::optional<PlannedEdit> planned = replace_edit(document_, std::move(changes), "Change")) {
+    planned->merge_key = "field " + std::string(field) + " of " + std::to_string(document_.current_room()) + ":" +
+                         std::to_string(*at);
+    document_.try_apply(std::move(*planned));
+  } else
     refresh();  // a value held to its range shows as it stays
 }
 

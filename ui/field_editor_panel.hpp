@@ -3,9 +3,9 @@
 // its kind, each held to the range the game can hold, a chooser among the
 // kind's subtypes (and a triangle's directions), the object's command line
 // with its bytes in hex, and the size of the room's data. Every change is
-// one undoable step through the document. With several objects selected it
-// shows the lead one. It follows the document after the window has
-// counted the room's bytes.
+// one undoable step through the document; changes of one field of one
+// object that follow each other (typing, the spin arrows) are one step. With
+// several objects selected it shows the lead one.
 
 #include <QFrame>
 #include <QSpinBox>
@@ -44,12 +44,11 @@ class FieldSpinBox : public QSpinBox {
 
 class FieldEditorPanel {
  public:
-  using Apply = std::function<void(PlannedEdit)>;
   // The compiled size of the current room's data, as the window counts it
   // for the status bar.
   using RoomBytes = std::function<int()>;
 
-  FieldEditorPanel(Document& document, Apply apply, RoomBytes room_bytes);
+  FieldEditorPanel(Document& document, RoomBytes room_bytes);
   FieldEditorPanel(const FieldEditorPanel&) = delete;
   FieldEditorPanel& operator=(const FieldEditorPanel&) = delete;
 
@@ -81,13 +80,13 @@ class FieldEditorPanel {
   // selecting an object of another kind never moves the list and buttons
   // beside it.
   void reserve_tallest_form();
-  // Applies the lead object's new version as one step.
-  void change_to(RoomObject object);
+  // Applies the lead object's new version as one step, or as part of the
+  // last one when it changed the same field of the same object.
+  void change_to(RoomObject object, std::string_view field);
   std::optional<std::size_t> lead() const;
   void take_focus();
 
   Document& document_;
-  Apply apply_;
   RoomBytes room_bytes_count_;
   QFrame* box_ = nullptr;
   StatusText* title_ = nullptr;
@@ -101,6 +100,7 @@ class FieldEditorPanel {
   QLineEdit* room_bytes_ = nullptr;
   bool refreshing_ = false;
   std::optional<Kind> listed_kind_;  // whose subtypes the chooser lists
+  Subscription subscription_;
 };
 
 }  // namespace brakmoor

@@ -296,8 +296,8 @@ std::vector<int> ObjectListView::selected_rows() const {
   return rows;
 }
 
-ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
-    : document_(document), actions_(std::move(actions)) {
+ObjectListPanel::ObjectListPanel(Document& document, std::function<void()> activate)
+    : document_(document), activate_(std::move(activate)) {
   view_ = new ObjectListView();
   view_->setObjectName("object_listbox");
   model_ = new ObjectListModel(document_, view_);
@@ -316,7 +316,9 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   view_->setDefaultDropAction(Qt::MoveAction);
   view_->rows_dropped = [this](std::int32_t room, std::vector<std::size_t> rows, std::size_t before) {
     // Rows of another room (the room changed during the drag) are not this list's.
-    if (room == document_.current_room() && actions_.reorder) actions_.reorder(std::move(rows), before);
+    if (room != document_.current_room()) return;
+    if (std::optional<PlannedEdit> planned = reorder_edit(document_, std::move(rows), before))
+      document_.try_apply(std::move(*planned));
   };
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -330,7 +332,7 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
     // The row the user last clicked leads.
     std::optional<std::size_t> lead;
     if (view_->currentRow() >= 0) lead = static_cast<std::size_t>(view_->currentRow());
-    actions_.select(ObjectSelection(std::move(rows), lead));
+    document_.select(ObjectSelection(std::move(rows), lead));
   });
 
   // A right-button press drops the selection and goes no further, so the
@@ -338,7 +340,7 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   right_press_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
-    actions_.deselect();
+    document_.select(std::nullopt);
     return true;
   });
   view_->viewport()->installEventFilter(right_press_hook_.get());
@@ -346,20 +348,22 @@ ObjectListPanel::ObjectListPanel(Document& document, Actions actions)
   key_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Delete: actions_.delete_selected(); return true;
+      case Qt::Key_Delete:
+        if (std::optional<PlannedEdit> planned = delete_edit(document_)) document_.try_apply(std::move(*planned));
+        return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (actions_.activate && document_.selection()) actions_.activate();
+        if (activate_ && document_.selection()) activate_();
         return true;
       default: return false;
     }
   });
   view_->installEventFilter(key_hook_.get());
   QObject::connect(view_, &QAbstractItemView::doubleClicked, view_, [this] {
-    if (actions_.activate) actions_.activate();
+    if (activate_) activate_();
   });
 
-  document.subscribe([this](const DocumentChange& change) { on_change(change); });
+  subscription_ = document_.subscribe([this](const DocumentChange& change) { on_change(change); });
 }
 
 ObjectListPanel::~ObjectListPanel() = default;

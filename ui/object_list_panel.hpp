@@ -89,16 +89,10 @@ class ObjectListView : public QTableView {
 
 class ObjectListPanel {
  public:
-  struct Actions {
-    std::function<void(const ObjectSelection&)> select;  // the user chose rows, or none
-    std::function<void()> deselect;                      // right-button press on the list
-    std::function<void()> delete_selected;               // the Delete key
-    std::function<void()> activate;                      // double-click or Enter on a row
-    // Rows dragged before another row: the reorder of the room's objects.
-    std::function<void(std::vector<std::size_t> rows, std::size_t before)> reorder;
-  };
-
-  ObjectListPanel(Document& document, Actions actions);
+  // The list selects, deletes (the Delete key) and reorders (rows dragged
+  // before another row) in the document itself; `activate` runs for a
+  // double-click or Enter on a row.
+  ObjectListPanel(Document& document, std::function<void()> activate);
   ~ObjectListPanel();
   ObjectListPanel(const ObjectListPanel&) = delete;
   ObjectListPanel& operator=(const ObjectListPanel&) = delete;
@@ -111,13 +105,14 @@ class ObjectListPanel {
   // Shows the document's selection in the list, without reporting it back.
   void show_selection();
 
-  const Document& document_;
-  Actions actions_;
+  Document& document_;
+  std::function<void()> activate_;
   ObjectListView* view_ = nullptr;
   ObjectListModel* model_ = nullptr;
   bool showing_ = false;
   std::unique_ptr<EventHook> right_press_hook_;
   std::unique_ptr<EventHook> key_hook_;
+  Subscription subscription_;
 };
 
 }  // namespace brakmoor

@@ -111,7 +111,8 @@ void ProblemListModel::follow(const DocumentChange& change) {
     if (LiveCheck::checked(room)) resize_block(warning_block(room));
 }
 
-ProblemsPanel::ProblemsPanel(const LiveCheck& check, std::function<void(int, std::size_t)> go_to)
+ProblemsPanel::ProblemsPanel(const Document& document, const LiveCheck& check,
+                             std::function<void(int, std::size_t)> go_to)
     : go_to_(std::move(go_to)) {
   dock_ = new QDockWidget(QStringLiteral("Problems"));
   dock_->setObjectName("problems_dock");
@@ -133,10 +134,14 @@ ProblemsPanel::ProblemsPanel(const LiveCheck& check, std::function<void(int, std
   });
   QObject::connect(view_, &QAbstractItemView::activated, view_,
                    [this](const QModelIndex& index) { activate(index.row()); });
+  subscription_ = document.subscribe([this](const DocumentChange& change) { model_->follow(change); });
 }
 
 // The dock lives in the window, which may outlive the panel; its list reads the panel's check.
-ProblemsPanel::~ProblemsPanel() { delete dock_.data(); }
+ProblemsPanel::~ProblemsPanel() {
+  subscription_.end();
+  delete dock_.data();
+}
 
 void ProblemsPanel::activate(int row) {
   if (const std::optional<ProblemListModel::Place> place = model_->place(row)) go_to_(place->room, place->object);

@@ -63,7 +63,9 @@ class ProblemListModel : public QAbstractListModel {
 class ProblemsPanel {
  public:
   // `go_to` runs for an activated problem (double-click or Enter).
-  ProblemsPanel(const LiveCheck& check, std::function<void(int room, std::size_t object)> go_to);
+  // Follows the document's changes once the live check has followed them.
+  ProblemsPanel(const Document& document, const LiveCheck& check,
+                std::function<void(int room, std::size_t object)> go_to);
   ~ProblemsPanel();
   ProblemsPanel(const ProblemsPanel&) = delete;
   ProblemsPanel& operator=(const ProblemsPanel&) = delete;
@@ -72,7 +74,6 @@ class ProblemsPanel {
   QDockWidget* dock() const { return dock_; }
   QListView* view() const { return view_; }
   ProblemListModel* model() const { return model_; }
-  void follow(const DocumentChange& change) { model_->follow(change); }
   // Goes to the problem of a row, as activating it does.
   void activate(int row);
 
@@ -83,6 +84,7 @@ class ProblemsPanel {
   QPointer<QDockWidget> dock_;
   QListView* view_ = nullptr;
   ProblemListModel* model_ = nullptr;
+  Subscription subscription_;
 };
 
 }  // namespace brakmoor

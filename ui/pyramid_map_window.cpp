@@ -75,10 +75,14 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
     if (size.width() > room.width() || size.height() > room.height()) size = size.scaled(room, Qt::KeepAspectRatio);
   }
   window_->resize(size);
+  subscription_ = document_.subscribe([this](const DocumentChange& change) { follow(change); });
 }
 
 // The window belongs to the main window, which may outlive the map; it shows the map's pixels.
-PyramidMapWindow::~PyramidMapWindow() { delete window_.data(); }
+PyramidMapWindow::~PyramidMapWindow() {
+  subscription_.end();
+  delete window_.data();
+}
 
 std::optional<int> PyramidMapWindow::room_at(QPoint position) const {
   const std::optional<QPoint> point = static_cast<const MapCanvas*>(window_.data())->map_point(position);

@@ -35,10 +35,6 @@ class PyramidMapWindow {
   void show();
   // The map's rooms at another view level: all drawn again.
   void set_view_level(int level);
-  // Draws again the rooms a change of the document touched (all of them when
-  // the window is shown next, while it is hidden).
-  void follow(const DocumentChange& change);
-
   const PixelImage& picture() const { return picture_; }
   // The rooms drawn by the last update, for the window's tests.
   const std::vector<int>& last_drawn() const { return last_drawn_; }
@@ -46,6 +42,9 @@ class PyramidMapWindow {
   std::optional<int> room_at(QPoint position) const;
 
  private:
+  // Draws again the rooms a change of the document touched (all of them when
+  // the window is shown next, while it is hidden).
+  void follow(const DocumentChange& change);
   void draw_all();
   void draw(const std::vector<int>& rooms);
 
@@ -57,6 +56,7 @@ class PyramidMapWindow {
   int view_level_ = 1;
   bool stale_ = true;  // changes went by while the window was hidden
   std::vector<int> last_drawn_;
+  Subscription subscription_;
 };
 
 }  // namespace brakmoor

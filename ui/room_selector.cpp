@@ -18,7 +18,7 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
   canvas_->setMouseTracking(false);
   QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
-  document.subscribe([this](const DocumentChange& change) {
+  subscription_ = document.subscribe([this](const DocumentChange& change) {
     if (change.current_room || change.pyramid_replaced || squares_changed(change.rooms)) draw_pyramid_selector();
   });
 }

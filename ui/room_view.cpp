@@ -39,6 +39,9 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
       tile_height_(tile_height_for_width(20)),
       resize_job_(resize_timer ? std::move(resize_timer) : std::make_unique<QtOneShotTimer>()) {
   resize_job_->set_action([this] { perform_resize(); });
+  subscription_ = document_.subscribe([this](const DocumentChange& change) {
+    if (change.objects_changed() || change.selection || change.current_room) render_and_draw();
+  });
 
   container_ = new QWidget();
   grid_ = new QGridLayout(container_);

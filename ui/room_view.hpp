@@ -115,6 +115,7 @@ class RoomView {
   CanvasWidget* canvas_ = nullptr;
   CanvasWidget* coords_top_ = nullptr;
   CanvasWidget* coords_left_ = nullptr;
+  Subscription subscription_;
 };
 
 }  // namespace brakmoor

@@ -37,9 +37,8 @@ ObjectSelection toggled(const ObjectSelection& selection, std::size_t index) {
 
 }  // namespace
 
-SelectGesture::SelectGesture(Document& document, RoomView& view, Apply apply)
-    : document_(document), view_(view), apply_(std::move(apply)) {
-  document_.subscribe([this](const DocumentChange& change) {
+SelectGesture::SelectGesture(Document& document, RoomView& view) : document_(document), view_(view) {
+  subscription_ = document_.subscribe([this](const DocumentChange& change) {
     if (change.objects_changed() || change.current_room) index_.reset();
   });
 }
@@ -136,7 +135,7 @@ void SelectGesture::release(QPoint position) {
     case Mode::resize:
       if (std::optional<PlannedEdit> planned =
               replace_edit(document_, std::move(changes_), mode == Mode::move ? "Move" : "Resize"))
-        apply_(std::move(*planned));
+        document_.try_apply(std::move(*planned));
       else
         view_.render_and_draw();
       return;

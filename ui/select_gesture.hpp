@@ -25,9 +25,7 @@ class RoomView;
 
 class SelectGesture {
  public:
-  using Apply = std::function<void(PlannedEdit)>;
-
-  SelectGesture(Document& document, RoomView& view, Apply apply);
+  SelectGesture(Document& document, RoomView& view);
 
   void press(QPoint position, bool extend);  // extend: Shift or Ctrl held
   void drag(QPoint position);
@@ -53,7 +51,7 @@ class SelectGesture {
 
   Document& document_;
   RoomView& view_;
-  Apply apply_;
+  Subscription subscription_;
 
   Mode mode_ = Mode::none;
   Cell start_;

@@ -155,7 +155,7 @@ TEST(Document, EditsThatDoNotFitChangeNothing) {
 TEST(Document, NoticesSayWhatChanged) {
   Document document;
   std::vector<DocumentChange> seen;
-  document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
+  const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
 
   document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
   ASSERT_EQ(seen.size(), 1u);
@@ -177,6 +177,135 @@ TEST(Document, NoticesSayWhatChanged) {
   document.undo();
   EXPECT_TRUE(seen.back().current_room);
   EXPECT_FALSE(seen.back().rows);
+}
+
+TEST(Document, ListenersHearNoticesByTheirOrderAndStopWhenTheirSubscriptionEnds) {
+  Document document;
+  std::vector<std::string> heard;
+  const auto hear = [&heard](std::string name) {
+    return [&heard, name](const DocumentChange&) { heard.push_back(name); };
+  };
+  // Subscribed in the reverse of the order they hear in.
+  Subscription window = document.subscribe(hear("window"), NoticeOrder::window);
+  Subscription list = document.subscribe(hear("list"));
+  Subscription canvas = document.subscribe(hear("canvas"), NoticeOrder::views);
+  Subscription check = document.subscribe(hear("check"), NoticeOrder::derived);
+  document.set_current_room(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"check", "list", "canvas", "window"}));
+
+  heard.clear();
+  {
+    const Subscription gone = std::move(canvas);
+  }
+  list.end();
+  document.set_current_room(4);
+  EXPECT_EQ(heard, (std::vector<std::string>{"check", "window"}));
+
+  // A listener that ends another's subscription while hearing a notice:
+  // the other hears nothing more, this notice included.
+  heard.clear();
+  Subscription late = document.subscribe(hear("late"), NoticeOrder::window);
+  Subscription ender = document.subscribe([&late](const DocumentChange&) { late.end(); }, NoticeOrder::derived);
+  document.set_current_room(5);
+  EXPECT_EQ(heard, (std::vector<std::string>{"check", "window"}));
+}
+
+TEST(Document, ASubscriptionMayOutliveItsDocument) {
+  Subscription kept;
+  {
+    Document document;
+    kept = document.subscribe([](const DocumentChange&) {});
+  }
+  kept.end();  // nothing to end: the document went first
+  SUCCEED();
+}
+
+TEST(Document, ARefusedEditChangesNothingAndSaysWhy) {
+  Document document;
+  document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
+  std::vector<DocumentChange> seen;
+  const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
+  const std::string before = format_pyramid(document.pyramid());
+
+  EXPECT_FALSE(document.try_apply(PlannedEdit{Edit{RemoveObject{0, 4}}, "Delete wall", ObjectSelection(), {}}));
+  EXPECT_EQ(format_pyramid(document.pyramid()), before);
+  EXPECT_EQ(document.history_size(), 1u);
+  EXPECT_EQ(document.selection(), 0u);
+  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_TRUE(seen[0].refused);
+  EXPECT_EQ(*seen[0].refused, "Delete wall was refused: object index past the end of the room");
+  EXPECT_FALSE(seen[0].objects_changed() || seen[0].selection || seen[0].file || seen[0].current_room);
+
+  EXPECT_TRUE(document.try_apply(PlannedEdit{Edit{RemoveObject{0, 0}}, "Delete wall", ObjectSelection(), {}}));
+  EXPECT_FALSE(seen.back().refused);
+  EXPECT_TRUE(document.pyramid().objects(0).empty());
+}
+
+// Steps with a merge key, and what happens between them.
+TEST(Document, StepsWithOneMergeKeyThatFollowEachOtherAreOneStep) {
+  enum class Between { nothing, select, undo_redo, save, other_edit, room };
+  struct Case {
+    const char* name;
+    Between between;
+    std::string second_key;
+    std::size_t steps;  // in the history after both
+  };
+  const Case cases[] = {
+      {"one run", Between::nothing, "x", 1},
+      {"another key", Between::nothing, "y", 2},
+      {"no key", Between::nothing, "", 2},
+      {"a selection between", Between::select, "x", 2},
+      {"undo and redo between", Between::undo_redo, "x", 2},
+      {"a save between", Between::save, "x", 2},
+      {"another edit between", Between::other_edit, "x", 3},
+      {"another room between", Between::room, "x", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document document;
+    document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
+    document.apply(Edit{InsertObject{0, 1, wall(2)}}, "Add", 1);
+    while (document.can_undo()) document.undo();
+    while (document.can_redo()) document.redo();
+    document.mark_saved("saved.json");
+    const std::string start = format_pyramid(document.pyramid());
+    const std::size_t history = document.history_size();
+
+    const auto change = [&document](int x, std::string key) {
+      return document.try_apply(PlannedEdit{Edit{ReplaceObject{0, 0, wall(x)}}, "Change x of wall",
+                                            ObjectSelection(std::size_t{0}), std::move(key)});
+    };
+    ASSERT_TRUE(change(10, "x"));
+    switch (c.between) {
+      case Between::nothing: break;
+      case Between::select:
+        document.select(1);
+        document.select(0);
+        break;
+      case Between::undo_redo:
+        document.undo();
+        document.redo();
+        break;
+      case Between::save: document.mark_saved("saved.json"); break;
+      case Between::other_edit: document.apply(Edit{ReplaceObject{0, 1, wall(30)}}, "Change", 1); break;
+      case Between::room:
+        document.set_current_room(1);
+        document.set_current_room(0);
+        break;
+    }
+    ASSERT_TRUE(change(11, c.second_key));
+    EXPECT_EQ(document.history_size() - history, c.steps);
+    EXPECT_EQ(document.pyramid().objects(0)[0], wall(11));
+    EXPECT_TRUE(document.modified());
+
+    // Undoing every new step gives back the start exactly, and the saved
+    // point where it was.
+    for (std::size_t i = 0; i < c.steps; ++i) document.undo();
+    EXPECT_EQ(format_pyramid(document.pyramid()), start);
+    if (c.between != Between::save) EXPECT_FALSE(document.modified());
+    for (std::size_t i = 0; i < c.steps; ++i) document.redo();
+    EXPECT_EQ(document.pyramid().objects(0)[0], wall(11));
+  }
 }
 
 }  // namespace

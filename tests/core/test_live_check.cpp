@@ -73,10 +73,7 @@ TEST(LiveCheck, EqualsAFreshCheckOfThePyramidAfterAnySequenceOfChanges) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     Document document;
-    LiveCheck live(document.pyramid());
-    document.subscribe([&](const DocumentChange& change) {
-      live.follow(document.pyramid(), document.current_room(), change);
-    });
+    LiveCheck live(document);
     for (int step = 0; step < 150; ++step) {
       switch (random() % 10) {
         case 0: document.undo(); break;
@@ -103,10 +100,7 @@ TEST(LiveCheck, KeepsTheTotalAndTheCapacityErrorInStepWithOneRoomsGrowth) {
   const int per_wall = check_room(0, {&wall, 1}).bytes;
   ASSERT_GT(per_wall, 0);
   Document document;
-  LiveCheck live(document.pyramid());
-  document.subscribe([&](const DocumentChange& change) {
-    live.follow(document.pyramid(), document.current_room(), change);
-  });
+  LiveCheck live(document);
   document.apply(Edit{ReplaceRoom{0, ObjectList(ROOM_DATA_CAPACITY / per_wall, wall)}}, "Fill", std::nullopt);
   EXPECT_FALSE(live.report().capacity_error);
   document.apply(Edit{InsertObject{0, 0, wall}}, "Add", std::nullopt);

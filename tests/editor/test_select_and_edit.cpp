@@ -128,13 +128,13 @@ TEST_F(SelectAndEdit, ArrowKeysNudgeTheSelection) {
   QTest::keyClick(canvas(), Qt::Key_Right);
   QTest::keyClick(canvas(), Qt::Key_Down);
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 6, 4, 3));
+  // A run of nudges is one step, named by where the last one left the object.
   EXPECT_EQ(ed().document().undo_label(), "Nudge fire 7 7 4 3");
   ed().undo();
-  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 5, 4, 3));
-  ed().undo();
   EXPECT_EQ(current(), before);
+  EXPECT_FALSE(ed().document().can_undo() && ed().document().undo_label().starts_with("Nudge"));
   ed().redo();
-  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 5, 4, 3));
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "fire", 6, 6, 4, 3));
 
   // An enemy steps to its next column.
   click_cell(12, 10);
@@ -343,6 +343,37 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   EXPECT_EQ(fields->spin_box(Field::target_room)->maximum(), 4);
   EXPECT_FALSE(fields->spin_box(Field::x)->isVisibleTo(fields->widget()));
   EXPECT_EQ(fields->bytes_line()->text(), "$32 (1)");
+}
+
+TEST_F(SelectAndEdit, ARunOfChangesToOneFieldIsOneStep) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 10, 2)});
+  FieldEditorPanel* fields = ed().field_editor();
+  ed().object_listbox()->setCurrentRow(0);
+  const ObjectList before = current();
+  const std::size_t history = ed().document().history_size();
+  FieldSpinBox* width = fields->spin_box(Field::w);
+  width->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(width, Qt::Key_Up);  // the spin arrows
+  width->setValue(20);                                          // a typed value
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 20, 2));
+  EXPECT_EQ(ed().document().history_size(), history + 1);
+  expect_undo_redo(before, current());
+
+  // Another field starts a step of its own.
+  fields->spin_box(Field::h)->setValue(4);
+  EXPECT_EQ(ed().document().history_size(), history + 2);
+  ed().undo();
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 20, 2));
+}
+
+TEST_F(SelectAndEdit, AnEditThatNoLongerFitsSaysWhyInTheStatusBar) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 10, 2)});
+  const ObjectList before = current();
+  EXPECT_FALSE(ed().document().try_apply(
+      PlannedEdit{Edit{RemoveObject{0, 7}}, "Delete wall 1 6 10 2", ObjectSelection(), {}}));
+  EXPECT_EQ(current(), before);
+  EXPECT_EQ(ed().message_label()->text(),
+            "Delete wall 1 6 10 2 was refused: object index past the end of the room");
 }
 
 TEST_F(SelectAndEdit, DoubleClickOrEnterOnARowFocusesTheFields) {
