@@ -360,7 +360,11 @@ void Decoder::CreateRoomData() {
     }
   });
   n_bytes.push_back(static_cast<int>(room_data.size() - mark));
-  if (auto error = capacity_error(room_data.size())) throw ExportFailure(std::move(*error));
+  // n_bytes[0] holds what stands before the first room header, which the
+  // game reads as the start of room 0.
+  std::vector<int> room_bytes(n_bytes.size() > 1 ? n_bytes.begin() + 1 : n_bytes.begin(), n_bytes.end());
+  if (n_bytes.size() > 1) room_bytes.front() += n_bytes.front();
+  if (auto error = capacity_error(room_bytes)) throw ExportFailure(std::move(*error));
 }
 
 void Decoder::CreateAddressData() {

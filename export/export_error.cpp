@@ -12,11 +12,24 @@ std::string ExportError::message() const {
   return text + reason;
 }
 
-std::optional<ExportError> capacity_error(std::size_t room_data_bytes) {
-  if (room_data_bytes <= static_cast<std::size_t>(ROOM_DATA_CAPACITY)) return std::nullopt;
+std::optional<int> first_room_past_capacity(std::span<const int> room_bytes) {
+  long long end = 0;
+  for (std::size_t room = 0; room < room_bytes.size(); ++room) {
+    end += room_bytes[room];
+    if (end > ROOM_DATA_CAPACITY) return static_cast<int>(room);
+  }
+  return std::nullopt;
+}
+
+std::optional<ExportError> capacity_error(std::span<const int> room_bytes) {
+  const std::optional<int> first = first_room_past_capacity(room_bytes);
+  if (!first) return std::nullopt;
+  long long total = 0;
+  for (int bytes : room_bytes) total += bytes;
   return ExportError{-1, "",
-                     "the room data takes " + std::to_string(room_data_bytes) + " bytes, more than the " +
-                         std::to_string(ROOM_DATA_CAPACITY) + " bytes available"};
+                     "the room data takes " + std::to_string(total) + " bytes, more than the " +
+                         std::to_string(ROOM_DATA_CAPACITY) + " bytes available; from room " +
+                         std::to_string(*first) + " on the data does not fit"};
 }
 
 }  // namespace brakmoor

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,10 +22,15 @@ struct ExportError {
   bool operator==(const ExportError&) const = default;
 };
 
+// The rooms' data lies in room order: the first room whose data ends past
+// ROOM_DATA_CAPACITY, from `room_bytes[i]` of room i. That room and every
+// later one do not fit. Nothing while all fit.
+std::optional<int> first_room_past_capacity(std::span<const int> room_bytes);
+
 // Room data beyond ROOM_DATA_CAPACITY, which would overwrite the address table
 // when the game loads: "the room data takes N bytes, more than the 20256 bytes
-// available". Nothing while it fits.
-std::optional<ExportError> capacity_error(std::size_t room_data_bytes);
+// available; from room 57 on the data does not fit". Nothing while it fits.
+std::optional<ExportError> capacity_error(std::span<const int> room_bytes);
 
 // A command line that does not fit the game's room bytes; what() is the reason.
 class EncodeError : public std::runtime_error {

@@ -21,7 +21,12 @@ void LiveCheck::check_all(const Pyramid& pyramid) {
   report_.rooms.resize(MAX_ROOMS + 1);
   compiled_.assign(MAX_ROOMS + 1, {});
   slots_.assign(MAX_ROOMS + 1, {});
+  own_warnings_.assign(MAX_ROOMS + 1, {});
+  links_.assign(MAX_ROOMS + 1, {});
+  chains_.assign(MAX_ROOMS + 1, {});
   for (int room = 0; room <= MAX_ROOMS; ++room) compile_room(pyramid, room);
+  settle_chains();
+  settle_totals();
 }
 
 void LiveCheck::compile_room(const Pyramid& pyramid, int room) {
@@ -34,15 +39,36 @@ void LiveCheck::compile_room(const Pyramid& pyramid, int room) {
   slots = {};
   for (const CompiledObject& object : compiled) slots.add(object);
   RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
-  const int bytes_before = check.bytes;
   check = summarise_room(room, objects, compiled);
-  settle_totals(check.bytes - bytes_before);
+  settle_warnings(pyramid, room);
 }
 
-void LiveCheck::settle_totals(int byte_change) {
-  report_.total_bytes += byte_change;
-  report_.capacity_error = capacity_error(static_cast<std::size_t>(report_.total_bytes));
+void LiveCheck::settle_warnings(const Pyramid& pyramid, int room) {
+  const auto at = static_cast<std::size_t>(room);
+  RoomCheck& check = report_.rooms[at];
+  own_warnings_[at] = check.warnings;
+  // Only a room that holds copies, or held them, is looked through for them.
+  if (slots_[at].copies > 0 || !links_[at].empty()) {
+    std::vector<CopyLink> links = copy_links(pyramid.objects(room));
+    if (links != links_[at]) links_changed_ = true;
+    links_[at] = std::move(links);
+  }
+  check.warnings = merged_warnings(own_warnings_[at], chains_[at]);
 }
+
+void LiveCheck::settle_chains() {
+  if (!links_changed_) return;
+  links_changed_ = false;
+  std::vector<std::vector<RoomProblem>> chains = copy_chain_warnings(links_);
+  for (std::size_t room = 0; room < chains.size(); ++room) {
+    if (chains[room] == chains_[room]) continue;
+    chains_[room] = std::move(chains[room]);
+    report_.rooms[room].warnings = merged_warnings(own_warnings_[room], chains_[room]);
+    rooms_changed_.push_back(static_cast<std::int32_t>(room));
+  }
+}
+
+void LiveCheck::settle_totals() { settle_capacity(report_); }
 
 namespace {
 
@@ -78,7 +104,6 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
   RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
   const auto objects = pyramid.objects(room);
   const auto at = [&compiled](std::size_t index) { return compiled.begin() + static_cast<std::ptrdiff_t>(index); };
-  const int bytes_before = check.bytes;
   switch (rows.kind) {
     case RowChange::Kind::inserted:
       if (rows.first >= objects.size() || compiled.size() + 1 != objects.size()) return false;
@@ -117,23 +142,28 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
   }
   check.items_and_doors = slots.items_and_doors;
   check.enemies = slots.enemies;
-  // Only a room over a limit is looked through for the object that goes over it.
-  check.warnings.clear();
-  if (slots.over_a_limit()) check.warnings = slot_warnings(objects, compiled);
-  settle_totals(check.bytes - bytes_before);
+  // Only a room over a limit, or with objects outside it, is looked through
+  // for the objects that call for a warning.
+  check.warnings = room_warnings(objects, compiled, slots);
+  settle_warnings(pyramid, room);
   return true;
 }
 
 void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change) {
+  rooms_changed_.clear();
   if (change.pyramid_replaced) {
     check_all(pyramid);
     return;
   }
   for (std::int32_t room : change.rooms) {
     if (!checked(room)) continue;  // never exported, never checked
+    rooms_changed_.push_back(room);
     const bool one_row = room == current_room && change.rows && follow_rows(pyramid, room, *change.rows);
     if (!one_row) compile_room(pyramid, room);
   }
+  if (rooms_changed_.empty()) return;
+  settle_chains();
+  settle_totals();
 }
 
 }  // namespace brakmoor

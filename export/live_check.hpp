@@ -2,7 +2,9 @@
 // The check of the whole pyramid kept up to date edit by edit. Every object
 // of rooms 0 to MAX_ROOMS is compiled once and its result kept, so that a
 // change of one object compiles that object again and changes its room's
-// sums by that object's share alone; the other rooms are left as they were.
+// sums by that object's share alone; the other rooms are left as they were,
+// but for the chains of copies, which are followed anew through every room
+// when a room's copies change.
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +27,9 @@ class LiveCheck {
   const PyramidCheck& report() const { return report_; }
   // The check of a room from 0 to MAX_ROOMS.
   const RoomCheck& room(int room) const { return report_.rooms[static_cast<std::size_t>(room)]; }
+  // The rooms whose errors or warnings the last change may have changed:
+  // those it named, and those a chain of copies passes through.
+  const std::vector<std::int32_t>& rooms_changed() const { return rooms_changed_; }
   static bool checked(std::int32_t room) { return room >= 0 && room <= MAX_ROOMS; }
 
  private:
@@ -35,18 +40,27 @@ class LiveCheck {
   void follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change);
   void check_all(const Pyramid& pyramid);
   void compile_room(const Pyramid& pyramid, int room);
+  // The room's own warnings and its copies after its objects changed.
+  void settle_warnings(const Pyramid& pyramid, int room);
+  // Follows the chains of copies anew when a room's copies changed.
+  void settle_chains();
   // False when the rows no longer match the room (the room is then compiled whole).
   bool follow_rows(const Pyramid& pyramid, int room, const RowChange& rows);
   // An object's bytes, slots and errors, counted into its room or out of it.
   static void add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index);
   static void take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index);
-  // The pyramid's total after a room's bytes changed by `byte_change`.
-  void settle_totals(int byte_change);
+  // The pyramid's total, capacity error and first room past it, from the rooms' bytes.
+  void settle_totals();
   CompiledObject compile(const RoomObject& object);
 
   PyramidCheck report_;
   std::vector<std::vector<CompiledObject>> compiled_;  // per room, per object
   std::vector<SlotUse> slots_;                         // per room
+  std::vector<std::vector<RoomProblem>> own_warnings_;  // per room, without the chains
+  std::vector<std::vector<CopyLink>> links_;           // per room
+  std::vector<std::vector<RoomProblem>> chains_;       // per room
+  bool links_changed_ = false;
+  std::vector<std::int32_t> rooms_changed_;
   LineCompiler compiler_;
   Bytes scratch_;
   Subscription subscription_;

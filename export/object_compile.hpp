@@ -5,6 +5,7 @@
 // sum of its objects', so a check can be kept up to date one object at a time.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,19 @@ struct CompiledObject {
   std::uint16_t enemies = 0;
   bool snake = false;
   bool spider = false;
+  bool copy = false;     // a copy or mirrored copy of a room
+  bool outside = false;  // it draws cells outside the room (outside_room says which)
   bool operator==(const CompiledObject&) const = default;
 };
+
+// The cells an object draws outside the room, which the game may draw past
+// the room's edge, as a warning's reason: "reaches columns 41 to 50 and rows
+// 26 to 30, outside the room; the game may draw past its edge". Columns and
+// rows are counted from 1, as the status bar shows them. A triangle's
+// horizontal leg may reach past the sides, as its tool allows. Nothing for
+// an object inside the room, one without cells, or one that cannot be
+// exported anyway.
+std::optional<std::string> outside_room(const RoomObject& object);
 
 // Compiles the object's command line onto `out`. A line that holds "room"
 // would be taken for a room header by the game's loader and is refused whole.

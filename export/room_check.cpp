@@ -1,27 +1,32 @@
 #include "export/room_check.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "export/room_script.hpp"
 #include "model/message_text.hpp"
+#include "model/object_kinds.hpp"
 
 namespace brakmoor {
-namespace {
-
-}  // namespace
 
 void SlotUse::add(const CompiledObject& object, int sign) {
   items_and_doors += sign * object.items_and_doors;
   enemies += sign * object.enemies;
   snakes += sign * (object.snake ? 1 : 0);
   spiders += sign * (object.spider ? 1 : 0);
+  copies += sign * (object.copy ? 1 : 0);
+  outside += sign * (object.outside ? 1 : 0);
 }
 
 bool SlotUse::over_a_limit() const {
   return items_and_doors > MAX_ITEMS_AND_DOORS || enemies > MAX_ENEMIES || (snakes > 0 && spiders > 0);
 }
 
+namespace {
+
+// The warnings for each limit of the game a room goes over, each at the
+// object that first goes over it.
 std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled) {
   int items_and_doors = 0, enemies = 0;
   bool snake = false, spider = false;
@@ -51,6 +56,93 @@ std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std:
   return warnings;
 }
 
+bool by_object(const RoomProblem& a, const RoomProblem& b) { return a.object < b.object; }
+
+// The rooms from which a chain of copies never ends: those on a circle of
+// copies and those whose copies lead to one. A room all of whose copies
+// lead to rooms that end, ends; what is left never does.
+std::vector<bool> endless_rooms(std::span<const std::vector<CopyLink>> links) {
+  std::vector<bool> endless(links.size(), true);
+  for (bool settled = false; !settled;) {
+    settled = true;
+    for (std::size_t room = 0; room < links.size(); ++room) {
+      if (!endless[room]) continue;
+      const bool ends = std::none_of(links[room].begin(), links[room].end(),
+                                     [&](const CopyLink& link) { return endless[static_cast<std::size_t>(link.target)]; });
+      if (ends) endless[room] = false, settled = false;
+    }
+  }
+  return endless;
+}
+
+std::string copies_text(const CopyLink& link) {
+  return (link.mirrored ? "copies room " + std::to_string(link.target) + " mirrored" : "copies room " + std::to_string(link.target));
+}
+
+}  // namespace
+
+std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled,
+                                       const SlotUse& use) {
+  std::vector<RoomProblem> warnings;
+  if (use.outside > 0)
+    for (std::size_t index = 0; index < compiled.size(); ++index)
+      if (compiled[index].outside)
+        if (std::optional<std::string> reason = outside_room(objects[index]))
+          warnings.push_back({index, format_object_as_string(objects[index]), std::move(*reason)});
+  if (use.over_a_limit()) {
+    std::vector<RoomProblem> slots = slot_warnings(objects, compiled);
+    warnings.insert(warnings.end(), slots.begin(), slots.end());
+    std::stable_sort(warnings.begin(), warnings.end(), by_object);
+  }
+  return warnings;
+}
+
+std::vector<CopyLink> copy_links(std::span<const RoomObject> objects) {
+  std::vector<CopyLink> links;
+  for (std::size_t index = 0; index < objects.size(); ++index) {
+    const RoomObject& object = objects[index];
+    if (is_copy(object) && object.target_room && *object.target_room >= 0 && *object.target_room <= MAX_ROOMS)
+      links.push_back({index, *object.target_room, is_mirrored_copy(object)});
+  }
+  return links;
+}
+
+std::vector<std::vector<RoomProblem>> copy_chain_warnings(std::span<const std::vector<CopyLink>> links) {
+  std::vector<std::vector<RoomProblem>> warnings(links.size());
+  const std::vector<bool> endless = endless_rooms(links);
+  const auto endless_link = [&](const CopyLink& link) { return endless[static_cast<std::size_t>(link.target)]; };
+  for (std::size_t room = 0; room < links.size(); ++room) {
+    if (!endless[room]) continue;
+    for (const CopyLink& link : links[room]) {
+      if (!endless_link(link)) continue;
+      // Follow the first endless copy of each room until a room comes again.
+      std::vector<bool> met(links.size(), false);
+      met[room] = true;
+      std::string chain = "room " + std::to_string(room) + " " +
+                          (link.target == static_cast<int>(room) ? std::string(link.mirrored ? "copies itself mirrored" : "copies itself")
+                                                                 : copies_text(link));
+      for (int at = link.target; !met[static_cast<std::size_t>(at)];) {
+        met[static_cast<std::size_t>(at)] = true;
+        const auto& next = links[static_cast<std::size_t>(at)];
+        const CopyLink& step = *std::find_if(next.begin(), next.end(), endless_link);
+        chain += ", which " + copies_text(step);
+        at = step.target;
+      }
+      warnings[room].push_back({link.object, link.mirrored ? "copy_m " + std::to_string(link.target) : "copy " + std::to_string(link.target),
+                                chain + ": the copies never end, and the game may never finish drawing the room"});
+    }
+  }
+  return warnings;
+}
+
+std::vector<RoomProblem> merged_warnings(const std::vector<RoomProblem>& own, const std::vector<RoomProblem>& chains) {
+  if (chains.empty()) return own;
+  std::vector<RoomProblem> warnings;
+  warnings.reserve(own.size() + chains.size());
+  std::merge(own.begin(), own.end(), chains.begin(), chains.end(), std::back_inserter(warnings), by_object);
+  return warnings;
+}
+
 namespace {
 
 nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
@@ -73,7 +165,7 @@ RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::spa
   }
   check.items_and_doors = use.items_and_doors;
   check.enemies = use.enemies;
-  if (use.over_a_limit()) check.warnings = slot_warnings(objects, compiled);
+  check.warnings = room_warnings(objects, compiled, use);
   return check;
 }
 
@@ -101,24 +193,48 @@ std::optional<ExportError> PyramidCheck::first_error() const {
   return capacity_error;
 }
 
+void settle_capacity(PyramidCheck& report) {
+  std::vector<int> bytes;
+  bytes.reserve(report.rooms.size());
+  for (const RoomCheck& room : report.rooms) bytes.push_back(room.bytes);
+  report.total_bytes = 0;
+  for (int room_bytes : bytes) report.total_bytes += room_bytes;
+  report.capacity_error = capacity_error(bytes);
+  report.first_room_past_capacity = first_room_past_capacity(bytes);
+}
+
+namespace {
+
+// Adds the chains of copies to the rooms' own warnings.
+void add_copy_chains(PyramidCheck& report, const Pyramid& pyramid) {
+  std::vector<std::vector<CopyLink>> links(MAX_ROOMS + 1);
+  for (int room = 0; room <= MAX_ROOMS; ++room) links[static_cast<std::size_t>(room)] = copy_links(pyramid.objects(room));
+  const std::vector<std::vector<RoomProblem>> chains = copy_chain_warnings(links);
+  for (std::size_t room = 0; room < chains.size(); ++room)
+    report.rooms[room].warnings = merged_warnings(report.rooms[room].warnings, chains[room]);
+}
+
+}  // namespace
+
 PyramidCheck check_pyramid(const Pyramid& pyramid) {
   PyramidCheck report;
   report.rooms.reserve(MAX_ROOMS + 1);
-  for (int room = 0; room <= MAX_ROOMS; ++room) {
-    report.rooms.push_back(check_room(room, pyramid.objects(room)));
-    report.total_bytes += report.rooms.back().bytes;
-  }
-  report.capacity_error = capacity_error(static_cast<std::size_t>(report.total_bytes));
+  for (int room = 0; room <= MAX_ROOMS; ++room) report.rooms.push_back(check_room(room, pyramid.objects(room)));
+  add_copy_chains(report, pyramid);
+  settle_capacity(report);
   return report;
 }
 
 void recheck_room(PyramidCheck& report, const Pyramid& pyramid, int room) {
   if (room < 0 || room > MAX_ROOMS || report.rooms.size() != MAX_ROOMS + 1) return;
-  RoomCheck& check = report.rooms[static_cast<std::size_t>(room)];
-  report.total_bytes -= check.bytes;
-  check = check_room(room, pyramid.objects(room));
-  report.total_bytes += check.bytes;
-  report.capacity_error = capacity_error(static_cast<std::size_t>(report.total_bytes));
+  report.rooms[static_cast<std::size_t>(room)] = check_room(room, pyramid.objects(room));
+  // A chain of copies may pass through any room that holds a copy: those
+  // are checked again on their own before the chains are added anew.
+  for (int other = 0; other <= MAX_ROOMS; ++other)
+    if (other != room && !copy_links(pyramid.objects(other)).empty())
+      report.rooms[static_cast<std::size_t>(other)] = check_room(other, pyramid.objects(other));
+  add_copy_chains(report, pyramid);
+  settle_capacity(report);
 }
 
 int room_data_size(const Pyramid& pyramid) {
@@ -144,6 +260,8 @@ std::string check_report_json(const PyramidCheck& report) {
       {"total_bytes", report.total_bytes},
       {"capacity", report.capacity},
       {"capacity_error", report.capacity_error ? nlohmann::ordered_json(report.capacity_error->message()) : nullptr},
+      {"first_room_past_capacity",
+       report.first_room_past_capacity ? nlohmann::ordered_json(*report.first_room_past_capacity) : nullptr},
       {"error_count", report.error_count()},
       {"exportable", report.exportable()},
   };

@@ -1,9 +1,12 @@
 #pragma once
 // A report of what the export would make of a pyramid: the bytes of each
-// room, the total against the space in the game, every error that would stop
-// the export and warnings for the game's own limits on a room. Each problem
-// names the object at fault, so that a list of problems can lead to it; a
-// room is checked on its own, fast enough for every change.
+// room, the total against the space in the game and the first room that no
+// longer fits, every error that would stop the export, and warnings for what
+// the game cannot draw: its own limits on a room, objects reaching outside
+// the room, and copies that never end. Each problem names the object at
+// fault, so that a list of problems can lead to it; a room is checked on its
+// own, fast enough for every change, and its chains of copies with the rest
+// of the pyramid.
 
 #include <cstddef>
 #include <optional>
@@ -42,23 +45,47 @@ struct RoomCheck {
   bool operator==(const RoomCheck&) const = default;
 };
 
-// A room's use of the game's slots, summed object by object; an object's
-// share is added, or taken away again (`sign` -1) when it goes.
+// A room's use of the game's slots, with its copies and the objects that
+// reach outside it, summed object by object; an object's share is added, or
+// taken away again (`sign` -1) when it goes.
 struct SlotUse {
   int items_and_doors = 0;
   int enemies = 0;
   int snakes = 0;
   int spiders = 0;
+  int copies = 0;
+  int outside = 0;
   void add(const CompiledObject& object, int sign = 1);
   // Whether the room goes over one of the game's limits on a room.
   bool over_a_limit() const;
 };
 
-// The warnings for each limit of the game a room goes over, each at the
-// object that first goes over it.
-std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled);
+// The warnings of the room's own objects, in list order: each object that
+// reaches outside the room, and each limit of the game the room goes over,
+// at the object that first goes over it.
+std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled,
+                                       const SlotUse& use);
 
-// One room's objects, compiled on their own.
+// A copy or mirrored copy of a room from 0 to MAX_ROOMS in a room's list.
+struct CopyLink {
+  std::size_t object = 0;  // its place in the list
+  int target = 0;          // the room it draws
+  bool mirrored = false;
+  bool operator==(const CopyLink&) const = default;
+};
+std::vector<CopyLink> copy_links(std::span<const RoomObject> objects);
+
+// For each room from 0 to MAX_ROOMS (`links[room]`), a warning at each copy
+// whose chain of copies comes back to a room already drawn, so that it never
+// ends: "room 11 copies room 12, which copies room 11". The chain is named
+// from the room that holds the copy to the first room it meets again.
+std::vector<std::vector<RoomProblem>> copy_chain_warnings(std::span<const std::vector<CopyLink>> links);
+
+// A room's warnings in list order, its own before the chains' at one object.
+std::vector<RoomProblem> merged_warnings(const std::vector<RoomProblem>& own, const std::vector<RoomProblem>& chains);
+
+// One room's objects, compiled on their own: its warnings are its own, no
+// chain of copies through other rooms.
 RoomCheck check_room(int room, std::span<const RoomObject> objects);
 // The same from objects already compiled one by one (`compiled[i]` of `objects[i]`).
 RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::span<const CompiledObject> compiled);
@@ -68,6 +95,9 @@ struct PyramidCheck {
   int total_bytes = 0;
   int capacity = ROOM_DATA_CAPACITY;
   std::optional<ExportError> capacity_error;  // the room data does not fit the game
+  std::optional<int> first_room_past_capacity;  // from this room on, the data does not fit
+
+  bool past_capacity(int room) const { return first_room_past_capacity && room >= *first_room_past_capacity; }
 
   std::size_t error_count() const;
   bool exportable() const { return error_count() == 0; }
@@ -79,8 +109,12 @@ struct PyramidCheck {
 // Every room from 0 to MAX_ROOMS; rooms outside that range are never exported.
 PyramidCheck check_pyramid(const Pyramid& pyramid);
 
-// Checks one room again after it changed, keeping the total and the capacity in step.
+// Checks one room again after it changed, keeping the total, the capacity
+// and the chains of copies in step.
 void recheck_room(PyramidCheck& report, const Pyramid& pyramid, int room);
+
+// The total, the capacity error and the first room past the capacity, from the rooms' bytes.
+void settle_capacity(PyramidCheck& report);
 
 // The room data size of the whole pyramid, as check_pyramid counts it.
 int room_data_size(const Pyramid& pyramid);
@@ -92,7 +126,7 @@ std::string problem_text(int room, const RoomProblem& problem);
 // The report as one JSON document, for build scripts:
 // {"rooms": [{"room": 0, "bytes": 0, "errors": [], "warnings": []}, ...],
 //  "total_bytes": 20, "capacity": 20256, "capacity_error": null,
-//  "error_count": 0, "exportable": true}
+//  "first_room_past_capacity": null, "error_count": 0, "exportable": true}
 // with each problem as {"object": 6, "line": "skull 17 25", "reason": "..."},
 // the object counted from 1. Pure ASCII, two-space indentation.
 std::string check_report_json(const PyramidCheck& report);

@@ -172,7 +172,10 @@ TEST(GameFile, RoomDataBeyondCapacityIsRefused) {
   const ExportResult over = export_pyramid(pyramid, kOriginal);
   ASSERT_FALSE(over.ok());
   EXPECT_TRUE(over.bytes.empty());
-  EXPECT_EQ(over.error->message(), "the room data takes 20257 bytes, more than the 20256 bytes available");
+  // The byte more pushes the last room with data past the end.
+  EXPECT_EQ(over.error->message(),
+            "the room data takes 20257 bytes, more than the 20256 bytes available; from room 100 on the data does "
+            "not fit");
 }
 
 TEST(GameFile, WritesTheGameFileWholeAndNeverOverTheOriginal) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "export/live_check.hpp"
@@ -11,10 +12,12 @@ using namespace brakmoor;
 
 namespace {
 
-// Objects that compile, fail, fill the slots, or pair a snake with a spider.
+// Objects that compile, fail, fill the slots, pair a snake with a spider,
+// reach outside the room, or copy rooms that may copy them back.
 RoomObject random_object(std::mt19937& random) {
   const int x = static_cast<int>(random() % 40);
-  switch (random() % 9) {
+  const int copied[] = {0, 1, 2, 50, 100, 300};
+  switch (random() % 11) {
     case 0: return RoomObject::dragged("rect", "wall", x, 5, 2, 3);
     case 1: return RoomObject::placed("item", "item_key_red", x % 38, 6);
     case 2: return RoomObject::placed("door", "door_blue", x % 39, 7);
@@ -23,6 +26,8 @@ RoomObject random_object(std::mt19937& random) {
     case 5: return RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row out of range: an error
     case 6: return RoomObject::special("level", 2);
     case 7: return RoomObject::special("copy", static_cast<int>(random() % 101));
+    case 8: return RoomObject::special(random() % 2 ? "copy" : "copy_m", copied[random() % std::size(copied)]);
+    case 9: return RoomObject::dragged("rect", "wall", x, 20, 5, 4 + static_cast<int>(random() % 5));
     default: return RoomObject::triangle("wall", x, 8, "broom", 3);  // taken for a room header: an error
   }
 }
@@ -74,7 +79,13 @@ TEST(LiveCheck, EqualsAFreshCheckOfThePyramidAfterAnySequenceOfChanges) {
     std::mt19937 random(seed);
     Document document;
     LiveCheck live(document);
+    // What changed besides the rooms the live check names: only a new pyramid may change every room.
+    PyramidCheck before = live.report();
+    bool replaced = false;
+    const Subscription watch =
+        document.subscribe([&](const DocumentChange& change) { replaced = replaced || change.pyramid_replaced; });
     for (int step = 0; step < 150; ++step) {
+      replaced = false;
       switch (random() % 10) {
         case 0: document.undo(); break;
         case 1: document.redo(); break;
@@ -89,6 +100,11 @@ TEST(LiveCheck, EqualsAFreshCheckOfThePyramidAfterAnySequenceOfChanges) {
         default: document.apply(random_edit(document.pyramid(), random), "step", std::nullopt); break;
       }
       ASSERT_EQ(live.report(), check_pyramid(document.pyramid())) << "after step " << step;
+      const std::vector<std::int32_t>& changed = live.rooms_changed();
+      for (int room = 0; room <= MAX_ROOMS && !replaced; ++room)
+        if (std::find(changed.begin(), changed.end(), room) == changed.end())
+          ASSERT_EQ(live.room(room), before.rooms[static_cast<std::size_t>(room)]) << "room " << room << " left out";
+      before = live.report();
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "export/game_file.hpp"
 #include "export/room_check.hpp"
 #include "export/room_script.hpp"
+#include "model/object_kinds.hpp"
 #include "tests/support/example_room.hpp"
 
 using namespace brakmoor;
@@ -96,7 +97,13 @@ TEST(RoomCheck, PyramidReportListsEveryRoomsErrorsAndTheCapacity) {
   EXPECT_EQ(over.total_bytes, 101 * 204);
   EXPECT_EQ(over.error_count(), 1u);
   ASSERT_TRUE(over.capacity_error);
-  EXPECT_EQ(over.capacity_error->message(), "the room data takes 20604 bytes, more than the 20256 bytes available");
+  // Rooms 0 to 98 take 20196 bytes; room 99 would end at 20400.
+  EXPECT_EQ(over.capacity_error->message(),
+            "the room data takes 20604 bytes, more than the 20256 bytes available; from room 99 on the data does not "
+            "fit");
+  EXPECT_EQ(over.first_room_past_capacity, 99);
+  EXPECT_FALSE(over.past_capacity(98));
+  EXPECT_TRUE(over.past_capacity(99) && over.past_capacity(100));
 
   // Rechecking one room after a change keeps the total and the capacity in step.
   full.set_room(7, {});
@@ -126,7 +133,8 @@ TEST(RoomCheck, JsonReportHoldsEveryRoomAndProblem) {
   const std::string text = check_report_json(check_pyramid(Pyramid()));
   EXPECT_TRUE(text.starts_with("{\n  \"rooms\": [\n    {\n      \"room\": 0,\n      \"bytes\": 0,")) << text.substr(0, 80);
   EXPECT_TRUE(text.ends_with("\"total_bytes\": 0,\n  \"capacity\": 20256,\n  \"capacity_error\": null,\n"
-                             "  \"error_count\": 0,\n  \"exportable\": true\n}")) << text;
+                             "  \"first_room_past_capacity\": null,\n  \"error_count\": 0,\n  \"exportable\": true\n}"))
+      << text;
 }
 
 TEST(RoomCheck, CountsAgreeWithTheExport) {
@@ -142,4 +150,82 @@ TEST(RoomCheck, CountsAgreeWithTheExport) {
   EXPECT_EQ(room_data_size(pyramid), report.total_bytes);
   for (int room = 0; room <= 100; ++room)
     EXPECT_EQ(report.rooms[static_cast<std::size_t>(room)].bytes, decoder.n_bytes[static_cast<std::size_t>(room) + 1]);
+}
+
+TEST(RoomCheck, WarnsAtEveryCopyWhoseChainOfCopiesNeverEnds) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, RoomObject>> copies;  // room, copy
+    std::vector<std::pair<int, std::string>> warnings;  // room, reason up to the colon
+  };
+  const auto copy = [](int room) { return RoomObject::special("copy", room); };
+  const auto mirrored = [](int room) { return RoomObject::special("copy_m", room); };
+  const std::vector<Case> cases = {
+      {"a room that copies itself", {{10, copy(10)}}, {{10, "room 10 copies itself"}}},
+      {"mirrored", {{10, mirrored(10)}}, {{10, "room 10 copies itself mirrored"}}},
+      {"two rooms that copy each other",
+       {{11, copy(12)}, {12, copy(11)}},
+       {{11, "room 11 copies room 12, which copies room 11"}, {12, "room 12 copies room 11, which copies room 12"}}},
+      {"a room that copies into a circle",
+       {{5, copy(11)}, {11, mirrored(12)}, {12, copy(11)}},
+       {{5, "room 5 copies room 11, which copies room 12 mirrored, which copies room 11"},
+        {11, "room 11 copies room 12 mirrored, which copies room 11"},
+        {12, "room 12 copies room 11, which copies room 12 mirrored"}}},
+      {"a chain that ends", {{1, copy(2)}, {2, copy(3)}, {3, mirrored(4)}}, {}},
+      {"the same room copied twice, which ends", {{1, copy(2)}, {1, mirrored(2)}}, {}},
+      {"a copy of a room the game has not", {{1, copy(300)}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pyramid pyramid = Pyramid::fresh();
+    for (const auto& [room, object] : c.copies) {
+      pyramid.enter(room).push_back(RoomObject::dragged("rect", "wall", 0, 0, 2, 2));
+      pyramid.enter(room).push_back(object);
+    }
+    const PyramidCheck report = check_pyramid(pyramid);
+    std::vector<std::pair<int, std::string>> found;
+    for (const RoomCheck& room : report.rooms)
+      for (const RoomProblem& warning : room.warnings) {
+        // Each warning stands at its copy, which follows the room's wall.
+        EXPECT_TRUE(is_copy(pyramid.objects(room.room)[warning.object]));
+        EXPECT_EQ(warning.line, format_object_as_string(pyramid.objects(room.room)[warning.object]));
+        found.emplace_back(room.room, warning.reason.substr(0, warning.reason.find(':')));
+      }
+    EXPECT_EQ(found, c.warnings);
+    // Warnings do not stop the export; a copy of no room does, as an error alone.
+    EXPECT_EQ(report.exportable(), std::string(c.what) != "a copy of a room the game has not");
+  }
+}
+
+TEST(RoomCheck, WarnsAtObjectsThatReachOutsideTheRoom) {
+  struct Case {
+    RoomObject object;
+    const char* reason;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {RoomObject::dragged("rect", "wall", 10, 0, 40, 30), "reaches columns 41 to 50 and rows 26 to 30"},
+      {RoomObject::dragged("rect", "wall", 0, 0, 40, 25), ""},
+      {RoomObject::dragged("rect", "fire", 39, 3, 2, 1), "reaches column 41"},
+      {RoomObject::triangle("wall", 10, 20, "dr", 15), "reaches rows 26 to 35"},
+      {RoomObject::triangle("wall", 10, 3, "ul", 10), "reaches rows -5 to 0"},
+      {RoomObject::triangle("wall", 38, 10, "dr", 8), ""},  // the horizontal leg may pass the side
+      {RoomObject::dragged("vline", "rope", 4, 10, 1, 20), "reaches rows 26 to 30"},
+      {RoomObject::dragged("ladder", "ladder", 39, 2, 1, 4), "reaches column 41"},
+      {RoomObject::dragged("hline", "platform", 30, 24, 11, 5), "reaches column 41"},  // its height is not drawn
+      {RoomObject::placed("enemy", "enemy_skull", 16, 23), ""},  // an error already
+      {RoomObject::special("copy", 3), ""},
+  };
+  for (const Case& c : cases) {
+    const std::string line = format_object_as_string(c.object);
+    SCOPED_TRACE(line);
+    const RoomCheck check = check_room(0, ObjectList{RoomObject::placed("item", "item_sword", 1, 1), c.object});
+    if (*c.reason == '\0') {
+      EXPECT_TRUE(check.warnings.empty()) << check.warnings.front().reason;
+      continue;
+    }
+    ASSERT_EQ(check.warnings.size(), 1u);
+    EXPECT_EQ(check.warnings[0].object, 1u);
+    EXPECT_EQ(check.warnings[0].line, line);
+    EXPECT_EQ(check.warnings[0].reason, std::string(c.reason) + ", outside the room; the game may draw past its edge");
+  }
 }
