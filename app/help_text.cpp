@@ -76,7 +76,13 @@ const std::vector<Section>& sections() {
         "4. A room has 8 slots shared by items and doors, and more than 8 cause glitches. "
         "Enemies have 8 slots too, and too many enemies, or enemies close together, cause "
         "problems. A snake and a spider in the same room is a bad idea: the one room of the "
-        "game that has both shows a glitched spider.",
+        "game that has both shows a glitched spider. The Problems panel (F8) and the "
+        "outlines of the room selector warn about these, and about what the game cannot draw "
+        "well: an object that reaches outside the room (the game may draw past the room's "
+        "edge), and a room that copies itself, directly or through other rooms (\"room 11 "
+        "copies room 12, which copies room 11\"), whose copies never end. When the pyramid "
+        "no longer fits the game's 20256 bytes, every room from the first that does not fit "
+        "is outlined in red.",
         "5. Use the tools economically. Carve space out of a wall rather than drawing the "
         "walls around the space, and never draw tile by tile, since one instruction draws a "
         "large block of wall, space or fire. The file size depends on the number of "

@@ -98,7 +98,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   view_ = std::make_unique<RoomView>(document_, std::move(services.resize_timer));
   list_ = std::make_unique<ObjectListPanel>(document_, [this] { fields_->focus_first_field(); });
   selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); },
-                                             [this](int room) { return room_mark(check_->room(room)); });
+                                             [this](int room) { return room_mark(check_->report(), room); });
   select_ = std::make_unique<SelectGesture>(document_, *view_);
   fields_ = std::make_unique<FieldEditorPanel>(document_, [this] { return current_room_bytes(); });
   subscription_ = document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); },
@@ -424,7 +424,7 @@ void TileMapEditor::update_room_check() {
   std::optional<RoomCheck> unchecked;
   const RoomCheck& check =
       LiveCheck::checked(room) ? check_->room(room) : unchecked.emplace(check_room(room, rooms().objects(room)));
-  const QString text = QString::fromStdString(room_check_text(check, check_->report().total_bytes));
+  const QString text = QString::fromStdString(room_check_text(check, check_->report().total_bytes, check_->report().first_room_past_capacity));
   room_check_label_->setText(text);
   room_check_label_->setToolTip(text);
 }

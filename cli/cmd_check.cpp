@@ -44,14 +44,18 @@ BRAKMOOR_COMMAND(Command{
     "Reports room sizes, every error that would stop the export, and warnings.",
     "\nLists the compiled bytes of each non-empty room and the total against the\n"
     "20256 bytes available, every error that would stop the export (every line\n"
-    "that cannot be encoded, with its room and object, and the capacity), and\n"
-    "warnings for the game's limits: more than 8 items and doors or 8 enemies in\n"
-    "a room, a snake with a spider, each at the object that goes over the limit.\n"
+    "that cannot be encoded, with its room and object, and the capacity with the\n"
+    "first room that no longer fits), and warnings for what the game cannot draw:\n"
+    "more than 8 items and doors or 8 enemies in a room, a snake with a spider,\n"
+    "each at the object that goes over the limit; an object that reaches outside\n"
+    "the room; a copy whose chain of copies never ends (\"room 11 copies room 12,\n"
+    "which copies room 11\").\n"
     "Objects are counted from 1, as the editor's object list shows them.\n"
     "\n"
     "--json prints the same report as one JSON document: for each room 0 to 100\n"
     "its bytes, errors and warnings (each with object, line and reason), then\n"
-    "total_bytes, capacity, capacity_error, error_count and exportable.\n"
+    "total_bytes, capacity, capacity_error, first_room_past_capacity, error_count\n"
+    "and exportable.\n"
     "Exit 1 when there are errors; warnings alone exit 0.\n",
     42, run_check});
 

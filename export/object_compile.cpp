@@ -5,7 +5,7 @@
 #include "export/room_script.hpp"
 #include "model/constants.hpp"
 #include "model/object_kinds.hpp"
-#include "ui/rules/view_rules.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 

@@ -10,15 +10,18 @@ namespace {
 constexpr const char* SEPARATOR = " \u00b7 ";
 
 // The room's first problem, or "" when there is none.
-std::string first_problem(const RoomCheck& room, int pyramid_bytes) {
+std::string first_problem(const RoomCheck& room, int pyramid_bytes, std::optional<int> first_room_past_capacity) {
   if (!room.errors.empty()) {
     // The label already names the room.
     const RoomProblem& error = room.errors.front();
     return "cannot be exported: " + quote(error.line) + ": " + error.reason;
   }
   if (!room.warnings.empty()) return "warning: " + room.warnings.front().reason;
-  if (pyramid_bytes > ROOM_DATA_CAPACITY) return "the pyramid is too large to export";
-  return {};
+  if (pyramid_bytes <= ROOM_DATA_CAPACITY) return {};
+  if (first_room_past_capacity)
+    return "the pyramid is too large to export: from room " + std::to_string(*first_room_past_capacity) +
+           " on the data does not fit";
+  return "the pyramid is too large to export";
 }
 
 }  // namespace
@@ -28,11 +31,11 @@ std::string slot_use_text(const RoomCheck& room) {
          ", enemies " + std::to_string(room.enemies) + "/" + std::to_string(MAX_ENEMIES);
 }
 
-std::string room_check_text(const RoomCheck& room, int pyramid_bytes) {
+std::string room_check_text(const RoomCheck& room, int pyramid_bytes, std::optional<int> first_room_past_capacity) {
   std::string text = "Room " + std::to_string(room.room) + ": " + std::to_string(room.bytes) +
                      (room.bytes == 1 ? " byte" : " bytes") + SEPARATOR + slot_use_text(room) + SEPARATOR + "pyramid " +
                      std::to_string(pyramid_bytes) + " of " + std::to_string(ROOM_DATA_CAPACITY);
-  const std::string problem = first_problem(room, pyramid_bytes);
+  const std::string problem = first_problem(room, pyramid_bytes, first_room_past_capacity);
   if (!problem.empty()) text += SEPARATOR + problem;
   return text;
 }

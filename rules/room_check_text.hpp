@@ -3,6 +3,7 @@
 // size and slot use, the pyramid's total against the space in the game, and the room's
 // first problem, as `brakmoor-cli check` reports them.
 
+#include <optional>
 #include <string>
 
 #include "export/room_check.hpp"
@@ -15,7 +16,8 @@ std::string slot_use_text(const RoomCheck& room);
 // "Room 12: 143 bytes · items and doors 3/8, enemies 0/8 · pyramid 4210 of
 // 20256", followed by the first of:
 // the room's line that cannot be exported, the room's first warning, or a
-// pyramid too large for the game.
-std::string room_check_text(const RoomCheck& room, int pyramid_bytes);
+// pyramid too large for the game, with the first room that does not fit.
+std::string room_check_text(const RoomCheck& room, int pyramid_bytes,
+                            std::optional<int> first_room_past_capacity = std::nullopt);
 
 }  // namespace brakmoor

@@ -28,8 +28,10 @@ std::string_view square_colour(const Pyramid& rooms, int room, int current_room)
   return rooms.is_non_empty(room) ? PYRAMID_COLOR_NON_EMPTY : PYRAMID_COLOR_EMPTY;
 }
 
-RoomMark room_mark(const RoomCheck& check) {
-  if (!check.errors.empty()) return RoomMark::errors;
+RoomMark room_mark(const PyramidCheck& report, int room) {
+  if (room < 0 || static_cast<std::size_t>(room) >= report.rooms.size()) return RoomMark::none;
+  const RoomCheck& check = report.rooms[static_cast<std::size_t>(room)];
+  if (!check.errors.empty() || report.past_capacity(room)) return RoomMark::errors;
   return check.warnings.empty() ? RoomMark::none : RoomMark::warnings;
 }
 

@@ -45,8 +45,9 @@ std::string_view square_colour(const Pyramid& rooms, int room, int current_room)
 // get an outline of these inside their square, which keeps its fill.
 inline constexpr std::string_view PROBLEM_ERROR_COLOR = "#ff3030";
 inline constexpr std::string_view PROBLEM_WARNING_COLOR = "#ff7000";
+// A room whose data lies past the game's space is marked as one with errors.
 enum class RoomMark { none, warnings, errors };
-RoomMark room_mark(const RoomCheck& check);
+RoomMark room_mark(const PyramidCheck& report, int room);
 // The outline of a marked room: inside its square, clear of the square's own outline.
 SquareBox mark_box(const SquareBox& square);
 

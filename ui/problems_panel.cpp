@@ -103,12 +103,12 @@ void ProblemListModel::follow(const DocumentChange& change) {
     endResetModel();
     return;
   }
-  if (change.rooms.empty()) return;
-  for (std::int32_t room : change.rooms)
-    if (LiveCheck::checked(room)) resize_block(error_block(room));
+  // The rooms the change named, and those a chain of copies passes through.
+  const std::vector<std::int32_t>& rooms = check_.rooms_changed();
+  if (rooms.empty()) return;
+  for (std::int32_t room : rooms) resize_block(error_block(room));
   resize_block(CAPACITY_BLOCK);
-  for (std::int32_t room : change.rooms)
-    if (LiveCheck::checked(room)) resize_block(warning_block(room));
+  for (std::int32_t room : rooms) resize_block(warning_block(room));
 }
 
 ProblemsPanel::ProblemsPanel(const Document& document, const LiveCheck& check,

@@ -31,14 +31,16 @@ std::optional<int> RoomSelector::room_at(QPoint position) const {
 bool RoomSelector::squares_changed(const std::vector<std::int32_t>& rooms) const {
   // An edit recolours a square only when its room becomes empty or stops
   // being so, and marks it only when its problems come or go; other edits
-  // leave the selector as it is.
+  // leave the selector as it is. A room's marks may change with an edit of
+  // another: a chain of copies through it, or the data of the rooms before it.
   for (std::int32_t room : rooms) {
     if (room < 0 || room > MAX_ROOMS) continue;
     const auto at = static_cast<std::size_t>(room);
-    if (drawn_colours_[at] != square_colour(document_.pyramid(), room, document_.current_room()) ||
-        drawn_marks_[at] != mark_of(room))
-      return true;
+    if (drawn_colours_[at] != square_colour(document_.pyramid(), room, document_.current_room())) return true;
   }
+  if (rooms.empty()) return false;
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    if (drawn_marks_[static_cast<std::size_t>(room)] != mark_of(room)) return true;
   return false;
 }
 

@@ -116,6 +116,34 @@ TEST_F(CliExport, CheckReportsBytesTotalAndWarnings) {
             "warning: room 5, object 9: \"skull 3 12\": 9 enemies, more than the 8 a room can hold\n");
 }
 
+TEST_F(CliExport, CheckWarnsAboutEndlessCopiesAndObjectsOutsideTheRoomAndPasses) {
+  const std::string file = pyramid(
+      "p.json",
+      R"("10": [{"type": "special", "subtype": "copy", "target_room": 10}],)"
+      R"("11": [{"type": "special", "subtype": "copy", "target_room": 12}],)"
+      R"("12": [{"type": "rect", "subtype": "wall", "x": 10, "y": 0, "w": 40, "h": 30},)"
+      R"(       {"type": "special", "subtype": "copy", "target_room": 11},)"
+      R"(       {"type": "triangle", "subtype": "wall", "x": 3, "y": 20, "dir": "dr", "size": 15}])");
+  const CliRun r = run({"check", file});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const std::string endless = ": the copies never end, and the game may never finish drawing the room\n";
+  const std::string outside = ", outside the room; the game may draw past its edge\n";
+  EXPECT_TRUE(r.out.ends_with(
+      "warning: room 10, object 1: \"copy 10\": room 10 copies itself" + endless +
+      "warning: room 11, object 1: \"copy 12\": room 11 copies room 12, which copies room 11" + endless +
+      "warning: room 12, object 1: \"wall 11 1 40 30\": reaches columns 41 to 50 and rows 26 to 30" + outside +
+      "warning: room 12, object 2: \"copy 11\": room 12 copies room 11, which copies room 12" + endless +
+      "warning: room 12, object 3: \"wall_t 4 21 dr 15\": reaches rows 26 to 35" + outside))
+      << r.out;
+
+  const CliRun json = run({"check", "--json", file});
+  EXPECT_EQ(json.exit_code, 0) << json.err;
+  const nlohmann::json report = nlohmann::json::parse(json.out);
+  EXPECT_EQ(report["rooms"][12]["warnings"].size(), 3u);
+  EXPECT_EQ(report["rooms"][11]["warnings"][0]["line"], "copy 12");
+  EXPECT_TRUE(report["first_room_past_capacity"].is_null());
+}
+
 TEST_F(CliExport, CheckListsEveryErrorOfEveryRoomAndFails) {
   const std::string file = pyramid(
       "p.json",

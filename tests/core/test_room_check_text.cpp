@@ -15,6 +15,7 @@ TEST(RoomCheckText, SizeTotalAndTheFirstProblem) {
     RoomCheck room;
     int total;
     std::string expected;
+    std::optional<int> first_room_past_capacity = std::nullopt;
   };
   const Case cases[] = {
       {"empty room", {12, 0, {}, {}, 0, 0}, 4210,
@@ -29,10 +30,14 @@ TEST(RoomCheckText, SizeTotalAndTheFirstProblem) {
       {"pyramid beyond the game's space", {0, 40, {}, {}, 0, 0}, 20257,
        "Room 0: 40 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 20257 of 20256 \u00b7 the pyramid "
        "is too large to export"},
+      {"beyond the game's space from a room on", {0, 40, {}, {}, 0, 0}, 20300,
+       "Room 0: 40 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 20300 of 20256 \u00b7 the pyramid "
+       "is too large to export: from room 57 on the data does not fit",
+       57},
       {"exactly full", {0, 40, {}, {}, 8, 8}, 20256,
        "Room 0: 40 bytes \u00b7 items and doors 8/8, enemies 8/8 \u00b7 pyramid 20256 of 20256"},
   };
-  for (const Case& c : cases) EXPECT_EQ(room_check_text(c.room, c.total), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(room_check_text(c.room, c.total, c.first_room_past_capacity), c.expected) << c.what;
 }
 
 }  // namespace

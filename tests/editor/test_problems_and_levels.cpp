@@ -112,12 +112,46 @@ TEST_F(Problems, ThePyramidTooLargeForTheGameIsAnErrorOfNoRoom) {
   Pyramid full = Pyramid::fresh();
   for (int room = 0; room < 60; ++room) full.set_room(room, ObjectList(200, wall));
   ed().replace_rooms(std::move(full));
+  // The rooms before the first that no longer fits take whole rooms' bytes.
+  const int per_room = check_room(0, ObjectList(200, wall)).bytes;
+  const int first_past = ROOM_DATA_CAPACITY / per_room;
   const QStringList rows = panel_rows(ed());
   ASSERT_EQ(rows.size(), 1);
-  EXPECT_TRUE(rows[0].startsWith("error: ") && rows[0].endsWith("more than the 20256 bytes available"))
+  EXPECT_TRUE(rows[0].startsWith("error: ") &&
+              rows[0].endsWith(QStringLiteral("more than the 20256 bytes available; from room %1 on the data does "
+                                              "not fit").arg(first_past)))
       << rows[0].toStdString();
   ed().problems_panel()->activate(0);  // leads nowhere
   EXPECT_EQ(ed().current_room_id(), 0);
+  // The selector marks every room from that one on, empty ones too.
+  std::vector<int> past;
+  for (int room = first_past; room <= MAX_ROOMS; ++room) past.push_back(room);
+  EXPECT_EQ(marked_rooms(*ed().pyramid_canvas(), "room_error"), past);
+
+  // Emptying a room before it lets one more room fit.
+  ed().load_room(0);
+  dialogs_->yes_no_answers.push_back(true);
+  ed().clear_room();
+  EXPECT_EQ(marked_rooms(*ed().pyramid_canvas(), "room_error").front(), first_past + 1);
+}
+
+TEST_F(Problems, ACopyThatClosesACircleMarksEveryRoomOnIt) {
+  ed().load_room(11);
+  ed().insert_object(RoomObject::special("copy", 12));
+  EXPECT_TRUE(panel_rows(ed()).isEmpty());
+  ed().load_room(12);
+  ed().insert_object(RoomObject::special("copy", 11));
+  // The edit named room 12 alone; room 11 is on the circle too.
+  EXPECT_EQ(panel_rows(ed()),
+            (QStringList{"warning: room 11, object 1: \"copy 12\": room 11 copies room 12, which copies room 11: the "
+                         "copies never end, and the game may never finish drawing the room",
+                         "warning: room 12, object 1: \"copy 11\": room 12 copies room 11, which copies room 12: the "
+                         "copies never end, and the game may never finish drawing the room"}));
+  EXPECT_EQ(marked_rooms(*ed().pyramid_canvas(), "room_warning"), (std::vector<int>{11, 12}));
+  EXPECT_EQ(cli_problem_lines(ed().rooms(), state_folder_.path()), panel_rows(ed()));
+  ed().undo();
+  EXPECT_TRUE(panel_rows(ed()).isEmpty());
+  EXPECT_TRUE(marked_rooms(*ed().pyramid_canvas(), "room_warning").empty());
 }
 
 TEST_F(Problems, ActivatingAProblemGoesToItsRoomAndSelectsItsObject) {
