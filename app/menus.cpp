@@ -95,15 +95,13 @@ void TileMapEditor::create_menubar() {
   tools->addSeparator();
   for (const ToolEntry& entry : tool_menu()) {
     if (entry.separator_before) tools->addSeparator();
-    const KindRow& kind = kind_row(entry.kind);
-    const std::string type(kind.type);
     QMenu* menu = entry.cascade() ? tools->addMenu(text(entry.label)) : tools;
     for (const ToolChoice& choice : entry.choices) {
-      const std::string subtype(choice.subtype);
+      const ToolPair pair{entry.kind, choice.subtype};
       QAction* action =
-          kind.tool == ToolAction::prompt
-              ? command(menu, text(choice.label), [this, subtype] { add_special_command(subtype); })
-              : command(menu, text(choice.label), [this, type, subtype] { set_tool(type, subtype); });
+          kind_row(entry.kind).tool == ToolAction::prompt
+              ? command(menu, text(choice.label), [this, pair] { add_special_command(std::string(pair.subtype)); })
+              : command(menu, text(choice.label), [this, pair] { set_tool(pair); });
       if (!entry.key.empty()) action->setShortcut(QKeySequence(text(entry.key)));
     }
   }

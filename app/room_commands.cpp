@@ -16,7 +16,7 @@
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
 #include "rules/hit_test.hpp"
-#include "ui/select_gesture.hpp"
+#include "ui/tool.hpp"
 #include "rules/object_moves.hpp"
 
 namespace brakmoor {

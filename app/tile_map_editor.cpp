@@ -31,7 +31,7 @@
 #include "ui/field_editor_panel.hpp"
 #include "ui/problems_panel.hpp"
 #include "ui/pyramid_map_window.hpp"
-#include "ui/select_gesture.hpp"
+#include "ui/tool_box.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
 #include "rules/room_check_text.hpp"
@@ -99,7 +99,10 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   list_ = std::make_unique<ObjectListPanel>(document_, [this] { fields_->focus_first_field(); });
   selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); },
                                              [this](int room) { return room_mark(check_->report(), room); });
-  select_ = std::make_unique<SelectGesture>(document_, *view_);
+  tools_ = std::make_unique<ToolBox>(ToolHost{document_, *view_,
+                                               [this](RoomObject object) { insert_object(std::move(object)); },
+                                               [this](const QString& text) { show_message(text); }});
+  tool_ = &tools_->none();
   fields_ = std::make_unique<FieldEditorPanel>(document_, [this] { return current_room_bytes(); });
   subscription_ = document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); },
                                       NoticeOrder::window);
@@ -327,15 +330,8 @@ void TileMapEditor::wire_events() {
   QObject::connect(canvas, &CanvasWidget::right_pressed, ctx, [this] { cancel_gesture(); });
   // A click gives the canvas the focus; then the arrow keys nudge the selection.
   canvas->setFocusPolicy(Qt::ClickFocus);
-  QObject::connect(canvas, &CanvasWidget::key_pressed, ctx, [this](int key, Qt::KeyboardModifiers) {
-    switch (key) {
-      case Qt::Key_Left: nudge(-1, 0); break;
-      case Qt::Key_Right: nudge(1, 0); break;
-      case Qt::Key_Up: nudge(0, -1); break;
-      case Qt::Key_Down: nudge(0, 1); break;
-      default: break;
-    }
-  });
+  QObject::connect(canvas, &CanvasWidget::key_pressed, ctx,
+                   [this](int key, Qt::KeyboardModifiers modifiers) { on_canvas_key(key, modifiers); });
   QObject::connect(canvas, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
   QObject::connect(canvas, &CanvasWidget::left_released, ctx, [this](QPoint p) { on_canvas_release(p); });
   QObject::connect(canvas, &CanvasWidget::hovered, ctx, [this](QPoint p) { on_mouse_hover(p); });
@@ -369,34 +365,26 @@ void TileMapEditor::wire_events() {
   root_.installEventFilter(close_hook_.get());
 }
 
-void TileMapEditor::set_tool(const std::string& tool_type, const std::string& subtype) {
+void TileMapEditor::choose_tool(Tool& tool) {
   cancel_gesture();
-  select_mode_ = false;
-  view_->set_handles_visible(false);
+  view_->set_handles_visible(tool.shows_handles());
   show_message(QString());
-  active_tool_ = tool_type;
-  tool_subtype_ = subtype;
+  tool_ = &tool;
   update_title();
 }
 
-void TileMapEditor::set_select_tool() {
-  cancel_gesture();
-  select_mode_ = true;
-  view_->set_handles_visible(true);
-  show_message(QString());
-  active_tool_.reset();
-  tool_subtype_.clear();
-  update_title();
+void TileMapEditor::set_tool(ToolPair pair) {
+  if (Tool* tool = tools_->find(pair)) choose_tool(*tool);
 }
+
+void TileMapEditor::set_select_tool() { choose_tool(tools_->select()); }
 
 void TileMapEditor::update_title() {
-  std::optional<std::string_view> tool;
-  if (active_tool_) tool = *active_tool_;
-  if (select_mode_) tool = SELECT_TOOL_LABEL;
+  const TitleName tool = tool_->title_name();
   std::optional<std::string> file_name;
   if (document_.file()) file_name = document_.file()->filename().string();
-  root_.setWindowTitle(QString::fromStdString(
-      document_title(window_title(current_room_id(), tool, tool_subtype_), file_name, document_.modified())));
+  root_.setWindowTitle(QString::fromStdString(document_title(window_title(current_room_id(), tool.tool, tool.subtype),
+                                                             file_name, document_.modified())));
 }
 
 void TileMapEditor::on_document_changed(const DocumentChange& change) {

@@ -47,10 +47,11 @@ class FieldEditorPanel;
 class LiveCheck;
 class ProblemsPanel;
 class PyramidMapWindow;
-class SelectGesture;
 class RecoveryStore;
 class RoomSelector;
 class RoomView;
+class Tool;
+class ToolBox;
 
 // What the editor asks of its surroundings; tests replace them.
 struct EditorServices {
@@ -78,11 +79,15 @@ class TileMapEditor {
   TileMapEditor& operator=(const TileMapEditor&) = delete;
 
   // --- Tools and title ---
-  // Makes the pair the active tool, drops the pending drag, sets the title.
-  void set_tool(const std::string& tool_type, const std::string& subtype);
-  // The Select pointer: clicks select, drags move and resize (SelectGesture).
+  // Makes the tool the active one: drops the gesture in progress, shows or
+  // hides the resize handles, sets the title.
+  void choose_tool(Tool& tool);
+  // The Tools menu's tool that makes the pair's objects (none: no change).
+  void set_tool(ToolPair pair);
+  // The Select pointer: clicks select, drags move and resize (SelectTool).
   void set_select_tool();
-  bool select_mode() const { return select_mode_; }
+  const Tool& tool() const { return *tool_; }
+  ToolBox& tools() { return *tools_; }
   void update_title();
 
   // --- Room view ---
@@ -103,7 +108,9 @@ class TileMapEditor {
   // Escape or the right button: drops a drag in progress without a change.
   // False when no drag was in progress.
   bool cancel_gesture();
-  // The arrow keys: the selected objects one cell that way.
+  // A key on the focused canvas: the tool's, or else the arrow keys nudge.
+  void on_canvas_key(int key, Qt::KeyboardModifiers modifiers);
+  // The selected objects one cell that way.
   void nudge(int columns, int rows);
 
   // --- Object list and room commands ---
@@ -207,9 +214,6 @@ class TileMapEditor {
   const Pyramid& rooms() const { return document_.pyramid(); }
   int current_room_id() const { return document_.current_room(); }
   std::optional<int> selected_object_index() const;
-  const std::optional<std::string>& active_tool() const { return active_tool_; }
-  const std::string& tool_subtype() const { return tool_subtype_; }
-  const std::vector<Cell>& triangle_points() const { return triangle_points_; }
   int tile_width() const;
   int tile_height() const;
   const TileImageCache& tile_cache() const;
@@ -254,9 +258,6 @@ class TileMapEditor {
 
   // Says in the status bar when the object just put in is one the level view hides.
   void tell_if_hidden();
-  // The drawing tools' drag: the room, the new object's tiles where the
-  // release would put them, and the dashed outline over them.
-  void draw_tool_preview(QPoint position);
   void show_text_window(const QString& title, const std::string& text, const char* name);
   // The window's part of a change notice: status bar, title, Edit menu, recovery.
   void on_document_changed(const DocumentChange& change);
@@ -301,15 +302,12 @@ class TileMapEditor {
   std::unique_ptr<ObjectListPanel> list_;
   std::unique_ptr<RoomSelector> selector_;
   std::unique_ptr<FieldEditorPanel> fields_;
-  std::unique_ptr<SelectGesture> select_;
+  std::unique_ptr<ToolBox> tools_;
+  Tool* tool_ = nullptr;  // the active tool, one of tools_
   std::unique_ptr<RecoveryStore> recovery_;
   std::unique_ptr<OneShotTimer> recovery_job_;
   Subscription subscription_;
 
-  bool select_mode_ = false;
-  std::optional<std::string> active_tool_;
-  std::string tool_subtype_;
-  std::vector<Cell> triangle_points_;
   Bytes original_xex_;
   std::optional<FileIdentity> original_file_;  // which file original_xex_ came from
   // What the start said about the remembered original game file, if anything.

@@ -309,6 +309,12 @@ bool is_mirrored_copy(const RoomObject& object) { return is_special(object, "cop
 
 std::span<const ToolEntry> tool_menu() { return TOOL_MENU; }
 
+std::string_view tool_name(const ToolEntry& entry, const ToolChoice& choice) {
+  if (!entry.cascade()) return entry.label;
+  const SubtypeRow* row = find_subtype(entry.kind, choice.subtype);
+  return row ? row->label : choice.label;
+}
+
 bool KindRow::needs_tile_subtype(std::string_view subtype) const {
   switch (tile_subtype) {
     case TileSubtype::always: return true;

@@ -264,6 +264,10 @@ struct ToolEntry {
   bool cascade() const { return choices.size() > 1; }
 };
 std::span<const ToolEntry> tool_menu();
+// The name of one tool of the menu: a plain entry's label ("Wall"), or for a
+// cascade's choice its subtype's label ("Blue Key", "Treadmill Left"), which
+// says what the cascade's short label ("Left") leaves to the cascade.
+std::string_view tool_name(const ToolEntry& entry, const ToolChoice& choice);
 
 // The Select pointer heads the Tools menu; it is no kind's tool.
 inline constexpr std::string_view SELECT_TOOL_LABEL = "Select";

@@ -45,12 +45,9 @@ std::optional<Cell> get_grid_coords(int px, int py, int tile_width, int tile_hei
               std::clamp(floor_div(py, tile_height), 0, GRID_HEIGHT - 1)};
 }
 
-bool is_click_tool(std::string_view tool_type) {
-  const Kind kind = kind_of_type(tool_type);
-  return kind != Kind::unknown && kind_row(kind).tool == ToolAction::click;
-}
+bool is_click_tool(Kind kind) { return kind != Kind::unknown && kind_row(kind).tool == ToolAction::click; }
 
-bool is_drag_tool(std::string_view tool_type) { return !is_click_tool(tool_type); }
+bool is_drag_tool(Kind kind) { return !is_click_tool(kind); }
 
 int snap_to_closest(int value, std::span<const int> targets) {
   if (targets.empty()) return value;
@@ -66,34 +63,29 @@ int snap_to_closest(int value, std::span<const int> targets) {
   return best;
 }
 
-PressOutcome press_outcome(std::optional<std::string_view> tool_type, std::string_view subtype,
-                           std::optional<Cell> cell) {
-  if (!tool_type) return {PressOutcome::deselect, std::nullopt, {}, {}};
-  if (!cell) return {PressOutcome::ignore, std::nullopt, {}, {}};
-  const Kind kind = kind_of_type(*tool_type);
-  const KindRow* row = kind == Kind::unknown ? nullptr : &kind_row(kind);
-  if (row) {
-    if (const auto why = refusal(row->press, *cell)) return {PressOutcome::ignore, std::nullopt, {}, *why};
-  }
+PressOutcome press_outcome(ToolPair tool, std::optional<Cell> cell) {
+  if (!cell || tool.kind == Kind::unknown) return {PressOutcome::ignore, std::nullopt, {}, {}};
+  const KindRow& row = kind_row(tool.kind);
+  if (const auto why = refusal(row.press, *cell)) return {PressOutcome::ignore, std::nullopt, {}, *why};
 
   Cell at = *cell;
-  if (row && row->snaps_to_enemy_columns) at.column = snap_to_closest(at.column, ENEMY_X_POS);
-  if (is_drag_tool(*tool_type)) return {PressOutcome::start_drag, std::nullopt, at, {}};
+  if (row.snaps_to_enemy_columns) at.column = snap_to_closest(at.column, ENEMY_X_POS);
+  if (is_drag_tool(tool.kind)) return {PressOutcome::start_drag, std::nullopt, at, {}};
   return {PressOutcome::place,
-          RoomObject::placed(std::string(*tool_type), std::string(subtype), at.column, at.row), at, {}};
+          RoomObject::placed(std::string(row.type), std::string(tool.subtype), at.column, at.row), at, {}};
 }
 
-RoomObject release_object(std::string_view tool_type, std::string_view subtype, Cell start,
-                          Cell end) {
-  if (kind_of_type(tool_type) == Kind::triangle) {
+RoomObject release_object(ToolPair tool, Cell start, Cell end) {
+  const std::string subtype(tool.subtype);
+  if (tool.kind == Kind::triangle) {
     // The vertical leg sets the size; the end column only picks the side.
     std::string dir;
     dir += end.row >= start.row ? 'd' : 'u';
     dir += end.column >= start.column ? 'r' : 'l';
-    return RoomObject::triangle(std::string(subtype), start.column, start.row, std::move(dir),
+    return RoomObject::triangle(subtype, start.column, start.row, std::move(dir),
                                 std::abs(end.row - start.row) + 1);
   }
-  return RoomObject::dragged(std::string(tool_type), std::string(subtype),
+  return RoomObject::dragged(std::string(kind_row(tool.kind).type), subtype,
                              std::min(start.column, end.column), std::min(start.row, end.row),
                              std::abs(end.column - start.column) + 1,
                              std::abs(end.row - start.row) + 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/object_kinds.hpp"
 #include "model/room_object.hpp"
 
 namespace brakmoor {
@@ -26,10 +27,19 @@ struct Cell {
 // size is not positive.
 std::optional<Cell> get_grid_coords(int px, int py, int tile_width, int tile_height);
 
+// What a drawing tool makes: objects of its kind with its subtype, a tile
+// key of the kind (or a treadmill's direction). The subtype is the kind
+// table's own text, so a pair lives as long as the program.
+struct ToolPair {
+  Kind kind = Kind::rect;
+  std::string_view subtype;
+  bool operator==(const ToolPair&) const = default;
+};
+
 // Click tools place their object on the press: item, enemy, door, chain and
-// point. Every other tool type is a drag tool.
-bool is_click_tool(std::string_view tool_type);
-bool is_drag_tool(std::string_view tool_type);
+// point. Every other kind's tool is a drag tool.
+bool is_click_tool(Kind kind);
+bool is_drag_tool(Kind kind);
 
 // The target nearest to the value; among equally near targets the first in
 // list order. An empty list leaves the value as it is.
@@ -38,7 +48,6 @@ int snap_to_closest(int value, std::span<const int> targets);
 // What a left-button press on the canvas does.
 struct PressOutcome {
   enum Kind {
-    deselect,    // no tool chosen yet: drop the selection, create nothing
     ignore,      // no cell, or a cell where the tool may not place its object
     place,       // click tool: insert `object`, placed at `cell`
     start_drag,  // drag tool: `cell` becomes the pending drag's start cell
@@ -51,16 +60,14 @@ struct PressOutcome {
   std::string_view refusal;
 };
 
-// The press with the active tool pair (nothing when no tool is chosen) at the
-// cell under the pointer (nothing when there is none).
-PressOutcome press_outcome(std::optional<std::string_view> tool_type, std::string_view subtype,
-                           std::optional<Cell> cell);
+// The press of a drawing tool at the cell under the pointer (nothing when
+// there is none).
+PressOutcome press_outcome(ToolPair tool, std::optional<Cell> cell);
 
 // The object a drag tool creates when released at `end` after a press at
 // `start`: a triangle anchored at the start cell, or for every other drag
 // tool the rectangle of cells the two corners span.
-RoomObject release_object(std::string_view tool_type, std::string_view subtype, Cell start,
-                          Cell end);
+RoomObject release_object(ToolPair tool, Cell start, Cell end);
 
 // Drag previews, in canvas pixels. The widget draws every line and outline
 // with a dash pattern of PREVIEW_DASH_ON pixels drawn, PREVIEW_DASH_OFF left out.

@@ -122,7 +122,7 @@ void BM_EditorDrag(benchmark::State& state) {
   if (const char* fault = view.fault()) return state.SkipWithError(fault);
   TileMapEditor& ed = view.editor();
   CanvasWidget* canvas = ed.canvas();
-  ed.set_tool("rect", "wall");
+  ed.set_tool({Kind::rect, "wall"});
   PaintCounter counter;
   canvas->installEventFilter(&counter);
   const std::size_t objects_before = ed.rooms().objects(WORST_CASE_ROOM).size();
@@ -160,7 +160,7 @@ void BM_EditorDragMotion(benchmark::State& state) {
   if (const char* fault = view.fault()) return state.SkipWithError(fault);
   TileMapEditor& ed = view.editor();
   CanvasWidget* canvas = ed.canvas();
-  ed.set_tool("rect", "wall");
+  ed.set_tool({Kind::rect, "wall"});
   QGuiApplication::sync();
   PaintCounter counter;
   canvas->installEventFilter(&counter);

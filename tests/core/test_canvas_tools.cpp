@@ -61,12 +61,12 @@ TEST(CoordsText, CountsFromOneAndShowsTheRoomEdgeBeyondIt) {
 
 TEST(ToolClasses, ClickToolsPlaceAndAllOthersDrag) {
   for (const char* tool : {"item", "enemy", "door", "chain", "point"}) {
-    EXPECT_TRUE(is_click_tool(tool)) << tool;
-    EXPECT_FALSE(is_drag_tool(tool)) << tool;
+    EXPECT_TRUE(is_click_tool(kind_of_type(tool))) << tool;
+    EXPECT_FALSE(is_drag_tool(kind_of_type(tool))) << tool;
   }
   for (const char* tool : {"rect", "triangle", "line", "hline", "vline", "ladder"}) {
-    EXPECT_FALSE(is_click_tool(tool)) << tool;
-    EXPECT_TRUE(is_drag_tool(tool)) << tool;
+    EXPECT_FALSE(is_click_tool(kind_of_type(tool))) << tool;
+    EXPECT_TRUE(is_drag_tool(kind_of_type(tool))) << tool;
   }
 }
 
@@ -136,7 +136,7 @@ TEST(PressOutcome, AcceptanceTableOfEachTool) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tool << " at (" << c.pressed.column << ", "
                                     << c.pressed.row << ")");
-    const PressOutcome outcome = press_outcome(c.tool, c.subtype, c.pressed);
+    const PressOutcome outcome = press_outcome({kind_of_type(c.tool), c.subtype}, c.pressed);
     ASSERT_EQ(outcome.kind, c.kind);
     if (c.kind == K::ignore) {
       EXPECT_FALSE(outcome.object.has_value());
@@ -152,13 +152,9 @@ TEST(PressOutcome, AcceptanceTableOfEachTool) {
   }
 }
 
-TEST(PressOutcome, NoToolDeselectsAndNoCellIgnores) {
-  const PressOutcome no_tool = press_outcome(std::nullopt, "", Cell{5, 5});
-  EXPECT_EQ(no_tool.kind, PressOutcome::deselect);
-  EXPECT_FALSE(no_tool.object.has_value());
-  EXPECT_EQ(press_outcome(std::nullopt, "", std::nullopt).kind, PressOutcome::deselect);
-  EXPECT_EQ(press_outcome("rect", "wall", std::nullopt).kind, PressOutcome::ignore);
-  EXPECT_EQ(press_outcome("item", "item_torch", std::nullopt).kind, PressOutcome::ignore);
+TEST(PressOutcome, NoCellIgnores) {
+  EXPECT_EQ(press_outcome({Kind::rect, "wall"}, std::nullopt).kind, PressOutcome::ignore);
+  EXPECT_EQ(press_outcome({Kind::item, "item_torch"}, std::nullopt).kind, PressOutcome::ignore);
 }
 
 // ---- Release ------------------------------------------------------------------
@@ -184,7 +180,7 @@ TEST(ReleaseObject, DraggedRectanglesSpanBothCells) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tool << " (" << c.start.column << ", " << c.start.row
                                     << ") -> (" << c.end.column << ", " << c.end.row << ")");
-    EXPECT_EQ(release_object(c.tool, c.subtype, c.start, c.end), c.expected);
+    EXPECT_EQ(release_object({kind_of_type(c.tool), c.subtype}, c.start, c.end), c.expected);
   }
 }
 
@@ -203,7 +199,7 @@ TEST(ReleaseObject, TrianglesAnchorAtThePressCellInEachDirection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.start.column << ", " << c.start.row << ") -> ("
                                     << c.end.column << ", " << c.end.row << ")");
-    EXPECT_EQ(release_object(c.tool, c.subtype, c.start, c.end), c.expected);
+    EXPECT_EQ(release_object({kind_of_type(c.tool), c.subtype}, c.start, c.end), c.expected);
   }
 }
 
@@ -211,7 +207,7 @@ TEST(ReleaseObject, DragPastTheRoomClampsToTheEdgeCells) {
   const auto start = get_grid_coords(5, 5, kTileWidth, kTileHeight);
   const auto end = get_grid_coords(5000, 5000, kTileWidth, kTileHeight);
   ASSERT_TRUE(start && end);
-  EXPECT_EQ(release_object("rect", "empty", *start, *end),
+  EXPECT_EQ(release_object({Kind::rect, "empty"}, *start, *end),
             RoomObject::dragged("rect", "empty", 0, 0, 40, 25));
 }
 

@@ -196,7 +196,7 @@ TEST(ObjectKinds, PressRulesKeepPlacedObjectsWithinTheirRanges) {
     for (int column = 0; column < GRID_WIDTH; ++column) {
       for (int row = 0; row < GRID_HEIGHT; ++row) {
         const PressOutcome outcome =
-            press_outcome(kind.type, kind.subtypes.front().subtype, Cell{column, row});
+            press_outcome({kind.kind, kind.subtypes.front().subtype}, Cell{column, row});
         const bool inside_rows = kind.y.contains(row);
         const bool inside_columns = kind.snaps_to_enemy_columns ? column <= GRID_WIDTH - 2 : kind.x.contains(column);
         EXPECT_EQ(outcome.kind == PressOutcome::place, inside_rows && inside_columns) << column << ", " << row;
@@ -231,11 +231,11 @@ TEST(ObjectKinds, RefusedPressesSayWhy) {
       {"chain", "chain", {5, 23}, "A chain is four rows high: its top must be in rows 1 to 22"},
   };
   for (const Case& c : cases) {
-    const PressOutcome outcome = press_outcome(c.tool, c.subtype, c.cell);
+    const PressOutcome outcome = press_outcome({kind_of_type(c.tool), c.subtype}, c.cell);
     EXPECT_EQ(outcome.kind, PressOutcome::ignore) << c.reason;
     EXPECT_EQ(outcome.refusal, c.reason);
   }
-  EXPECT_TRUE(press_outcome("rect", "wall", Cell{39, 24}).refusal.empty());
+  EXPECT_TRUE(press_outcome({Kind::rect, "wall"}, Cell{39, 24}).refusal.empty());
 }
 
 TEST(ObjectKinds, ToolsMenuInOrderWithKeysAndHelp) {

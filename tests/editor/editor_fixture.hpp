@@ -18,7 +18,9 @@
 #include "app/dialogs.hpp"
 #include "ui/one_shot_timer.hpp"
 #include "app/tile_map_editor.hpp"
+#include "model/object_kinds.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/tool.hpp"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -38,13 +38,13 @@ TEST_F(CanvasGestures, DragToolsMakeTheirObjects) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ed().set_tool(c.tool, c.subtype);
+    ed().set_tool({kind_of_type(c.tool), c.subtype});
     ed().deselect_object();
     drag_cells(c.press, c.release);
     const auto objects = ed().rooms().objects(0);
     ASSERT_FALSE(objects.empty());
     EXPECT_EQ(objects.back(), c.expected);
-    EXPECT_TRUE(ed().triangle_points().empty());
+    EXPECT_FALSE(ed().tool().gesture_pending());
   }
   EXPECT_EQ(ed().rooms().objects(0).size(), std::size(cases));
 }
@@ -82,7 +82,7 @@ TEST_F(CanvasGestures, ClickToolsPlaceOrRefuse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("%1 at (%2, %3)").arg(c.subtype).arg(c.cell.x()).arg(c.cell.y()).toStdString());
-    ed().set_tool(c.tool, c.subtype);
+    ed().set_tool({kind_of_type(c.tool), c.subtype});
     const std::size_t before = ed().rooms().objects(0).size();
     click_cell(c.cell.x(), c.cell.y());
     const auto objects = ed().rooms().objects(0);
@@ -92,12 +92,12 @@ TEST_F(CanvasGestures, ClickToolsPlaceOrRefuse) {
     }
     ASSERT_EQ(objects.size(), before + 1);
     EXPECT_EQ(objects.back(), RoomObject::placed(c.tool, c.subtype, c.placed->x(), c.placed->y()));
-    EXPECT_TRUE(ed().triangle_points().empty());
+    EXPECT_FALSE(ed().tool().gesture_pending());
   }
 }
 
 TEST_F(CanvasGestures, RefusedLadderPressStartsNoDrag) {
-  ed().set_tool("ladder", "ladder");
+  ed().set_tool({Kind::ladder, "ladder"});
   drag_cells({39, 3}, {30, 9});
   EXPECT_TRUE(ed().rooms().objects(0).empty());
 }
@@ -107,7 +107,7 @@ TEST_F(CanvasGestures, NewObjectGoesAfterTheSelectedRowAndIsSelected) {
                RoomObject::dragged("rect", "empty", 2, 6, 5, 5),
                RoomObject::dragged("rect", "empty", 20, 6, 5, 5)});
   ed().object_listbox()->setCurrentRow(0);
-  ed().set_tool("item", "item_torch");
+  ed().set_tool({Kind::item, "item_torch"});
   click_cell(4, 8);
   ASSERT_EQ(ed().rooms().objects(0).size(), 4u);
   EXPECT_EQ(ed().rooms().objects(0)[1], RoomObject::placed("item", "item_torch", 4, 8));
@@ -117,7 +117,7 @@ TEST_F(CanvasGestures, NewObjectGoesAfterTheSelectedRowAndIsSelected) {
 
   // With no row selected the object is appended.
   ed().deselect_object();
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   drag_cells({1, 1}, {2, 2});
   EXPECT_EQ(ed().rooms().objects(0).back(), RoomObject::dragged("rect", "wall", 1, 1, 2, 2));
   EXPECT_EQ(ed().selected_object_index(), 4);
@@ -139,15 +139,15 @@ TEST_F(CanvasGestures, PressWithNoToolDropsTheSelectionAndCreatesNothing) {
 }
 
 TEST_F(CanvasGestures, ReleaseWithoutPendingDragCreatesNothing) {
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   QTest::mouseRelease(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(5, 5));
   EXPECT_TRUE(ed().rooms().objects(0).empty());
 
   // Choosing a tool drops the drag in progress.
   QTest::mousePress(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(5, 5));
-  ASSERT_EQ(ed().triangle_points().size(), 1u);
-  ed().set_tool("rect", "empty");
-  EXPECT_TRUE(ed().triangle_points().empty());
+  ASSERT_TRUE(ed().tool().gesture_pending());
+  ed().set_tool({Kind::rect, "empty"});
+  EXPECT_FALSE(ed().tool().gesture_pending());
   QTest::mouseRelease(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(9, 9));
   EXPECT_TRUE(ed().rooms().objects(0).empty());
 }
@@ -169,7 +169,7 @@ bool dashed_four_by_four(const QPen& pen) {
 }
 
 TEST_F(CanvasGestures, RectanglePreviewRunsFromTheStartCellCornerToThePointer) {
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   CanvasWidget* canvas = ed().canvas();
   QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cell_point(3, 2));
   EXPECT_TRUE(preview_items(*canvas).empty());  // nothing drawn on the press
@@ -196,7 +196,7 @@ TEST_F(CanvasGestures, RectanglePreviewRunsFromTheStartCellCornerToThePointer) {
 }
 
 TEST_F(CanvasGestures, TrianglePreviewHasEqualLegsWhiteWhiteYellow) {
-  ed().set_tool("triangle", "wall");
+  ed().set_tool({Kind::triangle, "wall"});
   CanvasWidget* canvas = ed().canvas();
   QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cell_point(10, 5));
   // Pointer at cell (12, 9): legs of 4 cells, the horizontal one to the right.
@@ -230,7 +230,7 @@ TEST_F(CanvasGestures, StatusBarShowsTheCellAndKeepsItDuringADrag) {
   EXPECT_EQ(label->text(), "Coords: (2, 25)");
 
   hover(ed().canvas(), cell_point(4, 4));
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   drag_cells({4, 4}, {12, 9});
   EXPECT_EQ(label->text(), "Coords: (5, 5)");
 
@@ -245,19 +245,19 @@ TEST_F(CanvasGestures, CheckLabelFollowsEveryChange) {
   EXPECT_EQ(label->text(), "Room 0: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 0 of 20256");
 
   // A packed wall is 3 bytes, an item 2, an enemy 2.
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   drag_cells({0, 5}, {39, 20});  // 40 wide: 4 bytes with raw sizes
-  ed().set_tool("rect", "empty");
+  ed().set_tool({Kind::rect, "empty"});
   drag_cells({2, 7}, {10, 12});
   EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
 
   ed().load_room(5);
-  ed().set_tool("item", "item_amulet");
+  ed().set_tool({Kind::item, "item_amulet"});
   click_cell(5, 10);
   EXPECT_EQ(label->text(), "Room 5: 2 bytes \u00b7 items and doors 1/8, enemies 0/8 \u00b7 pyramid 9 of 20256");
 
   // Nine enemies: the game's warning, as brakmoor-cli check gives it.
-  ed().set_tool("enemy", "enemy_skull");
+  ed().set_tool({Kind::enemy, "enemy_skull"});
   for (int i = 0; i < 9; ++i) click_cell(2 + 4 * i, 10);
   EXPECT_EQ(label->text(), "Room 5: 20 bytes \u00b7 items and doors 1/8, enemies 9/8 \u00b7 pyramid 27 of 20256 \u00b7 warning: 9 enemies, "
                            "more than the 8 a room can hold");

@@ -114,7 +114,7 @@ struct Gesture {
 
 TEST_F(CanvasRepaint, DragsPaintOnlyAroundTheirPreviewAndLeaveNoTrail) {
   const auto tool = [](const char* type, const char* subtype) {
-    return [=](EditorTest&, TileMapEditor& ed) { ed.set_tool(type, subtype); };
+    return [=](EditorTest&, TileMapEditor& ed) { ed.set_tool({kind_of_type(type), subtype}); };
   };
   const std::vector<Gesture> gestures = {
       {"wall", tool("rect", "wall"), {3, 6}, {{5, 8}, {9, 12}, {12, 14}, {8, 9}, {2, 5}, {6, 7}}, {35, 22}},
@@ -155,7 +155,7 @@ TEST_F(CanvasRepaint, DragsPaintOnlyAroundTheirPreviewAndLeaveNoTrail) {
 // the two sides at its pressed corner: a motion paints only where those
 // grow or shrink, and the two sides that move.
 TEST_F(CanvasRepaint, ADragPaintsTheSidesOfItsPressedCornerOnlyWhereTheyChange) {
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 6));
   move_to_cell(9, 12);
   settle();
@@ -185,7 +185,7 @@ TEST_F(CanvasRepaint, ADragPaintsTheSidesOfItsPressedCornerOnlyWhereTheyChange) 
 }
 
 TEST_F(CanvasRepaint, CancellingADragTakesItsPreviewAway) {
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 6));
   move_to_cell(9, 12);
   settle();

@@ -59,7 +59,7 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   // A different pyramid in the editor, room 1 current, a tool and level 3 chosen.
   dialogs_->yes_no_answers = {true};
   ed().clear_room();
-  ed().set_tool("ladder", "ladder");
+  ed().set_tool({Kind::ladder, "ladder"});
   ed().level_view_chooser()->setCurrentText("Level 3");
   dialogs_->asked.clear();
   answer(path("work"));
@@ -76,7 +76,7 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   // The load keeps the room number, the tool and the level view, and shows the loaded room.
   EXPECT_EQ(ed().current_room_id(), 1);
   EXPECT_EQ(ed().object_listbox()->count(), 2);
-  EXPECT_EQ(ed().active_tool(), "ladder");
+  EXPECT_EQ(ed().tool().pair(), (ToolPair{Kind::ladder, "ladder"}));
   EXPECT_EQ(ed().level_view(), "Level 3");
   EXPECT_FALSE(ed().selected_object_index());
   EXPECT_EQ(title(), "work - Brakmoor Level Editor 1.0 - Room 1 [Tool: ladder - ladder]");

@@ -63,7 +63,7 @@ TEST_F(SelectAndEdit, ClicksSelectTheTopmostCycleThroughTheStackAndAnEmptyCellDr
   add_objects({RoomObject::dragged("rect", "wall", 5, 10, 10, 5), RoomObject::placed("item", "item_sword", 8, 12),
                RoomObject::special("level", 2), RoomObject::dragged("vline", "rope", 8, 11, 1, 4)});
   menu_entry({"Tools", "Select"})->trigger();
-  EXPECT_TRUE(ed().select_mode());
+  EXPECT_EQ(ed().tool().name(), "Select");
   EXPECT_TRUE(title().endsWith("[Tool: Select]")) << title().toStdString();
 
   click_cell(8, 12);  // the rope is above level 1 and not shown: the sword is the topmost shown
@@ -241,7 +241,7 @@ TEST_F(SelectAndEdit, ListRowsDraggedToAnotherPlace) {
 }
 
 TEST_F(SelectAndEdit, EscapeOrTheRightButtonCancelsADrag) {
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 3));
   QTest::mouseMove(canvas(), cell_point(9, 9));
   EXPECT_FALSE(ed().canvas()->items_tagged("preview").empty());
@@ -270,7 +270,7 @@ TEST_F(SelectAndEdit, EscapeOrTheRightButtonCancelsADrag) {
 }
 
 TEST_F(SelectAndEdit, TheDrawingPreviewShowsTheTilesTheReleaseMakes) {
-  ed().set_tool("rect", "wall");
+  ed().set_tool({Kind::rect, "wall"});
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(10, 12));
   QTest::mouseMove(canvas(), cell_point(5, 8));
   // A wall dragged from (10, 12) to (5, 8) covers 6 x 5 cells.
@@ -397,13 +397,12 @@ TEST_F(SelectAndEdit, DoubleClickOrEnterOnARowFocusesTheFields) {
 
 TEST_F(SelectAndEdit, SingleLetterKeysChooseToolsAndAreListed) {
   keys(QKeySequence("W"));
-  EXPECT_EQ(ed().active_tool(), "rect");
-  EXPECT_EQ(ed().tool_subtype(), "wall");
+  EXPECT_EQ(ed().tool().pair(), (ToolPair{Kind::rect, "wall"}));
   keys(QKeySequence("T"));
-  EXPECT_EQ(ed().active_tool(), "triangle");
+  EXPECT_EQ(ed().tool().pair()->kind, Kind::triangle);
   keys(QKeySequence("S"));
-  EXPECT_TRUE(ed().select_mode());
-  EXPECT_FALSE(ed().active_tool());
+  EXPECT_EQ(ed().tool().name(), "Select");
+  EXPECT_FALSE(ed().tool().pair());
   // Every key the Tools menu shows is in Help > Keyboard Shortcuts.
   const QString listed = QString::fromStdString(keyboard_shortcuts_text());
   int shown = 0;

@@ -118,7 +118,7 @@ TEST_F(Showcase, DrawnWithTheToolsItIsTheExample) {
     entry->trigger();
     if (step.number) continue;
     ed().deselect_object();  // each object goes last in its room
-    if (is_click_tool(*ed().active_tool()))
+    if (is_click_tool(ed().tool().pair()->kind))
       click_cell(step.from.x(), step.from.y());
     else
       drag_cells(step.from, step.to);

@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <set>
 
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
+#include "ui/tool_box.hpp"
 
 namespace brakmoor::testing {
 namespace {
@@ -25,7 +28,7 @@ TEST_F(StartUp, WindowStateAfterConstruction) {
   EXPECT_EQ(ed().coords_label()->text(), "Coords: (-, -)");
   EXPECT_EQ(ed().current_room_id(), 0);
   EXPECT_FALSE(ed().selected_object_index());
-  EXPECT_FALSE(ed().active_tool());
+  EXPECT_FALSE(ed().tool().pair());
   EXPECT_EQ(ed().rooms().size(), 101u);
   EXPECT_TRUE(root_.windowState() & Qt::WindowMaximized);
 }
@@ -117,11 +120,50 @@ TEST_F(StartUp, EveryToolEntrySetsItsPairInTheTitle) {
     QAction* entry = menu_entry(c.path);
     ASSERT_NE(entry, nullptr);
     entry->trigger();
-    EXPECT_EQ(ed().active_tool(), c.type);
-    EXPECT_EQ(ed().tool_subtype(), c.subtype);
+    EXPECT_EQ(ed().tool().pair(), (ToolPair{kind_of_type(c.type), c.subtype}));
     EXPECT_EQ(title(), QString("Brakmoor Level Editor 1.0 - Room 0 [Tool: %1 - %2]")
                            .arg(c.type, c.subtype));
   }
+}
+
+TEST_F(StartUp, EachToolOfTheMenuIsOneToolNamedAsTheMenuNamesIt) {
+  // A cascade's choice is named with what its short label leaves to the cascade.
+  struct Case {
+    QStringList path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{"Tools", "Select"}, "Select"},
+      {{"Tools", "Space"}, "Space"},
+      {{"Tools", "Wall triangle"}, "Wall triangle"},
+      {{"Tools", "Items", "Blue Key"}, "Blue Key"},
+      {{"Tools", "Enemies", "Skull"}, "Skull"},
+      {{"Tools", "Doors", "Red Door"}, "Red Door"},
+      {{"Tools", "Treadmill", "Left"}, "Treadmill Left"},
+      {{"Tools", "Chain"}, "Chain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.join(" > ").toStdString());
+    menu_entry(c.path)->trigger();
+    EXPECT_EQ(ed().tool().name(), c.name);
+  }
+
+  // Every tool entry of the menu chooses a tool of its own, and every tool has an entry.
+  std::set<const Tool*> chosen;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+      if (action->menu()) {
+        walk(action->menu());
+      } else if (!action->isSeparator() && !QStringList{"Copy", "Mirrored Copy", "Level"}.contains(action->text())) {
+        action->trigger();
+        EXPECT_TRUE(chosen.insert(&ed().tool()).second) << action->text().toStdString();
+      }
+    }
+  };
+  walk(menu_entry({"Tools"})->menu());
+  std::set<const Tool*> all;
+  for (const auto& tool : ed().tools().tools()) all.insert(tool.get());
+  EXPECT_EQ(chosen, all);
 }
 
 TEST_F(StartUp, ChoosingAToolKeepsRoomSelectionAndHighlight) {
@@ -134,14 +176,14 @@ TEST_F(StartUp, ChoosingAToolKeepsRoomSelectionAndHighlight) {
   EXPECT_EQ(ed().selected_object_index(), 0);
   EXPECT_EQ(ed().object_listbox()->currentRow(), 0);
   EXPECT_EQ(ed().canvas()->items_tagged("highlight").size(), 1u);
-  EXPECT_TRUE(ed().triangle_points().empty());
+  EXPECT_FALSE(ed().tool().gesture_pending());
 }
 
 TEST_F(StartUp, SwitchingRoomsKeepsTheTool) {
   menu_entry({"Tools", "Wall"})->trigger();
   ed().load_room(7);
   EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 7 [Tool: rect - wall]");
-  EXPECT_EQ(ed().active_tool(), "rect");
+  EXPECT_EQ(ed().tool().pair()->kind, Kind::rect);
 }
 
 }  // namespace

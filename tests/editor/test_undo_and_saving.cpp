@@ -45,8 +45,8 @@ TEST_F(UndoAndSaving, EveryHandlerCanBeUndoneAndRedone) {
     add_objects({wall, RoomObject::placed("item", "item_sword", 4, 18), RoomObject::special("level", 2)});
   };
   const Case cases[] = {
-      {"drag tool", [this] { ed().set_tool("rect", "wall"); drag_cells({2, 3}, {5, 6}); }, "Undo Add wall 3 4 4 4"},
-      {"click tool", [this] { ed().set_tool("item", "item_torch"); click_cell(7, 9); }, "Undo Add torch 8 10"},
+      {"drag tool", [this] { ed().set_tool({Kind::rect, "wall"}); drag_cells({2, 3}, {5, 6}); }, "Undo Add wall 3 4 4 4"},
+      {"click tool", [this] { ed().set_tool({Kind::item, "item_torch"}); click_cell(7, 9); }, "Undo Add torch 8 10"},
       {"special command", [this] { dialogs_->integer_answers = {12}; ed().add_special_command("copy"); },
        "Undo Add copy 12"},
       {"delete", [this] { ed().object_listbox()->setCurrentRow(0); click("delete_button"); },

@@ -8,34 +8,32 @@
 // takes away one object. While a move or a resize goes on, the view shows the
 // room as it will be; the release makes it one undoable step.
 
-#include <QPoint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "model/document.hpp"
 #include "rules/hit_test.hpp"
 #include "rules/object_moves.hpp"
-#include "rules/room_edits.hpp"
+#include "ui/tool.hpp"
 
 namespace brakmoor {
 
-class RoomView;
-
-class SelectGesture {
+class SelectTool final : public Tool {
  public:
-  SelectGesture(Document& document, RoomView& view);
+  explicit SelectTool(ToolHost& host);
 
-  void press(QPoint position, bool extend);  // extend: Shift or Ctrl held
-  void drag(QPoint position);
-  void release(QPoint position);
+  std::string_view name() const override;
+  TitleName title_name() const override { return {name(), {}}; }
+  bool shows_handles() const override { return true; }
+  void press(QPoint position, bool extend) override;
+  void move(QPoint position) override;
+  void release(QPoint position) override;
   // Drops a gesture in progress and shows the room as it is; false when none was.
-  bool cancel();
-  bool active() const { return mode_ != Mode::none; }
-  // The pointer's shape at a pixel: a resize arrow over a handle, a move
-  // cross over a selected object, the arrow elsewhere.
-  Qt::CursorShape cursor_at(QPoint position) const;
+  bool cancel() override;
+  bool gesture_pending() const override { return mode_ != Mode::none; }
+  // A resize arrow over a handle, a move cross over a selected object, the
+  // arrow elsewhere.
+  Qt::CursorShape cursor_at(QPoint position) const override;
 
  private:
   enum class Mode { none, click, move, resize, band };

@@ -1,7 +1,9 @@
-#include "ui/select_gesture.hpp"
+#include "ui/select_tool.hpp"
 
-#include <QPen>
 #include <algorithm>
+
+#include "model/object_kinds.hpp"
+#include "rules/room_edits.hpp"
 
 #include "ui/room_view.hpp"
 
@@ -37,13 +39,13 @@ ObjectSelection toggled(const ObjectSelection& selection, std::size_t index) {
 
 }  // namespace
 
-SelectGesture::SelectGesture(Document& document, RoomView& view) : document_(document), view_(view) {
+SelectTool::SelectTool(ToolHost& host) : Tool(host), document_(host.document), view_(host.view) {
   subscription_ = document_.subscribe([this](const DocumentChange& change) {
     if (change.objects_changed() || change.current_room) index_.reset();
   });
 }
 
-const HitIndex& SelectGesture::hit_index() const {
+const HitIndex& SelectTool::hit_index() const {
   if (!index_ || index_level_ != view_level()) {
     index_.emplace(objects(), view_level());
     index_level_ = view_level();
@@ -51,13 +53,16 @@ const HitIndex& SelectGesture::hit_index() const {
   return *index_;
 }
 
-std::span<const RoomObject> SelectGesture::objects() const {
+std::span<const RoomObject> SelectTool::objects() const {
   return document_.pyramid().objects(document_.current_room());
 }
 
-int SelectGesture::view_level() const { return view_.options().view_level; }
+int SelectTool::view_level() const { return view_.options().view_level; }
 
-void SelectGesture::press(QPoint position, bool extend) {
+std::string_view SelectTool::name() const { return SELECT_TOOL_LABEL; }
+
+void SelectTool::press(QPoint position, bool extend) {
+  host_.say(QString());
   const std::optional<Cell> cell = view_.cell_at(position);
   if (!cell) return;
   start_ = *cell;
@@ -96,7 +101,7 @@ void SelectGesture::press(QPoint position, bool extend) {
   mode_ = Mode::click;
 }
 
-void SelectGesture::drag(QPoint position) {
+void SelectTool::move(QPoint position) {
   const std::optional<Cell> cell = view_.cell_at(position);
   if (!cell || mode_ == Mode::none) return;
   switch (mode_) {
@@ -120,10 +125,10 @@ void SelectGesture::drag(QPoint position) {
   }
 }
 
-void SelectGesture::release(QPoint position) {
+void SelectTool::release(QPoint position) {
   if (mode_ == Mode::none) return;
   const Cell end = view_.cell_at(position).value_or(start_);
-  if (mode_ == Mode::move || mode_ == Mode::resize) drag(position);
+  if (mode_ == Mode::move || mode_ == Mode::resize) move(position);
   const Mode mode = mode_;
   mode_ = Mode::none;
   switch (mode) {
@@ -155,7 +160,7 @@ void SelectGesture::release(QPoint position) {
   }
 }
 
-bool SelectGesture::cancel() {
+bool SelectTool::cancel() {
   if (mode_ == Mode::none) return false;
   mode_ = Mode::none;
   changes_.clear();
@@ -163,7 +168,7 @@ bool SelectGesture::cancel() {
   return true;
 }
 
-Qt::CursorShape SelectGesture::cursor_at(QPoint position) const {
+Qt::CursorShape SelectTool::cursor_at(QPoint position) const {
   const ObjectSelection& selected = document_.selected();
   const auto room = objects();
   if (selected.size() == 1 && view_.handles_visible() && selected.indices().front() < room.size())
@@ -176,7 +181,7 @@ Qt::CursorShape SelectGesture::cursor_at(QPoint position) const {
   return Qt::ArrowCursor;
 }
 
-void SelectGesture::show_preview(std::vector<std::pair<std::size_t, RoomObject>> changes) {
+void SelectTool::show_preview(std::vector<std::pair<std::size_t, RoomObject>> changes) {
   // Only the objects changed since the last motion are copied again.
   const auto room = objects();
   for (const auto& [index, object] : changes_) preview_[index] = room[index];
@@ -185,12 +190,10 @@ void SelectGesture::show_preview(std::vector<std::pair<std::size_t, RoomObject>>
   view_.render_preview(preview_, document_.selected());
 }
 
-void SelectGesture::show_band(Cell to) {
+void SelectTool::show_band(Cell to) {
   view_.clear_preview();
   const CellBox band = band_between(start_, to);
-  QPen pen(QColor("white"), 1);
-  pen.setDashPattern({PREVIEW_DASH_ON, PREVIEW_DASH_OFF});
-  view_.add_preview_rect(view_.pixel_of(band.x1, band.y1), view_.pixel_of(band.x2, band.y2), pen);
+  view_.add_preview_rect(view_.pixel_of(band.x1, band.y1), view_.pixel_of(band.x2, band.y2), preview_pen("white"));
 }
 
 }  // namespace brakmoor

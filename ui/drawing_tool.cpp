@@ -1,0 +1,84 @@
+#include "ui/drawing_tool.hpp"
+
+#include <span>
+
+#include "rules/hit_test.hpp"
+#include "rules/room_edits.hpp"
+#include "ui/room_view.hpp"
+
+namespace brakmoor {
+
+DrawingTool::DrawingTool(ToolHost& host, ToolPair pair, std::string_view name)
+    : Tool(host), pair_(pair), name_(name) {}
+
+TitleName DrawingTool::title_name() const { return {kind_row(pair_.kind).type, pair_.subtype}; }
+
+void DrawingTool::press(QPoint position, bool) {
+  PressOutcome outcome = press_outcome(pair_, host_.view.cell_at(position));
+  if (outcome.kind == PressOutcome::ignore) {
+    // Said in the status bar, so that a refused click is not a silent one.
+    if (!outcome.refusal.empty()) host_.say(text_of(outcome.refusal));
+    return;
+  }
+  host_.say(QString());
+  accepted(std::move(outcome));
+}
+
+Qt::CursorShape DrawingTool::cursor_at(QPoint position) const {
+  // The pointer shows where a press would do nothing.
+  const std::optional<Cell> cell = host_.view.cell_at(position);
+  if (cell && press_outcome(pair_, cell).kind == PressOutcome::ignore) return Qt::ForbiddenCursor;
+  return Qt::ArrowCursor;
+}
+
+void ShapeTool::accepted(PressOutcome outcome) { start_ = outcome.cell; }
+
+void ShapeTool::move(QPoint position) {
+  if (!start_) return;
+  // The room under the preview stays as it is; only the preview is drawn anew.
+  host_.view.clear_preview();
+  show_preview(position);
+}
+
+void ShapeTool::show_preview(QPoint position) {
+  RoomView& view = host_.view;
+  const std::optional<Cell> pointer = view.cell_at(position);
+  if (!pointer) return;
+  // The object's own tiles, half transparent, where the release would put
+  // them; none when it would go after a level marker the view does not show.
+  const RoomObject object = release_object(pair_, *start_, *pointer);
+  const Document& document = host_.document;
+  if (level_at(document.pyramid().objects(document.current_room()), insertion_index(document)) <=
+      view.options().view_level)
+    view.add_preview_objects(std::span(&object, 1));
+  const int width = view.tile_width();
+  const int height = view.tile_height();
+  if (pair_.kind == Kind::triangle) {
+    for (const PreviewLine& line : triangle_preview(*start_, *pointer, width, height))
+      view.add_preview_line({line.from.x, line.from.y}, {line.to.x, line.to.y}, preview_pen(line.colour));
+    return;
+  }
+  const PreviewRect rect = rect_preview(*start_, position.x(), position.y(), width, height);
+  view.add_preview_rect({rect.corner.x, rect.corner.y}, {rect.pointer.x, rect.pointer.y}, preview_pen(rect.outline));
+}
+
+void ShapeTool::release(QPoint position) {
+  if (!start_) return;
+  // Without a cell the drag stays pending.
+  const std::optional<Cell> end = host_.view.cell_at(position);
+  if (!end) return;
+  RoomObject object = release_object(pair_, *start_, *end);
+  start_.reset();
+  host_.insert(std::move(object));
+}
+
+bool ShapeTool::cancel() {
+  if (!start_) return false;
+  start_.reset();
+  host_.view.clear_preview();
+  return true;
+}
+
+void PlaceTool::accepted(PressOutcome outcome) { host_.insert(std::move(*outcome.object)); }
+
+}  // namespace brakmoor

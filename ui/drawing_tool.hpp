@@ -1,0 +1,62 @@
+#pragma once
+// The tools that make objects of one kind: the shape tools, which span their
+// object by a drag, and the click tools, which place it by a press. Both
+// refuse a press where the kind's object cannot go, say why in the status
+// bar and show the refusal in the pointer's shape beforehand.
+
+#include "ui/tool.hpp"
+
+namespace brakmoor {
+
+class DrawingTool : public Tool {
+ public:
+  // `name` and the pair's subtype are the kind table's own texts.
+  DrawingTool(ToolHost& host, ToolPair pair, std::string_view name);
+
+  std::string_view name() const override { return name_; }
+  TitleName title_name() const override;
+  std::optional<ToolPair> pair() const override { return pair_; }
+  void press(QPoint position, bool extend) override;
+  Qt::CursorShape cursor_at(QPoint position) const override;
+
+ protected:
+  // A press at a cell the kind accepts.
+  virtual void accepted(PressOutcome outcome) = 0;
+  const ToolPair pair_;
+
+ private:
+  const std::string_view name_;
+};
+
+// Drag a shape: the press keeps the start cell, each motion shows the object
+// where the release would put it under a dashed outline, and the release
+// puts it into the room.
+class ShapeTool final : public DrawingTool {
+ public:
+  using DrawingTool::DrawingTool;
+  void move(QPoint position) override;
+  void release(QPoint position) override;
+  bool cancel() override;
+  bool gesture_pending() const override { return start_.has_value(); }
+
+ private:
+  void accepted(PressOutcome outcome) override;
+  void show_preview(QPoint position);
+
+  std::optional<Cell> start_;  // the press cell of the drag in progress
+};
+
+// Place by a click: the press puts the object into the room at once.
+class PlaceTool final : public DrawingTool {
+ public:
+  using DrawingTool::DrawingTool;
+  void move(QPoint) override {}
+  void release(QPoint) override {}
+  bool cancel() override { return false; }
+  bool gesture_pending() const override { return false; }
+
+ private:
+  void accepted(PressOutcome outcome) override;
+};
+
+}  // namespace brakmoor

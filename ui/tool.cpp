@@ -1,0 +1,15 @@
+#include "ui/tool.hpp"
+
+#include "ui/canvas_widget.hpp"
+
+namespace brakmoor {
+
+void NoTool::press(QPoint, bool) { host_.document.select(std::nullopt); }
+
+QPen preview_pen(std::string_view colour) {
+  QPen pen(colour_of(colour), 1);
+  pen.setDashPattern({PREVIEW_DASH_ON, PREVIEW_DASH_OFF});
+  return pen;
+}
+
+}  // namespace brakmoor
