@@ -30,7 +30,7 @@ void BM_DocumentInsertAndUndo(benchmark::State& state) {
   Document document = document_with_room(static_cast<int>(state.range(0)));
   const std::size_t middle = static_cast<std::size_t>(state.range(0) / 2);
   for (auto _ : state) {
-    document.apply(Edit{InsertObject{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add sword 5 5",
+    document.apply(Edit{InsertObjects{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add sword 5 5",
                    middle);
     document.undo();
   }
@@ -60,9 +60,9 @@ void BM_HistoryOfTenThousandSteps(benchmark::State& state) {
     const std::size_t before = mallinfo2().uordblks;
     for (int i = 0; i < 10000; ++i) {
       if (i % 3 == 2) {
-        document.apply(Edit{RemoveObject{0, 50}}, "Delete wall 1 1 1 1", std::nullopt);
+        document.apply(Edit{RemoveObjects{0, 50}}, "Delete wall 1 1 1 1", std::nullopt);
       } else {
-        document.apply(Edit{InsertObject{0, 100, RoomObject::dragged("rect", "wall", i % 40, 3, 2, 2)}},
+        document.apply(Edit{InsertObjects{0, 100, RoomObject::dragged("rect", "wall", i % 40, 3, 2, 2)}},
                        "Add wall 1 4 2 2", 100);
       }
     }

@@ -59,7 +59,7 @@ void BM_LiveCheckInsertInLargeRoom(benchmark::State& state) {
   CheckedDocument checked(std::move(pyramid));
   const std::size_t middle = static_cast<std::size_t>(count / 2);
   for (auto _ : state) {
-    checked.document.apply(Edit{InsertObject{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add",
+    checked.document.apply(Edit{InsertObjects{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add",
                            middle);
     checked.document.undo();
   }

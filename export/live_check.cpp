@@ -104,6 +104,9 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
   RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
   const auto objects = pyramid.objects(room);
   const auto at = [&compiled](std::size_t index) { return compiled.begin() + static_cast<std::ptrdiff_t>(index); };
+  // A run of objects in or out is compiled with its room, which is as fast
+  // as one at a time and never looks through the errors once per object.
+  if (rows.count != 1) return false;
   switch (rows.kind) {
     case RowChange::Kind::inserted:
       if (rows.first >= objects.size() || compiled.size() + 1 != objects.size()) return false;

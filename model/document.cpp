@@ -11,10 +11,10 @@ namespace {
 // The row change of a single edit of the current room; groups and whole
 // lists read as a reset.
 RowChange row_change(const Edit& edit) {
-  if (const auto* insert = std::get_if<InsertObject>(&edit.change))
-    return {RowChange::Kind::inserted, insert->index, 0};
-  if (const auto* remove = std::get_if<RemoveObject>(&edit.change))
-    return {RowChange::Kind::removed, remove->index, 0};
+  if (const auto* insert = std::get_if<InsertObjects>(&edit.change))
+    return {RowChange::Kind::inserted, insert->index, 0, insert->objects.size()};
+  if (const auto* remove = std::get_if<RemoveObjects>(&edit.change))
+    return {RowChange::Kind::removed, remove->index, 0, remove->count};
   if (const auto* move = std::get_if<MoveObject>(&edit.change))
     return {RowChange::Kind::moved, move->from, move->to};
   if (const auto* replace = std::get_if<ReplaceObject>(&edit.change))

@@ -25,8 +25,9 @@ namespace brakmoor {
 struct RowChange {
   enum class Kind : std::uint8_t { inserted, removed, moved, replaced, reset };
   Kind kind = Kind::reset;
-  std::size_t first = 0;  // inserted, removed, replaced: the row; moved: from
+  std::size_t first = 0;  // inserted, removed, replaced: the (first) row; moved: from
   std::size_t to = 0;     // moved: the row it went to
+  std::size_t count = 1;  // inserted, removed: how many rows, from `first` on
 };
 
 // The selected objects of the current room: their indices in ascending order,
@@ -62,7 +63,7 @@ struct PlannedEdit {
   Edit edit;
   std::string label;
   ObjectSelection selection;
-  std::string merge_key;
+  std::string merge_key = {};
 };
 
 struct DocumentChange {

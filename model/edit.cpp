@@ -19,13 +19,15 @@ void check_index(const ObjectList& list, std::size_t index, std::size_t limit_ex
 
 auto at(ObjectList& list, std::size_t index) { return list.begin() + static_cast<std::ptrdiff_t>(index); }
 
-Edit apply_one(Pyramid& pyramid, InsertObject& insert) {
+Edit apply_one(Pyramid& pyramid, InsertObjects& insert) {
+  if (insert.objects.empty()) throw EditError("no objects to put in");
   const bool entered = !pyramid.holds(insert.room);
   if (!entered) check_index(*pyramid.find(insert.room), insert.index, 1);
   else if (insert.index != 0) throw EditError("object index past the end of the room");
   ObjectList& list = pyramid.enter(insert.room);
-  list.insert(at(list, insert.index), std::move(insert.object));
-  RemoveObject undo{insert.room, insert.index};
+  list.insert(at(list, insert.index), std::make_move_iterator(insert.objects.begin()),
+              std::make_move_iterator(insert.objects.end()));
+  RemoveObjects undo{insert.room, insert.index, insert.objects.size()};
   if (!entered) return Edit{undo};
   // Undoing an insert that entered the room leaves the room absent again.
   EditGroup group;
@@ -34,11 +36,15 @@ Edit apply_one(Pyramid& pyramid, InsertObject& insert) {
   return Edit{std::move(group)};
 }
 
-Edit apply_one(Pyramid& pyramid, RemoveObject& remove) {
+Edit apply_one(Pyramid& pyramid, RemoveObjects& remove) {
   ObjectList& list = present_room(pyramid, remove.room);
+  if (remove.count == 0) throw EditError("no objects to take out");
   check_index(list, remove.index);
-  InsertObject undo{remove.room, remove.index, std::move(list[remove.index])};
-  list.erase(at(list, remove.index));
+  if (remove.count > list.size() - remove.index) throw EditError("object index past the end of the room");
+  const auto first = at(list, remove.index), last = at(list, remove.index + remove.count);
+  InsertObjects undo(remove.room, remove.index,
+                     ObjectList(std::make_move_iterator(first), std::make_move_iterator(last)));
+  list.erase(first, last);
   return Edit{std::move(undo)};
 }
 

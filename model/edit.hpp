@@ -16,18 +16,26 @@ namespace brakmoor {
 
 struct Edit;
 
-// Puts an object into a room's list at `index`; an absent room is entered
-// (last in map order) first.
-struct InsertObject {
+// Puts a run of objects into a room's list, the first at `index`, in one
+// move of the objects after them; an absent room is entered (last in map
+// order) first.
+struct InsertObjects {
+  InsertObjects() = default;
+  InsertObjects(std::int32_t room_, std::size_t index_, RoomObject object) : room(room_), index(index_) {
+    objects.push_back(std::move(object));
+  }
+  InsertObjects(std::int32_t room_, std::size_t index_, ObjectList objects_)
+      : room(room_), index(index_), objects(std::move(objects_)) {}
   std::int32_t room = 0;
   std::size_t index = 0;
-  RoomObject object;
+  ObjectList objects;
 };
 
-// Takes the object at `index` out of the room's list.
-struct RemoveObject {
+// Takes the run of `count` objects from `index` on out of the room's list.
+struct RemoveObjects {
   std::int32_t room = 0;
   std::size_t index = 0;
+  std::size_t count = 1;
 };
 
 // Takes the object at `from` out and puts it back at `to` (an index of the
@@ -60,7 +68,7 @@ struct EditGroup {
 };
 
 struct Edit {
-  std::variant<InsertObject, RemoveObject, MoveObject, ReplaceObject, ReplaceRoom, EditGroup> change;
+  std::variant<InsertObjects, RemoveObjects, MoveObject, ReplaceObject, ReplaceRoom, EditGroup> change;
 };
 
 // An edit that does not fit the pyramid (an index past the end, a room that

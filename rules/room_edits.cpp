@@ -35,6 +35,18 @@ void add(std::vector<Edit>& edits, Change change) {
   edits.emplace_back().change.template emplace<Change>(std::move(change));
 }
 
+// Takes the objects at the ascending indices out of the room: each run of
+// neighbours at once, from the last run up, so that each index still names
+// its object.
+void add_removal(std::vector<Edit>& edits, std::int32_t room, const std::vector<std::size_t>& indices) {
+  for (std::size_t end = indices.size(); end > 0;) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && indices[begin - 1] + 1 == indices[begin]) --begin;
+    add(edits, RemoveObjects{room, indices[begin], end - begin});
+    end = begin;
+  }
+}
+
 Edit grouped(std::vector<Edit> edits) {
   if (edits.size() == 1) return std::move(edits.front());
   return Edit{EditGroup{std::move(edits)}};
@@ -50,7 +62,7 @@ std::size_t insertion_index(const Document& document) {
 PlannedEdit insert_edit(const Document& document, RoomObject object) {
   const std::size_t index = insertion_index(document);
   std::string label = named("Add", object);
-  return {Edit{InsertObject{document.current_room(), index, std::move(object)}}, std::move(label),
+  return {Edit{InsertObjects{document.current_room(), index, std::move(object)}}, std::move(label),
           ObjectSelection(index)};
 }
 
@@ -62,10 +74,8 @@ std::optional<PlannedEdit> insert_objects_edit(const Document& document, std::ve
   std::iota(indices.begin(), indices.end(), first);
   std::string label = objects.size() == 1 ? named(action, objects.front())
                                           : std::string(action) + ' ' + std::to_string(objects.size()) + " objects";
-  std::vector<Edit> edits;
-  for (std::size_t i = 0; i < objects.size(); ++i)
-    add(edits, InsertObject{document.current_room(), first + i, std::move(objects[i])});
-  return PlannedEdit{grouped(std::move(edits)), std::move(label), ObjectSelection(indices, indices.back())};
+  Edit edit{InsertObjects{document.current_room(), first, std::move(objects)}};
+  return PlannedEdit{std::move(edit), std::move(label), ObjectSelection(indices, indices.back())};
 }
 
 std::optional<PlannedEdit> delete_edit(const Document& document) {
@@ -73,9 +83,7 @@ std::optional<PlannedEdit> delete_edit(const Document& document) {
   if (selected.empty()) return std::nullopt;
   const auto objects = document.pyramid().objects(document.current_room());
   std::vector<Edit> edits;
-  // From the last one up, so that each index still names its object.
-  for (auto it = selected.indices().rbegin(); it != selected.indices().rend(); ++it)
-    add(edits, RemoveObject{document.current_room(), *it});
+  add_removal(edits, document.current_room(), selected.indices());
   return PlannedEdit{grouped(std::move(edits)), named("Delete", objects, selected.indices()), {}};
 }
 
@@ -145,12 +153,12 @@ std::optional<PlannedEdit> reorder_edit(const Document& document, std::vector<st
   if (rows.size() == 1) {
     add(edits, MoveObject{document.current_room(), rows.front(), target});
   } else {
-    // Out from the last one up, so that each index still names its object;
-    // then back in, in their order, from the block's first place.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-      add(edits, RemoveObject{document.current_room(), *it});
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      add(edits, InsertObject{document.current_room(), target + i, objects[rows[i]]});
+    // Out, then back in as one block, in their order, from its first place.
+    add_removal(edits, document.current_room(), rows);
+    ObjectList block;
+    block.reserve(rows.size());
+    for (std::size_t row : rows) block.push_back(objects[row]);
+    add(edits, InsertObjects{document.current_room(), target, std::move(block)});
   }
   std::string label = rows.size() == 1 ? named("Reorder", objects[rows.front()])
                                        : "Reorder " + std::to_string(rows.size()) + " objects";

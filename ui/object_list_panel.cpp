@@ -154,12 +154,12 @@ void ObjectListModel::follow(const DocumentChange& change) {
   const int first = static_cast<int>(rows.first);
   switch (rows.kind) {
     case RowChange::Kind::inserted:
-      beginInsertRows({}, first, first);
+      beginInsertRows({}, first, first + static_cast<int>(rows.count) - 1);
       rows_ = count;
       endInsertRows();
       break;
     case RowChange::Kind::removed:
-      beginRemoveRows({}, first, first);
+      beginRemoveRows({}, first, first + static_cast<int>(rows.count) - 1);
       rows_ = count;
       endRemoveRows();
       break;
@@ -372,8 +372,8 @@ void ObjectListPanel::on_change(const DocumentChange& change) {
   showing_ = true;
   // A removed current row would hand the current mark to its neighbour,
   // and the list would scroll to show it: the scroll position stays instead.
-  if (change.rows && change.rows->kind == RowChange::Kind::removed &&
-      view_->currentRow() == static_cast<int>(change.rows->first))
+  if (change.rows && change.rows->kind == RowChange::Kind::removed && view_->currentRow() >= 0 &&
+      static_cast<std::size_t>(view_->currentRow()) - change.rows->first < change.rows->count)
     view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   model_->follow(change);
   showing_ = false;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <numeric>
 
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
@@ -262,6 +263,36 @@ void BM_EditorEditLargeRoom(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_EditorEditLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Ctrl+A, Ctrl+D in a room of `objects` walls with the first, middle or
+// last object leading, so that the copies go in after it, and the undo:
+// everything that follows each (list, live check, render pass, repaint).
+void BM_EditorDuplicateWholeRoom(benchmark::State& state) {
+  EditorHarness harness;
+  harness.fit_canvas(BENCH_CANVAS_SIZE);
+  TileMapEditor& ed = harness.editor();
+  const auto count = static_cast<std::size_t>(state.range(0));
+  ed.replace_rooms(large_room(static_cast<int>(count)));
+  const std::size_t lead = state.range(1) == 0 ? 0 : state.range(1) == 1 ? count / 2 : count - 1;
+  std::vector<std::size_t> all(count);
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  const ObjectSelection everything(std::move(all), lead);
+  for (auto _ : state) {
+    ed.document().select(everything);
+    ed.duplicate();
+    QApplication::processEvents();
+    ed.undo();
+    QApplication::processEvents();
+  }
+  if (ed.rooms().objects(0).size() != count) state.SkipWithError("undo did not take the copies back");
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_EditorDuplicateWholeRoom)
+    ->ArgNames({"objects", "after_first_middle_last"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({100000, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // The room check's share of one such edit: the status bar's check of the
 // whole room, which every edit of the room runs once.

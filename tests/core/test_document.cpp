@@ -32,10 +32,17 @@ Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
   const std::size_t size = pyramid.objects(room).size();
   const auto any = [&random](std::size_t below) { return static_cast<std::size_t>(random() % below); };
   switch (random() % 6) {
-    case 0:
-      return Edit{InsertObject{room, pyramid.holds(room) ? any(size + 1) : 0, wall(static_cast<int>(random()))}};
+    case 0: {
+      // One object or a run of them.
+      ObjectList run;
+      for (std::size_t i = random() % 2 ? 1 : 1 + any(4); i > 0; --i) run.push_back(wall(static_cast<int>(random())));
+      return Edit{InsertObjects{room, pyramid.holds(room) ? any(size + 1) : 0, std::move(run)}};
+    }
     case 1:
-      if (size > 0) return Edit{RemoveObject{room, any(size)}};
+      if (size > 0) {
+        const std::size_t index = any(size);
+        return Edit{RemoveObjects{room, index, random() % 2 ? 1 : 1 + any(size - index)}};
+      }
       break;
     case 2:
       if (size > 0) return Edit{MoveObject{room, any(size), any(size)}};
@@ -53,8 +60,8 @@ Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
   }
   // A group of two that work on the same room one after the other.
   EditGroup group;
-  group.edits.push_back(Edit{InsertObject{room, pyramid.holds(room) ? size : 0, wall(5)}});
-  group.edits.push_back(Edit{RemoveObject{room, 0}});
+  group.edits.push_back(Edit{InsertObjects{room, pyramid.holds(room) ? size : 0, wall(5)}});
+  group.edits.push_back(Edit{RemoveObjects{room, 0}});
   return Edit{std::move(group)};
 }
 
@@ -83,8 +90,8 @@ TEST(Document, UndoingEverythingGivesBackTheStartByteForByteAndRedoingTheEnd) {
 TEST(Document, ModifiedFollowsTheSavedPoint) {
   Document document;
   EXPECT_FALSE(document.modified());
-  document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
-  document.apply(Edit{InsertObject{0, 1, wall(2)}}, "Add", 1);
+  document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
+  document.apply(Edit{InsertObjects{0, 1, wall(2)}}, "Add", 1);
   document.mark_saved("/tmp/saved.json");
   EXPECT_FALSE(document.modified());
   document.undo();
@@ -94,7 +101,7 @@ TEST(Document, ModifiedFollowsTheSavedPoint) {
   document.undo();
   document.undo();
   // A new step after undoing past the saved point makes that state unreachable.
-  document.apply(Edit{InsertObject{0, 0, wall(3)}}, "Add", 0);
+  document.apply(Edit{InsertObjects{0, 0, wall(3)}}, "Add", 0);
   EXPECT_TRUE(document.modified());
   document.undo();
   EXPECT_TRUE(document.modified());
@@ -102,10 +109,10 @@ TEST(Document, ModifiedFollowsTheSavedPoint) {
 
 TEST(Document, UndoBringsBackTheRoomAndItsSelection) {
   Document document;
-  document.apply(Edit{InsertObject{4, 0, wall(1)}}, "Add wall", 0);
-  document.apply(Edit{InsertObject{4, 1, wall(2)}}, "Add wall", 1);
+  document.apply(Edit{InsertObjects{4, 0, wall(1)}}, "Add wall", 0);
+  document.apply(Edit{InsertObjects{4, 1, wall(2)}}, "Add wall", 1);
   document.select(0);
-  document.apply(Edit{RemoveObject{4, 0}}, "Delete wall", std::nullopt);
+  document.apply(Edit{RemoveObjects{4, 0}}, "Delete wall", std::nullopt);
   EXPECT_EQ(document.undo_label(), "Delete wall");
   document.set_current_room(9);
 
@@ -123,7 +130,7 @@ TEST(Document, InsertingIntoAnAbsentRoomEntersItLastAndUndoingLeavesItAbsent) {
   Pyramid pyramid;
   pyramid.enter(3);
   document.replace_pyramid(std::move(pyramid), std::nullopt);
-  document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
+  document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
   EXPECT_EQ(document.pyramid().rooms().back().number, 0);
   document.undo();
   EXPECT_FALSE(document.pyramid().holds(0));
@@ -131,22 +138,85 @@ TEST(Document, InsertingIntoAnAbsentRoomEntersItLastAndUndoingLeavesItAbsent) {
   EXPECT_EQ(document.pyramid().rooms().back().number, 0);
 }
 
+// Runs of objects in and out at every place of a room, each undone and
+// done again: the room is as it was, byte for byte, and as the edit left it.
+TEST(Document, RunsOfObjectsGoInAndOutInOneStepAndTheirUndoIsExact) {
+  ObjectList five;
+  for (int x = 0; x < 5; ++x) five.push_back(wall(x));
+  const ObjectList three = {RoomObject::special("copy", 7), wall(30), RoomObject::special("level", 2)};
+  struct Case {
+    const char* name;
+    Edit edit;
+    ObjectList after;
+  };
+  const auto with = [&](std::size_t at) {
+    ObjectList list = five;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), three.begin(), three.end());
+    return list;
+  };
+  const auto without = [&](std::size_t at, std::size_t count) {
+    ObjectList list = five;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(at + count));
+    return list;
+  };
+  const Case cases[] = {
+      {"in at the start", Edit{InsertObjects{0, 0, three}}, with(0)},
+      {"in in the middle", Edit{InsertObjects{0, 2, three}}, with(2)},
+      {"in at the end", Edit{InsertObjects{0, 5, three}}, with(5)},
+      {"out from the start", Edit{RemoveObjects{0, 0, 2}}, without(0, 2)},
+      {"out of the middle", Edit{RemoveObjects{0, 1, 3}}, without(1, 3)},
+      {"out to the end", Edit{RemoveObjects{0, 3, 2}}, without(3, 2)},
+      {"all out", Edit{RemoveObjects{0, 0, 5}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document document;
+    document.apply(Edit{ReplaceRoom{0, five}}, "Fill", std::nullopt);
+    const std::string before = format_pyramid(document.pyramid());
+    std::vector<DocumentChange> seen;
+    const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
+    document.apply(c.edit, "Run", std::nullopt);
+    const ObjectList now(document.pyramid().objects(0).begin(), document.pyramid().objects(0).end());
+    EXPECT_EQ(now, c.after);
+    ASSERT_TRUE(seen.back().rows);
+    EXPECT_EQ(seen.back().rows->count, c.after.size() > 5 ? 3u : 5u - c.after.size());
+    const std::string done = format_pyramid(document.pyramid());
+    document.undo();
+    EXPECT_EQ(format_pyramid(document.pyramid()), before);
+    ASSERT_TRUE(seen.back().rows);
+    EXPECT_EQ(seen.back().rows->count, c.after.size() > 5 ? 3u : 5u - c.after.size());
+    document.redo();
+    EXPECT_EQ(format_pyramid(document.pyramid()), done);
+  }
+
+  // A run into an absent room enters it; its undo leaves it absent again.
+  Document document;
+  document.apply(Edit{InsertObjects{150, 0, three}}, "Paste", std::nullopt);
+  EXPECT_EQ(document.pyramid().objects(150).size(), 3u);
+  document.undo();
+  EXPECT_FALSE(document.pyramid().holds(150));
+}
+
 TEST(Document, EditsThatDoNotFitChangeNothing) {
   Document document;
-  document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
+  document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
   const std::string before = format_pyramid(document.pyramid());
   const Edit refused[] = {
-      Edit{InsertObject{0, 5, wall(2)}},
-      Edit{RemoveObject{0, 1}},
+      Edit{InsertObjects{0, 5, wall(2)}},
+      Edit{RemoveObjects{0, 1}},
       Edit{MoveObject{0, 0, 1}},
       Edit{ReplaceObject{0, 3, wall(2)}},
-      Edit{RemoveObject{200, 0}},
+      Edit{RemoveObjects{200, 0}},
+      Edit{RemoveObjects{0, 0, 2}},
+      Edit{RemoveObjects{0, 0, 0}},
+      Edit{InsertObjects{0, 0, ObjectList{}}},
+      Edit{InsertObjects{0, 2, ObjectList{wall(1), wall(2)}}},
   };
   for (const Edit& edit : refused) EXPECT_THROW(document.apply(edit, "x", std::nullopt), EditError);
   // A group that fails part-way takes back its first part.
   EditGroup group;
-  group.edits.push_back(Edit{InsertObject{0, 0, wall(9)}});
-  group.edits.push_back(Edit{RemoveObject{0, 7}});
+  group.edits.push_back(Edit{InsertObjects{0, 0, wall(9)}});
+  group.edits.push_back(Edit{RemoveObjects{0, 7}});
   EXPECT_THROW(document.apply(Edit{std::move(group)}, "x", std::nullopt), EditError);
   EXPECT_EQ(format_pyramid(document.pyramid()), before);
   EXPECT_EQ(document.history_size(), 1u);
@@ -157,7 +227,7 @@ TEST(Document, NoticesSayWhatChanged) {
   std::vector<DocumentChange> seen;
   const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
 
-  document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
+  document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].rooms, std::vector<std::int32_t>{0});
   ASSERT_TRUE(seen[0].rows);
@@ -222,12 +292,12 @@ TEST(Document, ASubscriptionMayOutliveItsDocument) {
 
 TEST(Document, ARefusedEditChangesNothingAndSaysWhy) {
   Document document;
-  document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
+  document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
   std::vector<DocumentChange> seen;
   const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
   const std::string before = format_pyramid(document.pyramid());
 
-  EXPECT_FALSE(document.try_apply(PlannedEdit{Edit{RemoveObject{0, 4}}, "Delete wall", ObjectSelection(), {}}));
+  EXPECT_FALSE(document.try_apply(PlannedEdit{Edit{RemoveObjects{0, 4}}, "Delete wall", ObjectSelection(), {}}));
   EXPECT_EQ(format_pyramid(document.pyramid()), before);
   EXPECT_EQ(document.history_size(), 1u);
   EXPECT_EQ(document.selection(), 0u);
@@ -236,7 +306,7 @@ TEST(Document, ARefusedEditChangesNothingAndSaysWhy) {
   EXPECT_EQ(*seen[0].refused, "Delete wall was refused: object index past the end of the room");
   EXPECT_FALSE(seen[0].objects_changed() || seen[0].selection || seen[0].file || seen[0].current_room);
 
-  EXPECT_TRUE(document.try_apply(PlannedEdit{Edit{RemoveObject{0, 0}}, "Delete wall", ObjectSelection(), {}}));
+  EXPECT_TRUE(document.try_apply(PlannedEdit{Edit{RemoveObjects{0, 0}}, "Delete wall", ObjectSelection(), {}}));
   EXPECT_FALSE(seen.back().refused);
   EXPECT_TRUE(document.pyramid().objects(0).empty());
 }
@@ -263,8 +333,8 @@ TEST(Document, StepsWithOneMergeKeyThatFollowEachOtherAreOneStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Document document;
-    document.apply(Edit{InsertObject{0, 0, wall(1)}}, "Add", 0);
-    document.apply(Edit{InsertObject{0, 1, wall(2)}}, "Add", 1);
+    document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
+    document.apply(Edit{InsertObjects{0, 1, wall(2)}}, "Add", 1);
     while (document.can_undo()) document.undo();
     while (document.can_redo()) document.redo();
     document.mark_saved("saved.json");
@@ -302,7 +372,9 @@ TEST(Document, StepsWithOneMergeKeyThatFollowEachOtherAreOneStep) {
     // point where it was.
     for (std::size_t i = 0; i < c.steps; ++i) document.undo();
     EXPECT_EQ(format_pyramid(document.pyramid()), start);
-    if (c.between != Between::save) EXPECT_FALSE(document.modified());
+    if (c.between != Between::save) {
+      EXPECT_FALSE(document.modified());
+    }
     for (std::size_t i = 0; i < c.steps; ++i) document.redo();
     EXPECT_EQ(document.pyramid().objects(0)[0], wall(11));
   }

@@ -43,10 +43,18 @@ Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
   const std::size_t size = pyramid.objects(room).size();
   const auto any = [&random](std::size_t below) { return static_cast<std::size_t>(random() % below); };
   switch (random() % 7) {
-    case 0:
-    case 1: return Edit{InsertObject{room, pyramid.holds(room) ? any(size + 1) : 0, random_object(random)}};
+    case 0: return Edit{InsertObjects{room, pyramid.holds(room) ? any(size + 1) : 0, random_object(random)}};
+    case 1: {
+      // A run, as a paste or a duplicate puts in.
+      ObjectList run;
+      for (std::size_t i = 1 + any(5); i > 0; --i) run.push_back(random_object(random));
+      return Edit{InsertObjects{room, pyramid.holds(room) ? any(size + 1) : 0, std::move(run)}};
+    }
     case 2:
-      if (size > 0) return Edit{RemoveObject{room, any(size)}};
+      if (size > 0) {
+        const std::size_t index = any(size);
+        return Edit{RemoveObjects{room, index, random() % 2 ? 1 : 1 + any(size - index)}};
+      }
       break;
     case 3:
       if (size > 0) return Edit{MoveObject{room, any(size), any(size)}};
@@ -66,8 +74,8 @@ Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
   }
   // Two rooms in one step.
   EditGroup group;
-  group.edits.push_back(Edit{InsertObject{room, pyramid.holds(room) ? size : 0, random_object(random)}});
-  group.edits.push_back(Edit{InsertObject{0, pyramid.objects(0).size(), random_object(random)}});
+  group.edits.push_back(Edit{InsertObjects{room, pyramid.holds(room) ? size : 0, random_object(random)}});
+  group.edits.push_back(Edit{InsertObjects{0, pyramid.objects(0).size(), random_object(random)}});
   return Edit{std::move(group)};
 }
 
@@ -119,7 +127,7 @@ TEST(LiveCheck, KeepsTheTotalAndTheCapacityErrorInStepWithOneRoomsGrowth) {
   LiveCheck live(document);
   document.apply(Edit{ReplaceRoom{0, ObjectList(ROOM_DATA_CAPACITY / per_wall, wall)}}, "Fill", std::nullopt);
   EXPECT_FALSE(live.report().capacity_error);
-  document.apply(Edit{InsertObject{0, 0, wall}}, "Add", std::nullopt);
+  document.apply(Edit{InsertObjects{0, 0, wall}}, "Add", std::nullopt);
   EXPECT_TRUE(live.report().capacity_error);
   EXPECT_EQ(live.report(), check_pyramid(document.pyramid()));
   document.undo();

@@ -311,7 +311,7 @@ class SeveralObjects : public ::testing::Test {
  protected:
   SeveralObjects() {
     for (int i = 0; i < 6; ++i) {
-      document.apply(Edit{InsertObject{0, static_cast<std::size_t>(i), RoomObject::dragged("rect", "wall", i, 1, 1, 1)}},
+      document.apply(Edit{InsertObjects{0, static_cast<std::size_t>(i), RoomObject::dragged("rect", "wall", i, 1, 1, 1)}},
                      "Add", std::nullopt);
     }
   }

@@ -370,7 +370,7 @@ TEST_F(SelectAndEdit, AnEditThatNoLongerFitsSaysWhyInTheStatusBar) {
   add_objects({RoomObject::dragged("rect", "wall", 0, 5, 10, 2)});
   const ObjectList before = current();
   EXPECT_FALSE(ed().document().try_apply(
-      PlannedEdit{Edit{RemoveObject{0, 7}}, "Delete wall 1 6 10 2", ObjectSelection(), {}}));
+      PlannedEdit{Edit{RemoveObjects{0, 7}}, "Delete wall 1 6 10 2", ObjectSelection(), {}}));
   EXPECT_EQ(current(), before);
   EXPECT_EQ(ed().message_label()->text(),
             "Delete wall 1 6 10 2 was refused: object index past the end of the room");
