@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "export/command_codes.hpp"
 #include "export/line_compiler.hpp"
 #include "export/room_script.hpp"
 #include "model/message_text.hpp"
@@ -19,69 +20,9 @@ static_assert([] {
   return true;
 }(), "the enemy columns are the editor's snap columns, 1-based");
 
-// How the numbers after the keyword become bytes.
-enum class Operands : std::uint8_t {
-  none,      // position word only
-  width,     // position word, width byte
-  height,    // position word, height byte
-  rect,      // position word, packed size byte or raw width and height
-  fire,      // position word, raw width and height
-  ladder,    // position word (opcode by row), height byte
-  triangle,  // position word, triangle byte
-  enemy,     // kind byte, enemy position byte
-  level,     // level byte
-  copy,      // copy byte, room number
-};
-
-struct CommandInfo {
-  std::string_view keyword;
-  Operands operands;
-  int code;  // opcode; raw opcode for rect; kind byte; first byte of level and copy
-  CommandFamily family;
-};
-
-constexpr int LADDER_TOP_OPCODE = 22;
-constexpr int TRIANGLE_MAX_SIZE = 15;  // the triangle byte's 4-bit size field
-
-constexpr std::array<CommandInfo, 33> commands = {{
-    {"space", Operands::rect, 0, CommandFamily::drawing},
-    {"wall", Operands::rect, 2, CommandFamily::drawing},
-    {"bricks", Operands::width, 4, CommandFamily::drawing},
-    {"amulet", Operands::none, 5, CommandFamily::item},
-    {"shield", Operands::none, 6, CommandFamily::item},
-    {"sword", Operands::none, 7, CommandFamily::item},
-    {"torch", Operands::none, 8, CommandFamily::item},
-    {"key_r", Operands::none, 9, CommandFamily::item},
-    {"key_b", Operands::none, 10, CommandFamily::item},
-    {"key_w", Operands::none, 11, CommandFamily::item},
-    {"door_r", Operands::none, 12, CommandFamily::door},
-    {"door_b", Operands::none, 13, CommandFamily::door},
-    {"door_w", Operands::none, 14, CommandFamily::door},
-    {"rope", Operands::height, 15, CommandFamily::drawing},
-    {"tube", Operands::height, 16, CommandFamily::drawing},
-    {"chain", Operands::none, 17, CommandFamily::drawing},
-    {"plat", Operands::width, 18, CommandFamily::drawing},
-    {"tread_l", Operands::width, 19, CommandFamily::drawing},
-    {"tread_r", Operands::width, 20, CommandFamily::drawing},
-    {"ladder", Operands::ladder, 21, CommandFamily::drawing},
-    {"wall_t", Operands::triangle, 23, CommandFamily::drawing},
-    {"space_t", Operands::triangle, 24, CommandFamily::drawing},
-    {"fire", Operands::fire, 25, CommandFamily::drawing},
-    {"skull", Operands::enemy, 0x20, CommandFamily::enemy},
-    {"b_skull", Operands::enemy, 0x21, CommandFamily::enemy},
-    {"skull_f", Operands::enemy, 0x24, CommandFamily::enemy},
-    {"b_skull_f", Operands::enemy, 0x25, CommandFamily::enemy},
-    {"spider", Operands::enemy, 0x62, CommandFamily::enemy},
-    {"snake", Operands::enemy, 0x63, CommandFamily::enemy},
-    {"spider_f", Operands::enemy, 0x66, CommandFamily::enemy},
-    {"level", Operands::level, 48, CommandFamily::level},
-    {"copy", Operands::copy, 0x3F, CommandFamily::copy},
-    {"copy_m", Operands::copy, 0x3E, CommandFamily::copy},
-}};
-
 const CommandInfo* find_command(std::string_view keyword) {
   if (keyword.empty()) return nullptr;
-  for (const auto& command : commands)  // the first letter rules out most entries cheaply
+  for (const auto& command : COMMANDS)  // the first letter rules out most entries cheaply
     if (command.keyword[0] == keyword[0] && command.keyword == keyword) return &command;
   return nullptr;
 }

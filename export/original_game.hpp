@@ -24,8 +24,16 @@ struct OriginalGame {
 // new game file the game cannot load.
 std::optional<std::string> original_game_problem(std::span<const std::uint8_t> bytes);
 
-// The original game from what was read; `name` names it in messages.
-// Throws FileError when it is not a binary load file.
+// The bytes of a game file without the segments an export appended at its
+// end: the table at $8F20 to $8FED followed by the room data at $4000 whose
+// end the table gives, or the table alone when every room was empty; each
+// such pair from the last back, so that an export onto an exported file
+// replaces its rooms and the file does not grow. Other files come back whole.
+std::span<const std::uint8_t> without_exported_rooms(std::span<const std::uint8_t> bytes);
+
+// The original game from what was read, without the segments an export
+// appended; `name` names it in messages. Throws FileError when it is not a
+// binary load file.
 OriginalGame original_game_from(FileContents contents, const std::string& name);
 
 // Reads the original game file. Throws FileError when it cannot be read or

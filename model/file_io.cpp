@@ -149,10 +149,10 @@ void FileBlocks::rewind() {
 
 std::string read_whole_file(const fs::path& path) { return read_file(path).bytes; }
 
-FileContents read_standard_input() {
+FileContents read_standard_input(std::size_t limit) {
   struct stat st {};
   const std::size_t expected = ::fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  return {read_to_end(0, expected, "standard input", MAX_FILE_BYTES), identity_of_descriptor(0)};
+  return {read_to_end(0, expected, "standard input", limit), identity_of_descriptor(0)};
 }
 
 void write_standard_output(std::string_view bytes) {

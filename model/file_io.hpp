@@ -97,8 +97,8 @@ class FileBlocks {
 };
 
 // Reads standard input to its end, whatever it is (a pipe, a terminal, a
-// file), and refuses it beyond MAX_FILE_BYTES. Throws FileError.
-FileContents read_standard_input();
+// file), and refuses it beyond `limit` bytes. Throws FileError.
+FileContents read_standard_input(std::size_t limit = MAX_FILE_BYTES);
 
 // How the new content is kept until it takes the file's name. Tests use
 // `named` to run the way taken where the file system has no unnamed files.

@@ -62,6 +62,18 @@ std::string escaped(std::string_view value, std::size_t limit, bool in_quotes) {
 
 }  // namespace
 
+std::string hex_byte(std::uint8_t byte) {
+  static constexpr char DIGITS[] = "0123456789ABCDEF";
+  return {'$', DIGITS[byte >> 4], DIGITS[byte & 15]};
+}
+
+std::string hex_address(std::uint32_t address) {
+  static constexpr char DIGITS[] = "0123456789ABCDEF";
+  std::string text = "$";
+  for (int shift = 12; shift >= 0; shift -= 4) text += DIGITS[(address >> shift) & 0xF];
+  return text;
+}
+
 std::string quote(std::string_view value) {
   return '"' + escaped(value, MESSAGE_VALUE_LIMIT, true) + '"';
 }

@@ -5,6 +5,7 @@
 // written as escapes.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ std::string quote(std::string_view value);
 // The same escapes without quotes, cut after `limit` characters; for
 // numbers and for file names, which are long but bounded.
 std::string printable(std::string_view value, std::size_t limit = MESSAGE_VALUE_LIMIT);
+
+// Game bytes and addresses as they are written: "$3F", "$8F20".
+std::string hex_byte(std::uint8_t byte);
+std::string hex_address(std::uint32_t address);
 
 }  // namespace brakmoor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/constants.hpp"
+#include "model/message_text.hpp"
 #include "rules/canvas_tools.hpp"
 #include "rules/object_moves.hpp"
 
@@ -128,13 +129,10 @@ RoomObject with_direction(const RoomObject& object, std::string_view dir) {
 }
 
 std::string hex_bytes(std::span<const std::uint8_t> bytes) {
-  static constexpr char DIGITS[] = "0123456789ABCDEF";
   std::string text;
   for (std::uint8_t byte : bytes) {
     if (!text.empty()) text += ' ';
-    text += '$';
-    text += DIGITS[byte >> 4];
-    text += DIGITS[byte & 15];
+    text += hex_byte(byte);
   }
   return text;
 }
