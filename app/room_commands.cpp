@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMainWindow>
+#include <algorithm>
 #include <numeric>
 
 #include "app/tile_map_editor.hpp"
@@ -18,6 +19,8 @@
 #include "rules/hit_test.hpp"
 #include "ui/tool.hpp"
 #include "rules/object_moves.hpp"
+#include "rules/room_check_text.hpp"
+#include "export/live_check.hpp"
 
 namespace brakmoor {
 
@@ -41,14 +44,39 @@ void TileMapEditor::tell_if_hidden() {
 
 void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
 
+QString TileMapEditor::copying_rooms_note() const {
+  return QString::fromStdString(copying_rooms_text(check_->rooms_copying(current_room_id())));
+}
+
 void TileMapEditor::clear_room() {
-  const QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id());
+  QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id());
+  if (const QString note = copying_rooms_note(); !note.isEmpty()) text += QStringLiteral("\n\n%1.").arg(note);
   if (!dialogs_->ask_yes_no(&root_, QStringLiteral("Clear Room"), text)) return;
   document_.try_apply(clear_room_edit(document_));
 }
 
-void TileMapEditor::delete_object() {
-  if (std::optional<PlannedEdit> planned = delete_edit(document_)) document_.try_apply(std::move(*planned));
+namespace {
+
+// Whether taking the selected objects out changes what a copy of the room
+// draws: copies leave items, enemies and doors out.
+bool selection_is_drawn_by_copies(const Document& document) {
+  const auto objects = document.pyramid().objects(document.current_room());
+  return std::any_of(document.selected().indices().begin(), document.selected().indices().end(),
+                     [&](std::size_t index) { return index < objects.size() && !objects[index].is_movable(); });
+}
+
+}  // namespace
+
+void TileMapEditor::delete_object() { take_out_selection("Delete"); }
+
+bool TileMapEditor::take_out_selection(std::string_view action) {
+  std::optional<PlannedEdit> planned = delete_edit(document_);
+  if (!planned) return false;
+  planned->label.replace(0, std::string_view("Delete").size(), action);
+  const bool copied = selection_is_drawn_by_copies(document_);
+  if (!document_.try_apply(std::move(*planned))) return false;
+  if (copied) show_message(copying_rooms_note());
+  return true;
 }
 
 void TileMapEditor::move_object(int direction) {
@@ -105,12 +133,13 @@ void TileMapEditor::copy() {
 }
 
 void TileMapEditor::cut() {
-  if (document_.selected().empty()) return;
-  copy();
-  if (std::optional<PlannedEdit> planned = delete_edit(document_)) {
-    planned->label.replace(0, std::string("Delete").size(), "Cut");
-    document_.try_apply(std::move(*planned));
-  }
+  const ObjectList chosen = selected_objects(document_);
+  if (chosen.empty()) return;
+  QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
+  if (!take_out_selection("Cut")) return;
+  const QString cut_text = QStringLiteral("Cut %1 object%2").arg(chosen.size()).arg(chosen.size() == 1 ? "" : "s");
+  const QString note = message_label_->text();
+  show_message(note.isEmpty() ? cut_text : cut_text + QStringLiteral("; ") + note);
 }
 
 void TileMapEditor::paste() {
@@ -122,16 +151,32 @@ void TileMapEditor::paste() {
     show_message(QStringLiteral("Nothing to paste: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
+  // Objects from elsewhere are laid inside the room, as the tools lay them.
+  std::size_t moved_in = 0;
+  for (RoomObject& object : objects) {
+    RoomObject inside = inside_room(object);
+    if (inside == object) continue;
+    object = std::move(inside);
+    ++moved_in;
+  }
   if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste")) {
-    document_.try_apply(std::move(*planned));
+    if (!document_.try_apply(std::move(*planned))) return;
+    if (moved_in > 0)
+      show_message(moved_in == 1 ? QStringLiteral("The pasted object reached outside the room: it was moved inside")
+                                 : QStringLiteral("%1 pasted objects reached outside the room: they were moved inside")
+                                       .arg(moved_in));
     tell_if_hidden();
   }
 }
 
 void TileMapEditor::duplicate() {
   // The copies go in after the selected object by the insertion rule, as a
-  // paste would put them; the clipboard is left as it is.
-  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, selected_objects(document_), "Duplicate")) {
+  // paste would put them, one cell off the originals so that they show; the
+  // clipboard is left as it is.
+  ObjectList copies = selected_objects(document_);
+  const CellDelta offset = copy_offset(copies);
+  for (RoomObject& object : copies) object = moved(object, offset);
+  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(copies), "Duplicate")) {
     document_.try_apply(std::move(*planned));
     tell_if_hidden();
   }
@@ -146,7 +191,14 @@ void TileMapEditor::select_all() {
 void TileMapEditor::nudge(int columns, int rows) {
   const auto objects = rooms().objects(current_room_id());
   const auto moves = nudge_moves(objects, document_.selected().indices(), CellDelta{columns, rows});
-  if (!moves) return;
+  if (!moves) {
+    if (document_.selected().empty()) return;
+    const char* way = columns < 0 ? "left" : columns > 0 ? "right" : rows < 0 ? "up" : "down";
+    const char* edge = columns < 0 ? "left" : columns > 0 ? "right" : rows < 0 ? "top" : "bottom";
+    show_message(QStringLiteral("Cannot move %1: the selection is at the %2 edge of where it may go in the room")
+                     .arg(QLatin1String(way), QLatin1String(edge)));
+    return;
+  }
   if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) {
     // A run of nudges is one step: anything else the document does between
     // two of them (another selection, an edit, undo) ends the run.

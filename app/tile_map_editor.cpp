@@ -392,6 +392,8 @@ void TileMapEditor::on_document_changed(const DocumentChange& change) {
     show_message(QString::fromStdString(*change.refused));
     return;
   }
+  // A finished action's message holds until the next edit or another room.
+  if (change.objects_changed() || change.current_room) show_message(QString());
   if (change.objects_changed() || change.current_room) update_room_check();
   if (change.current_room || change.file) update_title();
   if (change.file) update_edit_actions();

@@ -258,6 +258,11 @@ class TileMapEditor {
 
   // Says in the status bar when the object just put in is one the level view hides.
   void tell_if_hidden();
+  // Takes the selected objects out as one step named "{action} …"; says
+  // which rooms copy this one when their drawing changes with it.
+  bool take_out_selection(std::string_view action);
+  // "Rooms 0 and 7 copy this room and change with it", or "".
+  QString copying_rooms_note() const;
   void show_text_window(const QString& title, const std::string& text, const char* name);
   // The window's part of a change notice: status bar, title, Edit menu, recovery.
   void on_document_changed(const DocumentChange& change);

@@ -169,4 +169,21 @@ void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room, const 
   settle_totals();
 }
 
+std::vector<int> LiveCheck::rooms_copying(int room) const {
+  if (!checked(room)) return {};
+  std::vector<bool> copying(links_.size(), false);
+  std::vector<int> reached{room};
+  for (std::size_t next = 0; next < reached.size(); ++next)
+    for (std::size_t other = 0; other < links_.size(); ++other)
+      if (!copying[other] && std::any_of(links_[other].begin(), links_[other].end(),
+                                         [&](const CopyLink& link) { return link.target == reached[next]; })) {
+        copying[other] = true;
+        reached.push_back(static_cast<int>(other));
+      }
+  std::vector<int> rooms;
+  for (std::size_t other = 0; other < copying.size(); ++other)
+    if (copying[other] && static_cast<int>(other) != room) rooms.push_back(static_cast<int>(other));
+  return rooms;
+}
+
 }  // namespace brakmoor

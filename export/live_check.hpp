@@ -31,6 +31,9 @@ class LiveCheck {
   // those it named, and those a chain of copies passes through.
   const std::vector<std::int32_t>& rooms_changed() const { return rooms_changed_; }
   static bool checked(std::int32_t room) { return room >= 0 && room <= MAX_ROOMS; }
+  // The other rooms that draw this one through their copies, directly or
+  // through other rooms, in ascending order: they change with it.
+  std::vector<int> rooms_copying(int room) const;
 
  private:
   // Follows one change notice of a document whose pyramid is now `pyramid`

@@ -191,4 +191,34 @@ RoomObject resized(const RoomObject& object, Handle handle, Cell cell) {
   return result;
 }
 
+RoomObject inside_room(const RoomObject& object) {
+  const Kind kind = kind_of(object);
+  if (kind == Kind::unknown || !object.x || !object.y) return object;
+  const KindRow& row = kind_row(kind);
+  RoomObject result = object;
+  // No size larger than the game's: the room's width or height at most.
+  const auto cut = [&result](Field field, const std::optional<std::int32_t>& value, Range range) {
+    if (value && !range.empty() && !range.contains(*value)) result.set_int(field, std::clamp(*value, range.min, range.max));
+  };
+  cut(Field::w, object.w, row.w);
+  cut(Field::h, object.h, row.h);
+  cut(Field::size, object.size, row.size);
+  const std::optional<AnchorRanges> ranges = anchor_ranges(result);
+  if (!ranges) return result;
+  int x = clamp_to(ranges->x, *result.x);
+  if (row.snaps_to_enemy_columns) x = snap_to_closest(x, ENEMY_X_POS);
+  if (x != *result.x) result.set_int(Field::x, x);
+  if (const int y = clamp_to(ranges->y, *result.y); y != *result.y) result.set_int(Field::y, y);
+  return result;
+}
+
+CellDelta copy_offset(std::span<const RoomObject> objects) {
+  std::vector<std::size_t> all(objects.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  for (const CellDelta wanted : {CellDelta{1, 1}, CellDelta{-1, 1}, CellDelta{1, -1}, CellDelta{-1, -1},
+                                 CellDelta{0, 1}, CellDelta{0, -1}, CellDelta{1, 0}, CellDelta{-1, 0}})
+    if (limit_move(objects, all, wanted) == wanted) return wanted;
+  return {};
+}
+
 }  // namespace brakmoor

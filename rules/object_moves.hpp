@@ -51,6 +51,16 @@ std::optional<std::vector<std::pair<std::size_t, RoomObject>>> nudge_moves(std::
                                                                           std::span<const std::size_t> indices,
                                                                           CellDelta step);
 
+// The object moved, and cut where it is larger than the room, so that it
+// lies where the game can hold it, as the tools place objects: for objects
+// pasted or brought in from elsewhere. An object inside stays as it is.
+RoomObject inside_room(const RoomObject& object);
+
+// The delta that lays copies of the objects one cell off the originals, so
+// that they show: down and right where they fit, otherwise another diagonal
+// or a single step; none when the room has no room for any.
+CellDelta copy_offset(std::span<const RoomObject> objects);
+
 // The handles of an object that can be resized, by what they drag.
 enum class Handle : std::uint8_t {
   top_left,

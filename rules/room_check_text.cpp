@@ -40,4 +40,14 @@ std::string room_check_text(const RoomCheck& room, int pyramid_bytes, std::optio
   return text;
 }
 
+std::string copying_rooms_text(const std::vector<int>& rooms) {
+  if (rooms.empty()) return {};
+  std::string text = rooms.size() == 1 ? "Room " : "Rooms ";
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    if (i > 0) text += i + 1 == rooms.size() ? " and " : ", ";
+    text += std::to_string(rooms[i]);
+  }
+  return text + (rooms.size() == 1 ? " copies this room and changes with it" : " copy this room and change with it");
+}
+
 }  // namespace brakmoor

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/room_check.hpp"
 
@@ -19,5 +20,10 @@ std::string slot_use_text(const RoomCheck& room);
 // pyramid too large for the game, with the first room that does not fit.
 std::string room_check_text(const RoomCheck& room, int pyramid_bytes,
                             std::optional<int> first_room_past_capacity = std::nullopt);
+
+// What a change of a room does to the rooms that copy it: "Room 7 copies
+// this room and changes with it", "Rooms 0, 3 and 7 copy this room and
+// change with it"; "" for none.
+std::string copying_rooms_text(const std::vector<int>& rooms);
 
 }  // namespace brakmoor

@@ -134,3 +134,20 @@ TEST(LiveCheck, KeepsTheTotalAndTheCapacityErrorInStepWithOneRoomsGrowth) {
   EXPECT_FALSE(live.report().capacity_error);
   EXPECT_EQ(live.report(), check_pyramid(document.pyramid()));
 }
+
+TEST(LiveCheck, NamesTheRoomsThatDrawARoomThroughTheirCopies) {
+  Document document;
+  LiveCheck live(document);
+  const auto put = [&](int room, std::vector<RoomObject> objects) {
+    document.apply(Edit{ReplaceRoom{room, ObjectList(objects.begin(), objects.end())}}, "Put", std::nullopt);
+  };
+  put(7, {RoomObject::special("copy", 3)});
+  put(0, {RoomObject::special("copy_m", 7), RoomObject::special("copy", 9)});
+  put(3, {RoomObject::special("copy", 3)});   // itself: not among the others
+  put(50, {RoomObject::special("copy", 2)});  // another room
+  EXPECT_EQ(live.rooms_copying(3), (std::vector<int>{0, 7}));
+  EXPECT_EQ(live.rooms_copying(7), (std::vector<int>{0}));
+  EXPECT_TRUE(live.rooms_copying(0).empty());
+  put(7, {});
+  EXPECT_TRUE(live.rooms_copying(3).empty());
+}

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "export/object_compile.hpp"
 #include "model/constants.hpp"
 #include "model/document.hpp"
 #include "rules/field_rules.hpp"
@@ -175,6 +177,54 @@ TEST(ObjectMoves, AnObjectOutsideItsRangesOnlyComesCloser) {
   EXPECT_EQ(limit_move(room, Indices{0, 1}, {0, 3}), (CellDelta{0, 0}));
   EXPECT_EQ(limit_move(room, Indices{0, 1}, {2, -3}), (CellDelta{2, -3}));
   EXPECT_EQ(limit_move(room, Indices{0, 1}, {-30, 0}), (CellDelta{-5, 0}));
+}
+
+TEST(ObjectMoves, PastedObjectsAreLaidInsideTheRoomAndObjectsInsideStay) {
+  // Any object of any kind, anywhere and of any size: laid inside, it draws
+  // nothing outside the room and stands where its kind may stand; laid
+  // inside again, it stays where it is.
+  std::mt19937 random(7);
+  const auto any = [&random](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+  const char* directions[] = {"ul", "ur", "dl", "dr"};
+  for (int i = 0; i < 3000; ++i) {
+    RoomObject object;
+    switch (any(0, 5)) {
+      case 0: object = RoomObject::dragged("rect", "wall", any(-10, 60), any(-10, 40), any(1, 60), any(1, 40)); break;
+      case 1: object = RoomObject::triangle("wall", any(-5, 45), any(-5, 30), directions[any(0, 3)], any(1, 40)); break;
+      case 2: object = RoomObject::dragged("vline", "rope", any(-5, 45), any(-5, 30), 1, any(1, 40)); break;
+      case 3: object = RoomObject::dragged("hline", "platform", any(-5, 45), any(-5, 30), any(1, 50), 1); break;
+      case 4: object = RoomObject::placed("enemy", "enemy_skull", any(-5, 45), any(-5, 30)); break;
+      default: object = RoomObject::placed("door", "door_red", any(-5, 45), any(-5, 30)); break;
+    }
+    SCOPED_TRACE(::testing::PrintToString(object));
+    const RoomObject inside = inside_room(object);
+    const std::optional<AnchorRanges> ranges = anchor_ranges(inside);
+    ASSERT_TRUE(ranges);
+    EXPECT_TRUE(ranges->x.contains(*inside.x) && ranges->y.contains(*inside.y));
+    EXPECT_FALSE(outside_room(inside)) << *outside_room(inside);
+    EXPECT_EQ(inside_room(inside), inside);
+  }
+  // The cases a designer meets: the nearest place inside, the size cut to the room's.
+  EXPECT_EQ(inside_room(RoomObject::dragged("rect", "wall", 10, 0, 40, 30)), RoomObject::dragged("rect", "wall", 0, 0, 40, 25));
+  EXPECT_EQ(inside_room(RoomObject::triangle("wall", 10, 20, "dr", 15)), RoomObject::triangle("wall", 10, 10, "dr", 15));
+  EXPECT_EQ(inside_room(RoomObject::special("copy", 300)), RoomObject::special("copy", 300));
+}
+
+TEST(ObjectMoves, CopiesLieOneCellOffWhereTheyFit) {
+  struct Case {
+    ObjectList objects;
+    CellDelta offset;
+  };
+  const std::vector<Case> cases = {
+      {{RoomObject::dragged("rect", "wall", 5, 5, 4, 3)}, {1, 1}},
+      {{RoomObject::dragged("rect", "wall", 36, 5, 4, 3)}, {-1, 1}},  // at the right edge
+      {{RoomObject::dragged("rect", "wall", 36, 22, 4, 3)}, {-1, -1}},  // in the bottom right corner
+      {{RoomObject::dragged("rect", "wall", 0, 0, 40, 3)}, {0, 1}},  // as wide as the room
+      {{RoomObject::dragged("rect", "wall", 0, 0, 40, 25)}, {0, 0}},  // the whole room
+      {{RoomObject::dragged("rect", "wall", 0, 3, 2, 2), RoomObject::dragged("rect", "wall", 38, 3, 2, 2)}, {0, 1}},
+      {{RoomObject::special("copy", 4)}, {1, 1}},  // nothing to move
+  };
+  for (const Case& c : cases) EXPECT_EQ(copy_offset(c.objects), c.offset) << ::testing::PrintToString(c.objects);
 }
 
 TEST(ObjectMoves, NudgesStepOneCellOrOneEnemyColumnAndRefuseAtTheEdge) {

@@ -40,5 +40,12 @@ TEST(RoomCheckText, SizeTotalAndTheFirstProblem) {
   for (const Case& c : cases) EXPECT_EQ(room_check_text(c.room, c.total, c.first_room_past_capacity), c.expected) << c.what;
 }
 
+TEST(RoomCheckText, TheRoomsThatCopyARoom) {
+  EXPECT_EQ(copying_rooms_text({}), "");
+  EXPECT_EQ(copying_rooms_text({7}), "Room 7 copies this room and changes with it");
+  EXPECT_EQ(copying_rooms_text({0, 7}), "Rooms 0 and 7 copy this room and change with it");
+  EXPECT_EQ(copying_rooms_text({0, 3, 7}), "Rooms 0, 3 and 7 copy this room and change with it");
+}
+
 }  // namespace
 }  // namespace brakmoor

@@ -219,6 +219,93 @@ TEST_F(SelectAndEdit, ClipboardCarriesTheFilesJsonToAnotherRoom) {
   EXPECT_EQ(ed().message_label()->text(), "Nothing to paste: the text is not a JSON list of objects");
 }
 
+TEST_F(SelectAndEdit, PasteLaysObjectsFromElsewhereInsideTheRoom) {
+  const ObjectList pasted = {RoomObject::dragged("rect", "wall", 10, 0, 40, 30),
+                             RoomObject::triangle("wall", 10, 20, "dr", 15),
+                             RoomObject::placed("item", "item_sword", 3, 3)};
+  QApplication::clipboard()->setText(QString::fromStdString(format_object_list(pasted)));
+  keys(QKeySequence::Paste);
+  EXPECT_EQ(current(), (ObjectList{RoomObject::dragged("rect", "wall", 0, 0, 40, 25),
+                                   RoomObject::triangle("wall", 10, 10, "dr", 15),
+                                   RoomObject::placed("item", "item_sword", 3, 3)}));
+  EXPECT_EQ(ed().message_label()->text(), "2 pasted objects reached outside the room: they were moved inside");
+}
+
+TEST_F(SelectAndEdit, DuplicateLaysTheCopiesOneCellOffAndSelectsThem) {
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::dragged("rect", "fire", 36, 10, 4, 2)});
+  ed().document().select(std::size_t{0});
+  keys(QKeySequence("Ctrl+D"));
+  EXPECT_EQ(room()[1], RoomObject::dragged("rect", "wall", 6, 6, 4, 3));
+  EXPECT_EQ(selected().indices(), Indices{1});
+  // At the right edge the copy goes down and left.
+  ed().document().select(std::size_t{2});
+  keys(QKeySequence("Ctrl+D"));
+  EXPECT_EQ(room()[3], RoomObject::dragged("rect", "fire", 35, 11, 4, 2));
+  EXPECT_EQ(selected().indices(), Indices{3});
+}
+
+TEST_F(SelectAndEdit, AFinishedActionsMessageLastsUntilTheNextEditOrRoom) {
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::placed("item", "item_sword", 20, 3)});
+  ed().document().select(ObjectSelection(Indices{0, 1}, 1));
+  keys(QKeySequence::Copy);
+  EXPECT_EQ(ed().message_label()->text(), "Copied 2 objects");
+  keys(QKeySequence::Paste);
+  EXPECT_EQ(ed().message_label()->text(), "");
+  keys(QKeySequence::Copy);
+  keys(QKeySequence("Ctrl+D"));
+  EXPECT_EQ(ed().message_label()->text(), "");
+  keys(QKeySequence::Cut);
+  EXPECT_EQ(ed().message_label()->text(), "Cut 2 objects");
+  // The level marker's hint goes with its room.
+  ed().insert_object(RoomObject::special("level", 3));
+  ed().insert_object(RoomObject::placed("item", "item_torch", 8, 3));
+  EXPECT_TRUE(ed().message_label()->text().startsWith("The new object follows a level 3 marker"));
+  ed().load_room(1);
+  EXPECT_EQ(ed().message_label()->text(), "");
+}
+
+TEST_F(SelectAndEdit, ANudgeAgainstTheEdgeSaysWhy) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 0, 3, 3)});
+  ed().set_select_tool();
+  click_cell(1, 1);
+  QTest::keyClick(canvas(), Qt::Key_Left);
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 0, 3, 3));
+  EXPECT_EQ(ed().message_label()->text(),
+            "Cannot move left: the selection is at the left edge of where it may go in the room");
+  QTest::keyClick(canvas(), Qt::Key_Up);
+  EXPECT_EQ(ed().message_label()->text(),
+            "Cannot move up: the selection is at the top edge of where it may go in the room");
+  QTest::keyClick(canvas(), Qt::Key_Right);  // a nudge that goes replaces the message
+  EXPECT_EQ(ed().message_label()->text(), "");
+}
+
+TEST_F(SelectAndEdit, ClearRoomDeleteAndCutNameTheRoomsThatCopyThisOne) {
+  ed().load_room(0);
+  ed().insert_object(RoomObject::special("copy_m", 4));
+  ed().load_room(7);
+  ed().insert_object(RoomObject::special("copy", 4));
+  ed().load_room(4);
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::placed("item", "item_sword", 20, 3),
+               RoomObject::dragged("rect", "wall", 9, 9, 2, 2)});
+  // Copies leave items out: taking one out changes no other room.
+  ed().document().select(std::size_t{1});
+  keys(QKeySequence::Delete);
+  EXPECT_EQ(ed().message_label()->text(), "");
+  ed().document().select(std::size_t{0});
+  keys(QKeySequence::Delete);
+  EXPECT_EQ(ed().message_label()->text(), "Rooms 0 and 7 copy this room and change with it");
+  ed().document().select(std::size_t{0});
+  keys(QKeySequence::Cut);
+  EXPECT_EQ(ed().message_label()->text(), "Cut 1 object; Rooms 0 and 7 copy this room and change with it");
+  ed().clear_room();
+  ASSERT_FALSE(dialogs_->asked.empty());
+  EXPECT_EQ(dialogs_->asked.back().text,
+            "Revert Room 4 to default?\n\nRooms 0 and 7 copy this room and change with it.");
+  ed().load_room(5);
+  ed().clear_room();
+  EXPECT_EQ(dialogs_->asked.back().text, "Revert Room 5 to default?");
+}
+
 TEST_F(SelectAndEdit, ListRowsDraggedToAnotherPlace) {
   std::vector<RoomObject> walls;
   for (int i = 0; i < 5; ++i) walls.push_back(RoomObject::dragged("rect", "wall", i, 10, 1, 1));
