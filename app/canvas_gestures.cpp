@@ -3,7 +3,7 @@
 // with its shape and the cell under it in the status bar, and the arrow keys.
 
 #include "app/tile_map_editor.hpp"
-#include "ui/canvas_widget.hpp"
+#include "ui/room_canvas.hpp"
 #include "ui/room_view.hpp"
 #include "ui/tool.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/tile_map_editor.hpp"
-#include "ui/canvas_widget.hpp"
+#include "ui/room_canvas.hpp"
 #include "rules/view_rules.hpp"
 
 namespace brakmoor {

@@ -26,7 +26,7 @@
 #include "model/pyramid_file.hpp"
 #include "render/room_render.hpp"
 #include "model/object_kinds.hpp"
-#include "ui/canvas_widget.hpp"
+#include "ui/room_canvas.hpp"
 #include "ui/event_hook.hpp"
 #include "ui/field_editor_panel.hpp"
 #include "ui/problems_panel.hpp"
@@ -488,7 +488,7 @@ bool TileMapEditor::grid_visible() const { return grid_action_->isChecked(); }
 bool TileMapEditor::coords_visible() const { return coords_action_->isChecked(); }
 bool TileMapEditor::other_levels_dimmed() const { return dim_action_->isChecked(); }
 QString TileMapEditor::level_view() const { return level_view_combo_->currentText(); }
-CanvasWidget* TileMapEditor::canvas() const { return view_->canvas(); }
+RoomCanvas* TileMapEditor::canvas() const { return view_->canvas(); }
 CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
 CanvasWidget* TileMapEditor::coords_left_canvas() const { return view_->coords_left_canvas(); }
 CanvasWidget* TileMapEditor::pyramid_canvas() const { return selector_->canvas(); }

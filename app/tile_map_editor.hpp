@@ -42,6 +42,7 @@ class QSettings;
 namespace brakmoor {
 
 class CanvasWidget;
+class RoomCanvas;
 class EventHook;
 class FieldEditorPanel;
 class LiveCheck;
@@ -230,7 +231,7 @@ class TileMapEditor {
   StatusText* coords_label() const { return coords_label_; }
   // The status bar's message: what the last load or save did.
   StatusText* message_label() const { return message_label_; }
-  CanvasWidget* canvas() const;
+  RoomCanvas* canvas() const;
   CanvasWidget* coords_top_canvas() const;
   CanvasWidget* coords_left_canvas() const;
   CanvasWidget* pyramid_canvas() const;

@@ -23,6 +23,8 @@ constexpr const char* GRID_COLOR = "#484848";
 constexpr const char* HIGHLIGHT_COLOR = "#FFD700";
 constexpr int HIGHLIGHT_WIDTH = 2;
 constexpr const char* HANDLE_OUTLINE = "#000000";
+constexpr const char* CELL_OUTLINE_COLOR = "#00BFFF";
+constexpr int CELL_OUTLINE_WIDTH = 2;
 constexpr const char* RULER_TEXT_COLOR = "white";
 constexpr const char* RULER_FONT_FAMILY = "Arial";
 constexpr int RULER_FONT_SIZE = 8;
@@ -59,7 +61,7 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
   coords_left_->setFixedWidth(COORDS_BAR_SIZE);
   coords_left_->hide();
 
-  canvas_ = new CanvasWidget(QColor(ROOM_CANVAS_BACKGROUND), container_);
+  canvas_ = new RoomCanvas(QColor(ROOM_CANVAS_BACKGROUND), container_);
   canvas_->setObjectName("canvas");
   canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   canvas_->setMinimumSize(1, 1);
@@ -100,55 +102,44 @@ void RoomView::render_and_draw() {
 }
 
 void RoomView::render_preview(std::span<const RoomObject> objects, const ObjectSelection& selection) {
-  canvas_->delete_all();
-  const RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level);
-  draw_grid(grid);
-  if (options_.dim_other_levels) draw_other_levels(grid, objects);
+  RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level);
+  RoomGrid dimmed;
+  if (options_.dim_other_levels) {
+    const RoomGrid every = render_room_grid(document_.pyramid(), document_.current_room(), objects, EVERY_LEVEL);
+    for (const HiddenCell& cell : hidden_cells(grid, every))
+      dimmed.at(cell.row, cell.column) = cell.chunk == NO_CHUNK ? empty_chunk() : cell.chunk;
+  }
+  // A cell nothing is drawn in shows empty space.
+  for (ChunkId& cell : grid.cells)
+    if (cell == NO_CHUNK) cell = empty_chunk();
+  canvas_->show_cells(RoomCanvas::Layer::room, grid);
+  canvas_->show_cells(RoomCanvas::Layer::dimmed, dimmed);
+  // A pass shows the room as it is: a drawing's preview goes with it.
+  clear_preview();
   draw_grid_overlay();
   draw_highlight_of(objects, selection);
-}
-
-void RoomView::draw_grid(const RoomGrid& grid) {
-  int drawn = 0;
-  for (int row = 0; row < GRID_HEIGHT; ++row) {
-    for (int column = 0; column < GRID_WIDTH; ++column) {
-      ChunkId id = grid.at(row, column);
-      if (id == NO_CHUNK) id = empty_chunk();
-      // A piece missing from the cache leaves its cell undrawn.
-      if (const QImage* image = tile_cache_.image(id)) {
-        canvas_->add_image(QPoint(column * tile_width_, row * tile_height_), image);
-        ++drawn;
-      }
-    }
-  }
-  // The tiles are opaque: with every cell drawn, the background shows only
-  // right of and below the room.
-  const bool covered = drawn == GRID_WIDTH * GRID_HEIGHT;
-  canvas_->set_opaque_area(covered ? QRect(0, 0, GRID_WIDTH * tile_width_, GRID_HEIGHT * tile_height_) : QRect());
-}
-
-void RoomView::draw_other_levels(const RoomGrid& at_view_level, std::span<const RoomObject> objects) {
-  const RoomGrid every = render_room_grid(document_.pyramid(), document_.current_room(), objects, EVERY_LEVEL);
-  const CanvasWidget::Tags tags{canvas_->tag("other_levels"), CanvasWidget::NO_TAG};
-  for (const HiddenCell& cell : hidden_cells(at_view_level, every))
-    if (const QImage* image = tile_cache_.image(cell.chunk == NO_CHUNK ? empty_chunk() : cell.chunk))
-      canvas_->add_faded_image(QPoint(cell.column * tile_width_, cell.row * tile_height_), image, tags);
 }
 
 void RoomView::add_preview_objects(std::span<const RoomObject> objects) {
   RoomGrid grid;
   render_object_list(document_.pyramid(), objects, grid, false, false, 0, options_.view_level);
-  const CanvasWidget::Tags tags{canvas_->tag("preview"), CanvasWidget::NO_TAG};
-  for (int row = 0; row < GRID_HEIGHT; ++row)
-    for (int column = 0; column < GRID_WIDTH; ++column)
-      if (grid.at(row, column) != NO_CHUNK)
-        canvas_->add_faded_image(QPoint(column * tile_width_, row * tile_height_), tile_cache_.image(grid.at(row, column)),
-                                 tags);
+  RoomGrid preview = canvas_->cells(RoomCanvas::Layer::preview);
+  for (std::size_t i = 0; i < grid.cells.size(); ++i)
+    if (grid.cells[i] != NO_CHUNK) preview.cells[i] = grid.cells[i];
+  canvas_->show_cells(RoomCanvas::Layer::preview, preview);
 }
 
 void RoomView::clear_preview() {
-  canvas_->delete_tag(canvas_->tag("preview"));
-  canvas_->delete_tag(canvas_->tag("preview_outline"));
+  canvas_->show_cells(RoomCanvas::Layer::preview, RoomGrid());
+  canvas_->delete_tag(canvas_->outline_tag());
+}
+
+void RoomView::show_cell_outline(std::optional<Cell> cell) {
+  std::vector<CanvasWidget::Item> outline;
+  if (cell)
+    outline.push_back(CanvasWidget::rect(pixel_of(cell->column, cell->row), pixel_of(cell->column + 1, cell->row + 1),
+                                         QPen(QColor(CELL_OUTLINE_COLOR), CELL_OUTLINE_WIDTH)));
+  canvas_->replace_tagged(canvas_->cursor_tag(), std::move(outline));
 }
 
 QPointF RoomView::pixel_of(double column, double row) const { return {column * tile_width_, row * tile_height_}; }
@@ -169,19 +160,21 @@ void RoomView::set_handles_visible(bool visible) {
 }
 
 void RoomView::draw_grid_overlay() {
-  if (!options_.grid_visible) return;
-  const CanvasWidget::Tags tags{canvas_->tag("grid"), CanvasWidget::NO_TAG};
-  const QPen pen{QColor(GRID_COLOR), 1};
-  const double width = GRID_WIDTH * tile_width_;
-  const double height = GRID_HEIGHT * tile_height_;
-  for (int column = 0; column <= GRID_WIDTH; ++column) {
-    const double x = column * tile_width_;
-    canvas_->add_line({x, 0}, {x, height}, pen, tags);
+  std::vector<CanvasWidget::Item> lines;
+  if (options_.grid_visible) {
+    const QPen pen{QColor(GRID_COLOR), 1};
+    const double width = GRID_WIDTH * tile_width_;
+    const double height = GRID_HEIGHT * tile_height_;
+    for (int column = 0; column <= GRID_WIDTH; ++column) {
+      const double x = column * tile_width_;
+      lines.push_back(CanvasWidget::line({x, 0}, {x, height}, pen));
+    }
+    for (int row = 0; row <= GRID_HEIGHT; ++row) {
+      const double y = row * tile_height_;
+      lines.push_back(CanvasWidget::line({0, y}, {width, y}, pen));
+    }
   }
-  for (int row = 0; row <= GRID_HEIGHT; ++row) {
-    const double y = row * tile_height_;
-    canvas_->add_line({0, y}, {width, y}, pen, tags);
-  }
+  canvas_->replace_tagged(canvas_->grid_tag(), std::move(lines));
 }
 
 void RoomView::draw_highlight() {
@@ -189,25 +182,24 @@ void RoomView::draw_highlight() {
 }
 
 void RoomView::draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection) {
-  const CanvasWidget::Tag highlight = canvas_->tag("highlight");
-  const CanvasWidget::Tag handle = canvas_->tag("handle");
-  canvas_->delete_tag(highlight);
-  canvas_->delete_tag(handle);
+  std::vector<CanvasWidget::Item> boxes;
   const QPen pen(QColor(HIGHLIGHT_COLOR), HIGHLIGHT_WIDTH);
   for (std::size_t index : selection.indices()) {
     if (index >= objects.size()) continue;
-    const std::optional<CellBox> box = get_bbox(objects[index]);
-    if (!box) continue;
-    canvas_->add_rect(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen, Qt::NoBrush,
-                      {highlight, CanvasWidget::NO_TAG});
+    if (const std::optional<CellBox> box = get_bbox(objects[index]))
+      boxes.push_back(CanvasWidget::rect(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen));
   }
-  if (!handles_visible_ || selection.size() != 1 || selection.indices().front() >= objects.size()) return;
-  for (const HandlePoint& point : resize_handles(objects[selection.indices().front()])) {
-    const QPointF centre = pixel_of(point.column, point.row);
-    const QPointF half(HANDLE_SIZE / 2.0, HANDLE_SIZE / 2.0);
-    canvas_->add_rect(centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1), QColor(HIGHLIGHT_COLOR),
-                      {handle, CanvasWidget::NO_TAG});
+  canvas_->replace_tagged(canvas_->highlight_tag(), std::move(boxes));
+  std::vector<CanvasWidget::Item> handles;
+  if (handles_visible_ && selection.size() == 1 && selection.indices().front() < objects.size()) {
+    for (const HandlePoint& point : resize_handles(objects[selection.indices().front()])) {
+      const QPointF centre = pixel_of(point.column, point.row);
+      const QPointF half(HANDLE_SIZE / 2.0, HANDLE_SIZE / 2.0);
+      handles.push_back(CanvasWidget::rect(centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1),
+                                           QColor(HIGHLIGHT_COLOR)));
+    }
   }
+  canvas_->replace_tagged(canvas_->handle_tag(), std::move(handles));
 }
 
 void RoomView::draw_coordinates() {
@@ -262,19 +254,24 @@ void RoomView::perform_resize() {
 }
 
 void RoomView::generate_all_tile_images() {
-  // The canvas refers to the cached images; drop its items before they go,
-  // and paint all of it again: the same images show new pixels.
+  // Every item and cell lies at the old tile size: the view draws them anew.
   canvas_->delete_all();
-  canvas_->damage_everything();
+  canvas_->show_cells(RoomCanvas::Layer::preview, RoomGrid());
   tile_cache_.generate(tile_width_, tile_height_, canvas_->devicePixelRatioF());
+  canvas_->set_tiles(tile_cache_);
 }
 
-void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) {
-  canvas_->add_line(from, to, pen, {canvas_->tag("preview_outline"), CanvasWidget::NO_TAG});
+void RoomView::add_outline(CanvasWidget::Item item) {
+  std::vector<CanvasWidget::Item> outline;
+  for (const CanvasWidget::Item* each : canvas_->items_tagged("preview_outline")) outline.push_back(*each);
+  outline.push_back(std::move(item));
+  canvas_->replace_tagged(canvas_->outline_tag(), std::move(outline));
 }
+
+void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { add_outline(CanvasWidget::line(from, to, pen)); }
 
 void RoomView::add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen) {
-  canvas_->add_rect(corner1, corner2, pen, Qt::NoBrush, {canvas_->tag("preview_outline"), CanvasWidget::NO_TAG});
+  add_outline(CanvasWidget::rect(corner1, corner2, pen));
 }
 
 std::optional<Cell> RoomView::cell_at(QPoint position) const {

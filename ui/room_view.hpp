@@ -16,6 +16,7 @@
 #include "images/tile_images.hpp"
 #include "render/rasteriser.hpp"
 #include "ui/canvas_widget.hpp"
+#include "ui/room_canvas.hpp"
 #include "ui/event_hook.hpp"
 #include "ui/one_shot_timer.hpp"
 #include "rules/canvas_tools.hpp"
@@ -54,7 +55,8 @@ class RoomView {
   void set_options(const ViewOptions& options);
 
   // One full pass: tiles of the default screen and the current room, grid
-  // overlay, selection highlight.
+  // overlay, selection highlight; a drawing's preview goes. The canvas
+  // repaints only what differs from what it shows.
   void render_and_draw();
   // The same pass with `objects` in place of the current room's, and the
   // highlight on the selected ones among them: a move or a resize in progress.
@@ -80,6 +82,9 @@ class RoomView {
   // The tiles of objects not yet in the room, half transparent, exactly where
   // they would be drawn.
   void add_preview_objects(std::span<const RoomObject> objects);
+  // An outline around one cell over everything (the keyboard's cell
+  // cursor), or none.
+  void show_cell_outline(std::optional<Cell> cell);
   // The pixel position of a point given in cells.
   QPointF pixel_of(double column, double row) const;
   // The handle of `object` under a canvas pixel, or none.
@@ -88,7 +93,7 @@ class RoomView {
   // The cell under a canvas pixel, or none outside the room.
   std::optional<Cell> cell_at(QPoint position) const;
 
-  CanvasWidget* canvas() const { return canvas_; }
+  RoomCanvas* canvas() const { return canvas_; }
   CanvasWidget* coords_top_canvas() const { return coords_top_; }
   CanvasWidget* coords_left_canvas() const { return coords_left_; }
   int tile_width() const { return tile_width_; }
@@ -97,10 +102,10 @@ class RoomView {
 
  private:
   void place_rulers();
-  void draw_grid(const RoomGrid& grid);
   // The cells the view level hides something in, as every level draws them, dimmed.
   void draw_other_levels(const RoomGrid& at_view_level, std::span<const RoomObject> objects);
   void draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection);
+  void add_outline(CanvasWidget::Item item);
 
   const Document& document_;
   ViewOptions options_;
@@ -112,7 +117,7 @@ class RoomView {
   QPointer<EventHook> first_paint_hook_;  // until the canvas is first painted
   QWidget* container_ = nullptr;
   QGridLayout* grid_ = nullptr;
-  CanvasWidget* canvas_ = nullptr;
+  RoomCanvas* canvas_ = nullptr;
   CanvasWidget* coords_top_ = nullptr;
   CanvasWidget* coords_left_ = nullptr;
   Subscription subscription_;

@@ -16,7 +16,7 @@
 #include "export/room_check.hpp"
 #include "model/constants.hpp"
 #include "images/tile_images.hpp"
-#include "ui/canvas_widget.hpp"
+#include "ui/room_canvas.hpp"
 #include "rules/view_rules.hpp"
 
 namespace brakmoor::bench {
@@ -64,11 +64,11 @@ void BM_EditorRenderPass(benchmark::State& state) {
     view.editor().render_and_draw();
     view.harness().paint_canvas(image);
   }
-  state.counters["items"] = static_cast<double>(view.editor().canvas()->items().size());
 }
 BENCHMARK(BM_EditorRenderPass)->ArgName("grid_and_highlight")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The two halves of the pass: making the canvas items, and painting them.
+// The two halves of the pass: the view's comparison of the room with what
+// the canvas shows, and the canvas's paint.
 void BM_EditorRenderPassItemsOnly(benchmark::State& state) {
   WorstCaseEditor view(true);
   if (const char* fault = view.fault()) return state.SkipWithError(fault);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/local_path.hpp"
-#include "ui/canvas_widget.hpp"
+#include "ui/room_canvas.hpp"
 
 namespace brakmoor::bench {
 namespace {

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "model/constants.hpp"
+
 namespace brakmoor::testing {
 
 namespace {
@@ -240,10 +242,33 @@ std::vector<QColor> EditorTest::square_colours() {
 }
 
 const QImage* EditorTest::image_at(int column, int row) {
-  const QPointF corner(column * ed().tile_width(), row * ed().tile_height());
-  for (const CanvasWidget::Item& item : ed().canvas()->items())
-    if (item.kind == CanvasWidget::ItemKind::image && item.p1 == corner) return item.image;
-  return nullptr;
+  return ed().tile_cache().image(ed().canvas()->cells(RoomCanvas::Layer::room).at(row, column));
+}
+
+int EditorTest::cells_drawn() {
+  int drawn = 0;
+  for (int row = 0; row < GRID_HEIGHT; ++row)
+    for (int column = 0; column < GRID_WIDTH; ++column) drawn += image_at(column, row) != nullptr;
+  return drawn;
+}
+
+std::vector<QPoint> EditorTest::faded_cells(RoomCanvas::Layer layer) {
+  std::vector<QPoint> cells;
+  const RoomGrid& grid = ed().canvas()->cells(layer);
+  for (int row = 0; row < GRID_HEIGHT; ++row)
+    for (int column = 0; column < GRID_WIDTH; ++column)
+      if (ed().tile_cache().image(grid.at(row, column)) != nullptr) cells.emplace_back(column, row);
+  return cells;
+}
+
+bool EditorTest::paints_tile_at(int column, int row) {
+  // The first paint fits the tiles to the canvas: it comes first.
+  ed().canvas()->grab();
+  const QImage* tile = image_at(column, row);
+  if (tile == nullptr) return false;
+  const QRect cell(column * ed().tile_width(), row * ed().tile_height(), ed().tile_width(), ed().tile_height());
+  const QImage painted = ed().canvas()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+  return painted == tile->convertToFormat(QImage::Format_RGB32);
 }
 
 void EditorTest::add_objects(const std::vector<RoomObject>& objects) {

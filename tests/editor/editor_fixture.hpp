@@ -21,6 +21,7 @@
 #include "model/object_kinds.hpp"
 #include "ui/canvas_widget.hpp"
 #include "ui/tool.hpp"
+#include "ui/room_canvas.hpp"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -122,6 +123,12 @@ class EditorTest : public ::testing::Test {
   std::vector<QColor> square_colours();
   // The image drawn at a cell of the room canvas, or nullptr.
   const QImage* image_at(int column, int row);
+  // The cells of the room canvas that show a tile.
+  int cells_drawn();
+  // The cells of a faded layer of the room canvas that show a tile, row by row.
+  std::vector<QPoint> faded_cells(RoomCanvas::Layer layer);
+  // Whether the canvas's own paint shows the cell's tile image, pixel for pixel.
+  bool paints_tile_at(int column, int row);
   // Puts objects into the current room through the insertion rule, then drops the selection.
   void add_objects(const std::vector<RoomObject>& objects);
 

@@ -152,14 +152,11 @@ TEST_F(CanvasGestures, ReleaseWithoutPendingDragCreatesNothing) {
   EXPECT_TRUE(ed().rooms().objects(0).empty());
 }
 
-// The preview items: every item that is neither a tile (of the room or of
-// the object being drawn) nor the highlight.
+// The preview items: every canvas item but the highlight.
 std::vector<const CanvasWidget::Item*> preview_items(const CanvasWidget& canvas) {
   std::vector<const CanvasWidget::Item*> found;
   for (const CanvasWidget::Item& item : canvas.items())
-    if (item.kind != CanvasWidget::ItemKind::image && item.kind != CanvasWidget::ItemKind::faded_image &&
-        !canvas.has_tag(item, "highlight"))
-      found.push_back(&item);
+    if (!canvas.has_tag(item, "highlight")) found.push_back(&item);
   return found;
 }
 

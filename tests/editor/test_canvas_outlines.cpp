@@ -1,9 +1,10 @@
-// The canvas fills one pixel lines and outlines that run along rows and
-// columns itself, solid or dashed, instead of handing them to Qt's line
-// drawer. What it paints must keep Qt's meaning of the pen: the same sides
-// (both corners included, the right and bottom side on the last column and
-// row), solid where the pen is solid, and for a dash pattern the pattern's
-// share of each side, only the dashes' phase along the side being its own.
+// A drag's dashed outline is drawn as four lines, two from each corner, so
+// that the dashes of the sides at its pressed corner stand still while the
+// other corner moves. What it paints must keep Qt's meaning of the pen: the
+// same sides as Qt's outline (both corners included, the right and bottom
+// side on the last column and row), solid where the pen is solid, and for a
+// dash pattern the pattern's share of each side, only the dashes' phase
+// along the side being its own.
 
 #include <QPainter>
 #include <QPen>

@@ -205,24 +205,27 @@ TEST_F(CanvasRepaint, ANewTileSizeRepaintsTheWholeCanvas) {
 }
 
 // Each tile the canvas shows, wherever nothing else lies over it, holds the
-// pixels of the tile image its item names: rows of tiles painted together
-// must follow every change of a cell and every new size of the tiles.
+// pixels of the tile image its cell names: the cells painted together must
+// follow every change of a cell and every new size of the tiles.
 TEST_F(CanvasRepaint, EveryTileShowsTheImageOfItsCell) {
   const auto expect_tiles_shown = [&](const char* step) {
     const QRect part = visible();
     const QImage painted = whole();
+    // The highlight, grown by its pen, lies over the cells it crosses.
     std::vector<QRect> overlays;
     for (const CanvasWidget::Item& item : canvas()->items())
-      if (item.kind != CanvasWidget::ItemKind::image) overlays.push_back(item.area);
+      overlays.push_back(QRectF(item.p1, item.p2).normalized().adjusted(-2, -2, 2, 2).toAlignedRect());
     int compared = 0;
-    for (const CanvasWidget::Item& item : canvas()->items()) {
-      if (item.kind != CanvasWidget::ItemKind::image || !part.contains(item.area)) continue;
-      if (std::any_of(overlays.begin(), overlays.end(), [&](const QRect& o) { return o.intersects(item.area); }))
-        continue;
-      ++compared;
-      ASSERT_EQ(painted.copy(item.area.translated(-part.topLeft())), item.image->convertToFormat(QImage::Format_RGB32))
-          << step << ": the tile at " << item.area.x() << "," << item.area.y();
-    }
+    for (int row = 0; row < GRID_HEIGHT; ++row)
+      for (int column = 0; column < GRID_WIDTH; ++column) {
+        const QRect cell = cell_rect(column, row);
+        if (!part.contains(cell)) continue;
+        if (std::any_of(overlays.begin(), overlays.end(), [&](const QRect& o) { return o.intersects(cell); }))
+          continue;
+        ++compared;
+        ASSERT_EQ(painted.copy(cell.translated(-part.topLeft())), image_at(column, row)->convertToFormat(QImage::Format_RGB32))
+            << step << ": the tile at " << cell.x() << "," << cell.y();
+      }
     EXPECT_GT(compared, 100) << step;
   };
   expect_tiles_shown("first paint");

@@ -205,53 +205,33 @@ TEST_F(Problems, StatusBarCountsTheRoomsSlotsPastTheGamesEight) {
 
 using LevelView = EditorTest;
 
-struct TileItem {
-  QPointF at;
-  const QImage* image;
-  bool operator==(const TileItem&) const = default;
-};
-
-std::vector<TileItem> items_of_kind(const CanvasWidget& canvas, CanvasWidget::ItemKind kind) {
-  std::vector<TileItem> items;
-  for (const CanvasWidget::Item& item : canvas.items())
-    if (item.kind == kind) items.push_back({item.p1, item.image});
-  return items;
-}
-
 TEST_F(LevelView, DimmingDrawsOnlyWhatTheViewLevelHidesAndIsOffByDefault) {
   // A wall for every level, then a level 3 marker and a wall seen from level 3 on.
   add_objects({RoomObject::dragged("rect", "wall", 2, 8, 3, 2), RoomObject::special("level", 3),
                RoomObject::dragged("rect", "wall", 20, 10, 2, 3)});
   EXPECT_FALSE(ed().other_levels_dimmed());
   EXPECT_FALSE(menu_entry({"View", "Show Other Levels Dimmed"})->isChecked());
-  const CanvasWidget& canvas = *ed().canvas();
-  const auto plain = items_of_kind(canvas, CanvasWidget::ItemKind::image);
-  EXPECT_TRUE(canvas.items_tagged("other_levels").empty());
+  const RoomGrid plain = ed().canvas()->cells(RoomCanvas::Layer::room);
+  EXPECT_TRUE(faded_cells(RoomCanvas::Layer::dimmed).empty());
 
   menu_entry({"View", "Show Other Levels Dimmed"})->trigger();
   EXPECT_TRUE(ed().other_levels_dimmed());
   // The room itself is drawn as before; over it, the hidden wall's six cells, faded.
-  EXPECT_EQ(items_of_kind(canvas, CanvasWidget::ItemKind::image), plain);
-  std::vector<QPointF> dimmed;
-  for (const CanvasWidget::Item* item : canvas.items_tagged("other_levels")) {
-    EXPECT_EQ(item->kind, CanvasWidget::ItemKind::faded_image);
-    dimmed.push_back(item->p1);
-  }
-  std::vector<QPointF> wall_cells;
+  EXPECT_EQ(ed().canvas()->cells(RoomCanvas::Layer::room), plain);
+  std::vector<QPoint> wall_cells;
   for (int row = 10; row < 13; ++row)
-    for (int column = 20; column < 22; ++column)
-      wall_cells.emplace_back(column * ed().tile_width(), row * ed().tile_height());
-  EXPECT_EQ(dimmed, wall_cells);
+    for (int column = 20; column < 22; ++column) wall_cells.emplace_back(column, row);
+  EXPECT_EQ(faded_cells(RoomCanvas::Layer::dimmed), wall_cells);
 
   // At level 3 nothing is hidden.
   ed().level_view_chooser()->setCurrentIndex(2);
   ed().on_level_view_change();
-  EXPECT_TRUE(canvas.items_tagged("other_levels").empty());
+  EXPECT_TRUE(faded_cells(RoomCanvas::Layer::dimmed).empty());
   ed().level_view_chooser()->setCurrentIndex(0);
   ed().on_level_view_change();
   keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
   EXPECT_FALSE(ed().other_levels_dimmed());
-  EXPECT_TRUE(canvas.items_tagged("other_levels").empty());
+  EXPECT_TRUE(faded_cells(RoomCanvas::Layer::dimmed).empty());
 }
 
 TEST_F(LevelView, ListGreysTheRowsTheViewLevelHides) {

@@ -24,8 +24,8 @@ TEST_F(RoomView, EmptyRoomShowsTheDefaultScreenOverSpace) {
   EXPECT_EQ(image_at(1, 1), cached(ed(), "empty_0_0"));
   EXPECT_EQ(image_at(39, 24), cached(ed(), "empty_0_0"));
   // Tiles are placed from pixel (0, 0) by their top-left corner.
-  EXPECT_EQ(ed().canvas()->items().front().p1, QPointF(0, 0));
-  EXPECT_EQ(ed().canvas()->items().back().p1, QPointF(39 * 20, 24 * 24));
+  EXPECT_TRUE(paints_tile_at(0, 0));
+  EXPECT_TRUE(paints_tile_at(39, 24));
 }
 
 TEST_F(RoomView, RoomHundredShowsOnlyTheFrame) {
@@ -48,7 +48,10 @@ TEST_F(RoomView, GridOverlayAtTheStartingTileSize) {
   EXPECT_EQ(lines[66]->p1, QPointF(0, 600));
   EXPECT_EQ(ed().canvas()->style_of(*lines[0]).pen.color(), QColor("#484848"));
   // Grid lines lie above the tiles.
-  EXPECT_EQ(ed().canvas()->items()[1000].kind, CanvasWidget::ItemKind::line);
+  resize_canvas(800, 600);  // the starting tile size, before the first paint would fit the tiles
+  const QImage painted = ed().canvas()->grab(QRect(0, 0, 40, 30)).toImage();
+  EXPECT_EQ(QColor(painted.pixel(0, 10)), QColor("#484848"));
+  EXPECT_EQ(QColor(painted.pixel(10, 24)), QColor("#484848"));
 
   menu_entry({"View", "Show Grid"})->trigger();
   EXPECT_TRUE(ed().canvas()->items_tagged("grid").empty());
@@ -73,7 +76,7 @@ TEST_F(RoomView, HidingCoordinatesRemovesTheRulersAndShowingBringsThemBack) {
   EXPECT_FALSE(ed().coords_visible());
   EXPECT_FALSE(ed().coords_top_canvas()->isVisible());
   EXPECT_FALSE(ed().coords_left_canvas()->isVisible());
-  EXPECT_EQ(ed().canvas()->items().size(), 1000u);
+  EXPECT_EQ(cells_drawn(), 1000);
 
   resize_canvas(1000, 700);  // the tile size changes while the rulers are hidden
   coords->trigger();
@@ -137,7 +140,9 @@ TEST_F(RoomView, TileSizeFollowsTheCanvas) {
     EXPECT_EQ(ed().tile_height(), c.tile_height);
     EXPECT_EQ(ed().tile_cache().tile_width(), c.tile_width);
     EXPECT_EQ(ed().tile_cache().image("wall_0_0")->size(), QSize(c.tile_width, c.tile_height));
-    EXPECT_EQ(ed().canvas()->items().back().p1, QPointF(39 * c.tile_width, 24 * c.tile_height));
+    // Placed by the new size: the last cell where the canvas shows it, or the second.
+    const bool last_shown = 40 * c.tile_width <= c.width && 25 * c.tile_height <= c.height;
+    EXPECT_TRUE(last_shown ? paints_tile_at(39, 24) : paints_tile_at(1, 1));
     const auto& last_label = ed().coords_top_canvas()->items().back();
     EXPECT_EQ(last_label.p1.x(), c.tile_width * 39.5);
   }

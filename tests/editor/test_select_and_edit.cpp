@@ -331,9 +331,9 @@ TEST_F(SelectAndEdit, EscapeOrTheRightButtonCancelsADrag) {
   ed().set_tool({Kind::rect, "wall"});
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(3, 3));
   QTest::mouseMove(canvas(), cell_point(9, 9));
-  EXPECT_FALSE(ed().canvas()->items_tagged("preview").empty());
+  EXPECT_FALSE(faded_cells(RoomCanvas::Layer::preview).empty());
   QTest::keyClick(canvas(), Qt::Key_Escape);
-  EXPECT_TRUE(ed().canvas()->items_tagged("preview").empty());
+  EXPECT_TRUE(faded_cells(RoomCanvas::Layer::preview).empty());
   QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(9, 9));
   EXPECT_TRUE(room().empty());
 
@@ -361,14 +361,13 @@ TEST_F(SelectAndEdit, TheDrawingPreviewShowsTheTilesTheReleaseMakes) {
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(10, 12));
   QTest::mouseMove(canvas(), cell_point(5, 8));
   // A wall dragged from (10, 12) to (5, 8) covers 6 x 5 cells.
-  const auto preview = ed().canvas()->items_tagged("preview");
+  const std::vector<QPoint> preview = faded_cells(RoomCanvas::Layer::preview);
   ASSERT_EQ(preview.size(), 30u);
-  for (const CanvasWidget::Item* item : preview) {
-    EXPECT_EQ(item->kind, CanvasWidget::ItemKind::faded_image);
-    EXPECT_GE(item->p1.x(), 5 * ed().tile_width());
-    EXPECT_LE(item->p1.x(), 10 * ed().tile_width());
-    EXPECT_GE(item->p1.y(), 8 * ed().tile_height());
-    EXPECT_LE(item->p1.y(), 12 * ed().tile_height());
+  for (const QPoint& cell : preview) {
+    EXPECT_GE(cell.x(), 5);
+    EXPECT_LE(cell.x(), 10);
+    EXPECT_GE(cell.y(), 8);
+    EXPECT_LE(cell.y(), 12);
   }
   // The dashed outline is drawn over the tiles.
   EXPECT_EQ(ed().canvas()->items().back().kind, CanvasWidget::ItemKind::rect);
@@ -380,7 +379,7 @@ TEST_F(SelectAndEdit, TheDrawingPreviewShowsTheTilesTheReleaseMakes) {
   add_objects({RoomObject::special("level", 3)});
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(20, 12));
   QTest::mouseMove(canvas(), cell_point(22, 14));
-  EXPECT_TRUE(ed().canvas()->items_tagged("preview").empty());
+  EXPECT_TRUE(faded_cells(RoomCanvas::Layer::preview).empty());
   QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(22, 14));
   EXPECT_EQ(room().size(), 3u);
   EXPECT_EQ(ed().message_label()->text(), "The new object follows a level 3 marker: Level View 3 or higher shows it");

@@ -49,7 +49,7 @@ TEST_F(StartUp, FirstFrameShowsRoomZeroRulersAndSelector) {
   EXPECT_EQ(ed().tile_width(), 20);
   EXPECT_EQ(ed().tile_height(), 24);
   // Every one of the 1,000 cells is drawn.
-  EXPECT_EQ(ed().canvas()->items().size(), 1000u);
+  EXPECT_EQ(cells_drawn(), 1000);
   EXPECT_TRUE(ed().coords_top_canvas()->isVisible());
   EXPECT_EQ(ed().coords_top_canvas()->items().size(), 40u);
   EXPECT_EQ(ed().coords_left_canvas()->items().size(), 25u);
