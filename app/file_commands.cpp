@@ -71,6 +71,15 @@ bool TileMapEditor::maybe_keep_changes(const QString& action) {
   return false;
 }
 
+void TileMapEditor::new_pyramid() {
+  if (!maybe_keep_changes(QStringLiteral("starting a new pyramid"))) return;
+  cancel_gesture();
+  document_.replace_pyramid(Pyramid::fresh(), std::nullopt);
+  generate_all_tile_images();
+  load_room(0);
+  show_message(QString());
+}
+
 void TileMapEditor::load_maps_from_file() {
   if (!maybe_keep_changes(QStringLiteral("loading"))) return;
   const std::optional<QString> path =

@@ -1,6 +1,7 @@
 // The menu bar: File, View, Tools with its cascades, and Help.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -9,8 +10,11 @@
 #include <string_view>
 
 #include "app/tile_map_editor.hpp"
-#include "ui/problems_panel.hpp"
 #include "model/object_kinds.hpp"
+#include "rules/mnemonics.hpp"
+#include "ui/problems_panel.hpp"
+#include "ui/tool_box.hpp"
+#include "ui/tool_palette.hpp"
 
 namespace brakmoor {
 
@@ -26,97 +30,132 @@ void TileMapEditor::create_menubar() {
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
   };
 
-  file_menu_ = bar->addMenu(QStringLiteral("File"));
+  file_menu_ = bar->addMenu(QStringLiteral("&File"));
   file_menu_->setObjectName("file_menu");
-  command(file_menu_, "Load Pyramid", [this] { load_maps_from_file(); })
+  command(file_menu_, "&New", [this] { new_pyramid(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  command(file_menu_, "&Load Pyramid", [this] { load_maps_from_file(); })
       ->setShortcut(QKeySequence::Open);
-  recent_menu_ = file_menu_->addMenu(QStringLiteral("Open Recent"));
+  recent_menu_ = file_menu_->addMenu(QStringLiteral("Open &Recent"));
   recent_menu_->setObjectName("recent_menu");
   rebuild_recent_menu();
-  command(file_menu_, "Save Pyramid", [this] { save_pyramid(); })->setShortcut(QKeySequence::Save);
-  command(file_menu_, "Save Pyramid As...", [this] { save_maps_to_file(); })
+  command(file_menu_, "&Save Pyramid", [this] { save_pyramid(); })->setShortcut(QKeySequence::Save);
+  command(file_menu_, "Save Pyramid &As...", [this] { save_maps_to_file(); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file_menu_->addSeparator();
-  command(file_menu_, "Import Original XEX File", [this] { import_original_XEX_file(); });
-  export_action_ = command(file_menu_, "Export XEX File", [this] { export_final_XEX_file(); });
+  command(file_menu_, "&Import Original XEX File", [this] { import_original_XEX_file(); });
+  export_action_ = command(file_menu_, "&Export XEX File", [this] { export_final_XEX_file(); });
   export_action_->setEnabled(false);
   // Always enabled: without an original game or an emulator command it says what is missing.
-  command(file_menu_, "Export and Run", [this] { export_and_run(); })->setShortcut(Qt::Key_F5);
+  command(file_menu_, "Export and R&un", [this] { export_and_run(); })->setShortcut(Qt::Key_F5);
   file_menu_->addSeparator();
-  QMenu* picture_menu = file_menu_->addMenu(QStringLiteral("Export Picture"));
+  QMenu* picture_menu = file_menu_->addMenu(QStringLiteral("Export &Picture"));
   picture_menu->setObjectName("picture_menu");
-  command(picture_menu, "Current Room...", [this] { export_room_picture(); });
-  command(picture_menu, "Whole Pyramid...", [this] { export_pyramid_picture(); });
+  command(picture_menu, "&Current Room...", [this] { export_room_picture(); });
+  command(picture_menu, "&Whole Pyramid...", [this] { export_pyramid_picture(); });
+  file_menu_->addSeparator();
+  // Closing the window asks about unsaved changes.
+  command(file_menu_, "&Quit", [this] { root_.close(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* edit_menu = bar->addMenu(QStringLiteral("Edit"));
+  QMenu* edit_menu = bar->addMenu(QStringLiteral("&Edit"));
   edit_menu->setObjectName("edit_menu");
   undo_action_ = command(edit_menu, "Undo", [this] { undo(); });
   undo_action_->setShortcut(QKeySequence::Undo);
   redo_action_ = command(edit_menu, "Redo", [this] { redo(); });
   redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit_menu->addSeparator();
-  command(edit_menu, "Cut", [this] { cut(); })->setShortcut(QKeySequence::Cut);
-  command(edit_menu, "Copy", [this] { copy(); })->setShortcut(QKeySequence::Copy);
-  command(edit_menu, "Paste", [this] { paste(); })->setShortcut(QKeySequence::Paste);
-  command(edit_menu, "Duplicate", [this] { duplicate(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  command(edit_menu, "Delete", [this] { delete_object(); })->setShortcut(QKeySequence::Delete);
-  command(edit_menu, "Select All", [this] { select_all(); })->setShortcut(QKeySequence::SelectAll);
+  command(edit_menu, "Cu&t", [this] { cut(); })->setShortcut(QKeySequence::Cut);
+  command(edit_menu, "&Copy", [this] { copy(); })->setShortcut(QKeySequence::Copy);
+  command(edit_menu, "&Paste", [this] { paste(); })->setShortcut(QKeySequence::Paste);
+  command(edit_menu, "&Duplicate", [this] { duplicate(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  command(edit_menu, "De&lete", [this] { delete_object(); })->setShortcut(QKeySequence::Delete);
+  command(edit_menu, "Select &All", [this] { select_all(); })->setShortcut(QKeySequence::SelectAll);
   edit_menu->addSeparator();
-  command(edit_menu, "Preferences...", [this] { show_preferences(); });
+  command(edit_menu, "Pr&eferences...", [this] { show_preferences(); });
   update_edit_actions();
 
-  QMenu* view_menu = bar->addMenu(QStringLiteral("View"));
+  QMenu* view_menu = bar->addMenu(QStringLiteral("&View"));
   view_menu->setObjectName("view_menu");
-  grid_action_ = command(view_menu, "Show Grid", [this] { update_ui_visibility(); });
+  grid_action_ = command(view_menu, "Show &Grid", [this] { update_ui_visibility(); });
   grid_action_->setCheckable(true);
   grid_action_->setChecked(false);
-  coords_action_ = command(view_menu, "Show Coordinates", [this] { update_ui_visibility(); });
+  coords_action_ = command(view_menu, "Show &Coordinates", [this] { update_ui_visibility(); });
   coords_action_->setCheckable(true);
   coords_action_->setChecked(true);
-  side_panel_action_ = command(view_menu, "Show Side Panel", [this](bool shown) { show_side_panel(shown); });
+  side_panel_action_ = command(view_menu, "Show &Side Panel", [this](bool shown) { show_side_panel(shown); });
   side_panel_action_->setCheckable(true);
   side_panel_action_->setChecked(true);
   side_panel_action_->setShortcut(Qt::Key_F9);
-  dim_action_ = command(view_menu, "Show Other Levels Dimmed", [this](bool shown) { show_other_levels_dimmed(shown); });
+  dim_action_ = command(view_menu, "Show &Other Levels Dimmed", [this](bool shown) { show_other_levels_dimmed(shown); });
   dim_action_->setCheckable(true);
   dim_action_->setChecked(false);
   dim_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
   view_menu->addSeparator();
   QAction* problems = problems_->dock()->toggleViewAction();
-  problems->setText(QStringLiteral("Problems"));
+  problems->setText(QStringLiteral("&Problems"));
   problems->setShortcut(Qt::Key_F8);
   view_menu->addAction(problems);
-  command(view_menu, "Pyramid Map", [this] { show_pyramid_map(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  command(view_menu, "Pyramid &Map", [this] { show_pyramid_map(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
-  QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
+  // The tools are one group of checked actions, shared by the menu and the palette.
+  QAction* palette_entry = palette_->toggleViewAction();
+  palette_entry->setText(QStringLiteral("&Tools"));
+  view_menu->addAction(palette_entry);
+
+  QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   tools->setObjectName("tools_menu");
-  QAction* select = command(tools, text(SELECT_TOOL_LABEL), [this] { set_select_tool(); });
-  select->setShortcut(QKeySequence(text(SELECT_TOOL_KEY)));
+  tool_group_ = new QActionGroup(ctx);
+  std::string taken;
+  const auto tool_entry = [&](QMenu* menu, std::string& letters, Tool& tool, std::string_view label,
+                              std::string_view key) {
+    QAction* action = menu->addAction(QString::fromStdString(with_mnemonic(label, key.empty() ? 0 : key[0], letters)));
+    action->setCheckable(true);
+    tool_group_->addAction(action);
+    action->setIcon(tool_icon(tool));
+    QString tip = text(tool.name());
+    if (!key.empty()) {
+      action->setShortcut(QKeySequence(text(key)));
+      tip += QStringLiteral(" (%1)").arg(text(key));
+    }
+    action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, ctx, [this, &tool] { choose_tool(tool); });
+    tool_actions_[&tool] = action;
+    palette_->add_tool(action);
+  };
+  tool_entry(tools, taken, tools_->select(), SELECT_TOOL_LABEL, SELECT_TOOL_KEY);
   tools->addSeparator();
+  palette_->addSeparator();
   for (const ToolEntry& entry : tool_menu()) {
-    if (entry.separator_before) tools->addSeparator();
-    QMenu* menu = entry.cascade() ? tools->addMenu(text(entry.label)) : tools;
+    if (entry.separator_before) {
+      tools->addSeparator();
+      if (kind_row(entry.kind).tool != ToolAction::prompt) palette_->addSeparator();
+    }
+    std::string cascade_letters;
+    QMenu* menu = tools;
+    if (entry.cascade()) menu = tools->addMenu(QString::fromStdString(with_mnemonic(entry.label, 0, taken)));
+    std::string& letters = entry.cascade() ? cascade_letters : taken;
     for (const ToolChoice& choice : entry.choices) {
       const ToolPair pair{entry.kind, choice.subtype};
-      QAction* action =
-          kind_row(entry.kind).tool == ToolAction::prompt
-              ? command(menu, text(choice.label), [this, pair] { add_special_command(std::string(pair.subtype)); })
-              : command(menu, text(choice.label), [this, pair] { set_tool(pair); });
-      if (!entry.key.empty()) action->setShortcut(QKeySequence(text(entry.key)));
+      if (Tool* tool = tools_->find(pair)) {
+        tool_entry(menu, letters, *tool, choice.label, entry.key);
+      } else {
+        const QString label = QString::fromStdString(with_mnemonic(choice.label, 0, letters));
+        command(menu, label, [this, pair] { add_special_command(std::string(pair.subtype)); });
+      }
     }
   }
 
-  QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName("help_menu");
-  command(help, "FAQ", [this] { show_faq(); })->setShortcut(Qt::Key_F1);
-  command(help, "Keyboard Shortcuts", [this] { show_keyboard_shortcuts(); });
+  command(help, "&FAQ", [this] { show_faq(); })->setShortcut(Qt::Key_F1);
+  command(help, "&Keyboard Shortcuts", [this] { show_keyboard_shortcuts(); });
 }
 
 void TileMapEditor::update_edit_actions() {
   // "Undo Delete wall 1 6 40 2": the entries name the step they take back or do again.
   const auto entry_text = [](const char* verb, const std::string& label) {
     QString text = QString::fromLatin1(verb);
-    if (!label.empty()) text += ' ' + QString::fromStdString(label);
+    text.insert(0, '&');
+    if (!label.empty()) text += ' ' + QString::fromStdString(label).replace('&', QStringLiteral("&&"));
     return text;
   };
   undo_action_->setText(entry_text("Undo", document_.undo_label()));

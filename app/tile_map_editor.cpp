@@ -32,6 +32,7 @@
 #include "ui/problems_panel.hpp"
 #include "ui/pyramid_map_window.hpp"
 #include "ui/tool_box.hpp"
+#include "ui/tool_palette.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
 #include "rules/room_check_text.hpp"
@@ -135,6 +136,8 @@ void TileMapEditor::setup_ui() {
   window_grid->setColumnStretch(0, 1);
   root_.setCentralWidget(central);
 
+  palette_ = new ToolPalette(&root_);
+  root_.addToolBar(Qt::TopToolBarArea, palette_);
   create_menubar();
 
   auto* main_frame = new QWidget(central);
@@ -370,7 +373,13 @@ void TileMapEditor::choose_tool(Tool& tool) {
   view_->set_handles_visible(tool.shows_handles());
   show_message(QString());
   tool_ = &tool;
+  if (QAction* action = tool_action(tool)) action->setChecked(true);
   update_title();
+}
+
+QAction* TileMapEditor::tool_action(const Tool& tool) const {
+  const auto found = tool_actions_.find(&tool);
+  return found == tool_actions_.end() ? nullptr : found->second;
 }
 
 void TileMapEditor::set_tool(ToolPair pair) {

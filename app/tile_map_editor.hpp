@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/dialogs.hpp"
@@ -30,6 +31,7 @@
 #include "ui/status_text.hpp"
 
 class QAction;
+class QActionGroup;
 class QBoxLayout;
 class QComboBox;
 class QGridLayout;
@@ -53,6 +55,7 @@ class RoomSelector;
 class RoomView;
 class Tool;
 class ToolBox;
+class ToolPalette;
 
 // What the editor asks of its surroundings; tests replace them.
 struct EditorServices {
@@ -161,6 +164,8 @@ class TileMapEditor {
   void show_other_levels_dimmed(bool shown);
 
   // --- File menu and help ---
+  // File ▸ New: asks to save unsaved changes, then an empty pyramid, room 0.
+  void new_pyramid();
   // Load Pyramid: asks to save unsaved changes, then replaces the pyramid
   // from a chosen file; a refused file leaves everything as it was.
   void load_maps_from_file();
@@ -228,6 +233,9 @@ class TileMapEditor {
   // --- Widgets ---
   QMainWindow& root() { return root_; }
   QMenu* file_menu() const { return file_menu_; }
+  ToolPalette* tool_palette() const { return palette_; }
+  // The action that chooses the tool, in the Tools menu and the palette.
+  QAction* tool_action(const Tool& tool) const;
   StatusText* coords_label() const { return coords_label_; }
   // The status bar's message: what the last load or save did.
   StatusText* message_label() const { return message_label_; }
@@ -323,6 +331,10 @@ class TileMapEditor {
   QString cache_folder_;
 
   QMenu* file_menu_ = nullptr;
+  ToolPalette* palette_ = nullptr;
+  QActionGroup* tool_group_ = nullptr;
+  // The action of each tool, in the menu and the palette at once.
+  std::unordered_map<const Tool*, QAction*> tool_actions_;
   QMenu* recent_menu_ = nullptr;
   QAction* export_action_ = nullptr;
   QAction* undo_action_ = nullptr;

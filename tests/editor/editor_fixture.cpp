@@ -159,13 +159,21 @@ void EditorTest::restart_editor_answering(std::deque<bool> answers) {
   root_.menuBar()->show();
 }
 
+QString shown_label(QString label) {
+  // "&File" shows as File with its F underlined; "&&" shows one '&'.
+  label.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  label.remove('&');
+  label.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  return label;
+}
+
 QAction* EditorTest::menu_entry(const QStringList& path) {
   QList<QAction*> actions = root_.menuBar()->actions();
   QAction* found = nullptr;
   for (const QString& label : path) {
     found = nullptr;
     for (QAction* action : actions) {
-      const QString text = action->menu() ? action->menu()->title() : action->text();
+      const QString text = shown_label(action->menu() ? action->menu()->title() : action->text());
       if (text == label) {
         found = action;
         break;
@@ -183,7 +191,7 @@ QStringList EditorTest::menu_labels(const QStringList& path) {
   if (entry == nullptr || entry->menu() == nullptr) return labels;
   for (QAction* action : entry->menu()->actions()) {
     if (action->isSeparator()) continue;
-    labels << (action->menu() ? action->menu()->title() : action->text());
+    labels << shown_label(action->menu() ? action->menu()->title() : action->text());
   }
   return labels;
 }

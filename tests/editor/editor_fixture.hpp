@@ -91,6 +91,9 @@ class FakeTimer : public OneShotTimer {
   std::vector<std::int64_t> runs_;
 };
 
+// A menu label as the menu shows it, without the marks of its Alt letters.
+QString shown_label(QString label);
+
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest();

@@ -495,7 +495,7 @@ TEST_F(SelectAndEdit, SingleLetterKeysChooseToolsAndAreListed) {
   for (QAction* action : menu_entry({"Tools"})->menu()->actions()) {
     if (action->shortcut().isEmpty()) continue;
     ++shown;
-    EXPECT_TRUE(listed.contains(action->shortcut().toString() + ": " + action->text())) << action->text().toStdString();
+    EXPECT_TRUE(listed.contains(action->shortcut().toString() + ": " + shown_label(action->text()))) << action->text().toStdString();
   }
   EXPECT_EQ(shown, 12);
 }

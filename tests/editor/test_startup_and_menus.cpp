@@ -64,16 +64,16 @@ TEST_F(StartUp, FirstFrameShowsRoomZeroRulersAndSelector) {
 TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   // The menu bar's order, with Edit between File and View.
   QStringList bar;
-  for (QAction* menu : root_.menuBar()->actions()) bar << menu->text();
+  for (QAction* menu : root_.menuBar()->actions()) bar << shown_label(menu->text());
   EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
-  EXPECT_EQ(menu_labels({"File"}), (QStringList{"Load Pyramid", "Open Recent", "Save Pyramid",
+  EXPECT_EQ(menu_labels({"File"}), (QStringList{"New", "Load Pyramid", "Open Recent", "Save Pyramid",
                                                  "Save Pyramid As...", "Import Original XEX File",
-                                                 "Export XEX File", "Export and Run", "Export Picture"}));
+                                                 "Export XEX File", "Export and Run", "Export Picture", "Quit"}));
   EXPECT_EQ(menu_labels({"File", "Export Picture"}), (QStringList{"Current Room...", "Whole Pyramid..."}));
   EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
                                                  "Select All", "Preferences..."}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel",
-                                                "Show Other Levels Dimmed", "Problems", "Pyramid Map"}));
+                                                "Show Other Levels Dimmed", "Problems", "Pyramid Map", "Tools"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
                          "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",
@@ -154,7 +154,7 @@ TEST_F(StartUp, EachToolOfTheMenuIsOneToolNamedAsTheMenuNamesIt) {
     for (QAction* action : menu->actions()) {
       if (action->menu()) {
         walk(action->menu());
-      } else if (!action->isSeparator() && !QStringList{"Copy", "Mirrored Copy", "Level"}.contains(action->text())) {
+      } else if (!action->isSeparator() && !QStringList{"Copy", "Mirrored Copy", "Level"}.contains(shown_label(action->text()))) {
         action->trigger();
         EXPECT_TRUE(chosen.insert(&ed().tool()).second) << action->text().toStdString();
       }

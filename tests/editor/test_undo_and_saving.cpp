@@ -69,13 +69,13 @@ TEST_F(UndoAndSaving, EveryHandlerCanBeUndoneAndRedone) {
     const std::string after = format_pyramid(ed().rooms());
     const std::optional<int> selected_after = ed().selected_object_index();
     ASSERT_NE(after, before);
-    EXPECT_EQ(undo_entry()->text(), c.step);
+    EXPECT_EQ(shown_label(undo_entry()->text()), c.step);
     EXPECT_TRUE(undo_entry()->isEnabled());
 
     undo_entry()->trigger();
     EXPECT_EQ(format_pyramid(ed().rooms()), before);
     EXPECT_EQ(ed().object_listbox()->count(), static_cast<int>(ed().rooms().objects(0).size()));
-    EXPECT_EQ(redo_entry()->text(), "Redo " + c.step.mid(5));
+    EXPECT_EQ(shown_label(redo_entry()->text()), "Redo " + c.step.mid(5));
     redo_entry()->trigger();
     EXPECT_EQ(format_pyramid(ed().rooms()), after);
     EXPECT_EQ(ed().selected_object_index(), selected_after);
@@ -108,7 +108,7 @@ TEST_F(UndoAndSaving, UndoBringsBackTheRoomAndTheSelectionOfItsStep) {
 TEST_F(UndoAndSaving, EditEntriesAreGreyedWithNothingToTakeBack) {
   EXPECT_FALSE(undo_entry()->isEnabled());
   EXPECT_FALSE(redo_entry()->isEnabled());
-  EXPECT_EQ(undo_entry()->text(), "Undo");
+  EXPECT_EQ(shown_label(undo_entry()->text()), "Undo");
   ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
   EXPECT_TRUE(undo_entry()->isEnabled());
   EXPECT_FALSE(redo_entry()->isEnabled());

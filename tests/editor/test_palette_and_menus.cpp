@@ -1,0 +1,177 @@
+// The tool palette, the menus' Alt letters, and File ▸ New and Quit.
+
+#include <QActionGroup>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <set>
+
+#include "editor_fixture.hpp"
+#include "ui/tool_box.hpp"
+#include "ui/tool_palette.hpp"
+
+namespace brakmoor::testing {
+namespace {
+
+using PaletteAndMenus = EditorTest;
+
+// The palette's buttons, in order.
+std::vector<QToolButton*> palette_buttons(ToolPalette& palette) {
+  std::vector<QToolButton*> buttons;
+  for (QAction* action : palette.actions())
+    if (auto* button = qobject_cast<QToolButton*>(palette.widgetForAction(action))) buttons.push_back(button);
+  return buttons;
+}
+
+TEST_F(PaletteAndMenus, PaletteAndMenuChooseToolsWithTheSameActions) {
+  ToolPalette* palette = ed().tool_palette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(palette->isVisible());
+  const std::vector<QToolButton*> buttons = palette_buttons(*palette);
+  const auto& tools = ed().tools().tools();
+  ASSERT_EQ(buttons.size(), tools.size());
+
+  // Select first, then every tool in the menu's order; each button is the
+  // tool's one action, in one exclusive group, with its picture and a tooltip
+  // naming it and its key.
+  QActionGroup* group = buttons.front()->defaultAction()->actionGroup();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    QAction* action = buttons[i]->defaultAction();
+    SCOPED_TRACE(tools[i]->name());
+    EXPECT_EQ(action, ed().tool_action(*tools[i]));
+    EXPECT_EQ(action->actionGroup(), group);
+    EXPECT_FALSE(action->icon().isNull());
+    EXPECT_TRUE(action->toolTip().startsWith(QString::fromUtf8(tools[i]->name().data(),
+                                                               static_cast<qsizetype>(tools[i]->name().size()))));
+  }
+  EXPECT_EQ(tools.front()->name(), "Select");
+  EXPECT_EQ(ed().tool_action(*ed().tools().find({Kind::rect, "wall"}))->toolTip(), "Wall (W)");
+  EXPECT_EQ(ed().tool_action(*ed().tools().find({Kind::enemy, "enemy_skull"}))->toolTip(), "Skull");
+
+  // No tool is pressed before one is chosen; then the chosen one, wherever it was chosen.
+  for (QToolButton* button : buttons) EXPECT_FALSE(button->isChecked());
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    if (tools[i]->pair() != ToolPair{Kind::enemy, "enemy_skull"}) continue;
+    QTest::mouseClick(buttons[i], Qt::LeftButton);
+    EXPECT_EQ(&ed().tool(), tools[i].get());
+    EXPECT_TRUE(menu_entry({"Tools", "Enemies", "Skull"})->isChecked());
+  }
+  menu_entry({"Tools", "Wall"})->trigger();
+  for (std::size_t i = 0; i < tools.size(); ++i)
+    EXPECT_EQ(buttons[i]->isChecked(), (tools[i]->pair() == ToolPair{Kind::rect, "wall"})) << tools[i]->name();
+  // A tool chosen in code (a key, a test) presses its button too.
+  ed().set_select_tool();
+  EXPECT_TRUE(buttons.front()->isChecked());
+
+  // View ▸ Tools hides and shows it.
+  menu_entry({"View", "Tools"})->trigger();
+  EXPECT_FALSE(palette->isVisible());
+  menu_entry({"View", "Tools"})->trigger();
+  EXPECT_TRUE(palette->isVisible());
+}
+
+TEST_F(PaletteAndMenus, PaletteButtonsShowPicturesAtTheScreensPixels) {
+  QAction* wall = ed().tool_action(*ed().tools().find({Kind::rect, "wall"}));
+  for (qreal ratio : {1.0, 2.0}) {
+    const QPixmap pixmap = wall->icon().pixmap(QSize(24, 24), ratio);
+    EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+    EXPECT_GE(pixmap.width(), static_cast<int>(16 * ratio)) << ratio;
+  }
+}
+
+TEST_F(PaletteAndMenus, ArrowKeysMoveAlongThePaletteAndSpaceChooses) {
+  root_.activateWindow();
+  QApplication::setActiveWindow(&root_);
+  const std::vector<QToolButton*> buttons = palette_buttons(*ed().tool_palette());
+  EXPECT_EQ(buttons.front()->focusPolicy(), Qt::TabFocus);
+  EXPECT_EQ(buttons[1]->focusPolicy(), Qt::NoFocus);  // one stop of Tab for the whole palette
+  buttons.front()->setFocus();
+  QTest::keyClick(buttons.front(), Qt::Key_Right);
+  QTest::keyClick(buttons[1], Qt::Key_Right);
+  EXPECT_TRUE(buttons[2]->hasFocus());
+  QTest::keyClick(buttons[2], Qt::Key_Space);
+  EXPECT_EQ(&ed().tool(), ed().tools().tools()[2].get());
+  QTest::keyClick(buttons[2], Qt::Key_Left);
+  QTest::keyClick(buttons[1], Qt::Key_Left);
+  QTest::keyClick(buttons[0], Qt::Key_Left);  // round to the last one shown
+  const auto last_shown = std::find_if(buttons.rbegin(), buttons.rend(), [](QToolButton* b) { return b->isVisible(); });
+  EXPECT_TRUE((*last_shown)->hasFocus());
+}
+
+// The letter marked with a single '&', lower case, or 0.
+QChar alt_letter(const QString& label) {
+  for (qsizetype i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] != '&') continue;
+    if (label[i + 1] != '&') return label[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+TEST_F(PaletteAndMenus, EveryMenuAndEntryHasAnAltLetterOfItsOwn) {
+  add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});  // Undo names a step
+  std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
+                                                                            const QString& where) {
+    std::set<QChar> letters;
+    for (QAction* action : actions) {
+      if (action->isSeparator()) continue;
+      const QString label = action->menu() ? action->menu()->title() : action->text();
+      const QChar letter = alt_letter(label);
+      EXPECT_FALSE(letter.isNull()) << (where + " > " + label).toStdString();
+      EXPECT_TRUE(letters.insert(letter).second) << (where + " > " + label).toStdString() << " shares its letter";
+      if (action->menu()) check(action->menu()->actions(), where + " > " + shown_label(label));
+    }
+  };
+  check(root_.menuBar()->actions(), "menu bar");
+}
+
+TEST_F(PaletteAndMenus, AltLetterOpensItsMenu) {
+  root_.activateWindow();
+  QApplication::setActiveWindow(&root_);
+  QTest::keyClick(&root_, Qt::Key_F, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(ed().file_menu()->isVisible());
+  ed().file_menu()->close();
+}
+
+TEST_F(PaletteAndMenus, NewAsksAboutUnsavedChangesThenStartsAnEmptyPyramid) {
+  // Nothing to ask about: a new pyramid at once.
+  keys(QKeySequence::New);
+  EXPECT_TRUE(dialogs_->asked.empty());
+
+  ed().load_room(7);
+  add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});
+  dialogs_->save_answers = {SaveChoice::cancel};
+  keys(QKeySequence(Qt::CTRL | Qt::Key_N));
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].kind, "save_changes");
+  EXPECT_EQ(dialogs_->asked[0].text, "Save changes to Untitled before starting a new pyramid?");
+  EXPECT_EQ(ed().rooms().objects(7).size(), 1u);  // kept
+
+  dialogs_->save_answers = {SaveChoice::discard};
+  menu_entry({"File", "New"})->trigger();
+  EXPECT_EQ(ed().rooms(), Pyramid::fresh());
+  EXPECT_EQ(ed().current_room_id(), 0);
+  EXPECT_FALSE(ed().document().modified());
+  EXPECT_FALSE(ed().document().can_undo());
+  EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 0 ");
+}
+
+TEST_F(PaletteAndMenus, QuitAsksAboutUnsavedChangesAndCloses) {
+  add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});
+  dialogs_->save_answers = {SaveChoice::cancel};
+  keys(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].text, "Save changes to Untitled before closing?");
+  EXPECT_TRUE(root_.isVisible());
+
+  dialogs_->save_answers = {SaveChoice::discard};
+  menu_entry({"File", "Quit"})->trigger();
+  EXPECT_FALSE(root_.isVisible());
+}
+
+}  // namespace
+}  // namespace brakmoor::testing
