@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("brakmoor-editor"));
   // The installed desktop entry shares this name, so that desktops match the
   // window to it; the icon comes from the program itself, installed or not.
-  QGuiApplication::setDesktopFileName(QStringLiteral("brakmoor-editor"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brakmoor.leveleditor"));
   QApplication::setWindowIcon(brakmoor::editor_icon());
 
   const brakmoor::StartArguments start = brakmoor::parse_start_arguments(QApplication::arguments());

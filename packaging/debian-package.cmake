@@ -1,15 +1,35 @@
 # Desktop integration and the Debian package.
 #
-# `cmake --install` puts the desktop entry, the icon and the AppStream
-# metadata beside the two programs; `cpack -G DEB` in the build folder packs
-# the same files into a .deb for /usr.
+# `cmake --install` puts the desktop entry, the icon, the pyramid file's type
+# and the AppStream metadata beside the two programs, all named after the
+# AppStream id, and the licence, the changelog, the README and docs/ in the
+# documentation folder; `cpack -G DEB` in the build folder packs the same
+# files into a .deb for /usr.
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/brakmoor-editor.desktop
+set(BRAKMOOR_APP_ID io.github.brakmoor.leveleditor)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${BRAKMOOR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/brakmoor-editor.svg
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${BRAKMOOR_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/io.github.brakmoor.leveleditor.metainfo.xml
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${BRAKMOOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${BRAKMOOR_APP_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
+# The documentation folder as Debian lays it out: the machine-readable
+# copyright file, the changelog compressed without a time stamp, the README
+# and docs/.
+set(BRAKMOOR_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${BRAKMOOR_CHANGELOG}
+  COMMAND gzip -9n -c ${CMAKE_CURRENT_LIST_DIR}/changelog > ${BRAKMOOR_CHANGELOG}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)
+add_custom_target(changelog ALL DEPENDS ${BRAKMOOR_CHANGELOG})
+add_dependencies(installable changelog)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${BRAKMOOR_CHANGELOG} ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME brakmoor-editor)
 
 set(BRAKMOOR_PACKAGE_MAINTAINER "Brakmoor Level Editor developers <brakmoor-editor@example.org>"
     CACHE STRING "Maintainer named in the Debian package")

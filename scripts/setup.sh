@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev libqt6svg6
   nlohmann-json3-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  help2man bash-completion
   fonts-liberation
 )
 # Extra groups: `setup.sh fuzz` adds what the sanitizer and fuzz builds need,
@@ -20,7 +21,7 @@ for group in "$@"; do
   case "$group" in
     fuzz) PACKAGES+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
     screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool fonts-dejavu-core) ;;
-    packaging) PACKAGES+=(dpkg-dev file desktop-file-utils appstream) ;;
+    packaging) PACKAGES+=(dpkg-dev file desktop-file-utils appstream lintian shared-mime-info man-db) ;;
     bench) PACKAGES+=(hyperfine) ;;
     # atari800 is in Debian's contrib section (it can load ROM files that
     # Debian does not ship; its built-in OS serves without them).
