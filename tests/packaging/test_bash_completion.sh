@@ -33,8 +33,12 @@ while IFS='|' read -r typed expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-brakmoor-cli ""                      | check export format grid map render script tiles --help --version
+brakmoor-cli -                       | --help --version
 brakmoor-cli r                       | render
+brakmoor-cli e                       | export
+brakmoor-cli import ""               | game.xex sub
+brakmoor-cli import game.xex -o ""   | plain.json rooms.brakmoor.json sub
+brakmoor-cli import game.xex --      | --partial --help
 brakmoor-cli render ""               | plain.json rooms.brakmoor.json sub
 brakmoor-cli render plain.json ""    |
 brakmoor-cli render plain.json 3 -   | -o --level --tile --help
