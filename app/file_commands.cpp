@@ -111,7 +111,9 @@ bool TileMapEditor::read_pyramid(const QString& path) {
 }
 
 QStringList TileMapEditor::recent_files() const {
-  return settings_->value(RECENT_FILES_KEY).toStringList();
+  // However many the settings file holds (it is the user's to edit), the
+  // first ten are the list.
+  return settings_->value(RECENT_FILES_KEY).toStringList().mid(0, MAX_RECENT_FILES);
 }
 
 void TileMapEditor::remember_recent(const QString& path) {
@@ -126,13 +128,21 @@ void TileMapEditor::remember_recent(const QString& path) {
 
 void TileMapEditor::rebuild_recent_menu() {
   recent_menu_->clear();
-  const QStringList recent = recent_files();
-  for (int i = 0; i < recent.size(); ++i) {
-    const QString path = recent[i];
-    QAction* entry = recent_menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path));
+  int shown = 0;
+  for (const QString& path : recent_files()) {
+    // Only files that can be opened now: a file gone, a folder or a FIFO
+    // in its place stays in the list for when it is back, but is not shown.
+    try {
+      regular_file_status(local_path(path));
+    } catch (const FileError&) {
+      continue;
+    }
+    ++shown;
+    QAction* entry =
+        recent_menu_->addAction(QStringLiteral("&%1 %2").arg(shown == 10 ? 0 : shown).arg(path_text(local_path(path))));
     QObject::connect(entry, &QAction::triggered, context_.get(), [this, path] { open_pyramid(path); });
   }
-  recent_menu_->setEnabled(!recent.isEmpty());
+  recent_menu_->setEnabled(shown > 0);
 }
 
 }  // namespace brakmoor

@@ -38,6 +38,8 @@ void TileMapEditor::create_menubar() {
   recent_menu_ = file_menu_->addMenu(QStringLiteral("Open &Recent"));
   recent_menu_->setObjectName("recent_menu");
   rebuild_recent_menu();
+  // Built again each time the File menu opens, so that it shows the files as they are now.
+  QObject::connect(file_menu_, &QMenu::aboutToShow, ctx, [this] { rebuild_recent_menu(); });
   command(file_menu_, "&Save Pyramid", [this] { save_pyramid(); })->setShortcut(QKeySequence::Save);
   command(file_menu_, "Save Pyramid &As...", [this] { save_maps_to_file(); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));

@@ -14,6 +14,7 @@
 #include "app/local_path.hpp"
 #include "app/tile_map_editor.hpp"
 #include "export/game_file.hpp"
+#include "model/message_text.hpp"
 #include "rules/emulator_command.hpp"
 
 namespace brakmoor {
@@ -25,6 +26,12 @@ const QString EMULATOR_COMMAND_KEY = QStringLiteral("play_test/emulator_command"
 constexpr const char* EMULATOR_VARIABLE = "BRAKMOOR_EMULATOR";
 const QString PLAY_TEST_FILE_NAME = QStringLiteral("play-test.xex");
 const QString PLAY_TEST_ERROR = QStringLiteral("Export and Run");
+// The most characters of the program's name a message shows.
+constexpr std::size_t PROGRAM_SHOWN_CHARS = 200;
+
+QString program_text(const EmulatorCommand& command) {
+  return QString::fromStdString(printable(command.arguments.front(), PROGRAM_SHOWN_CHARS));
+}
 
 }  // namespace
 
@@ -75,9 +82,10 @@ void TileMapEditor::export_and_run() {
   const EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
   if (!command.ok()) {
     dialogs_->show_error(&root_, PLAY_TEST_ERROR,
-                         QStringLiteral("The emulator command \"%1\" cannot be run: %2.\n\n"
+                         QStringLiteral("The emulator command %1 cannot be run: %2.\n\n"
                                         "Edit ▸ Preferences sets the command.")
-                             .arg(line, QString::fromStdString(command.error)));
+                             .arg(QString::fromStdString(quote(line.toStdString())),
+                                  QString::fromStdString(command.error)));
     return;
   }
   QProcess emulator;
@@ -90,13 +98,14 @@ void TileMapEditor::export_and_run() {
   // emulator outlives it.
   if (!emulator.startDetached()) {
     dialogs_->show_error(&root_, PLAY_TEST_ERROR,
-                         QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was \"%3\"; "
+                         QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was %3; "
                                         "Edit ▸ Preferences sets it.")
-                             .arg(emulator.program(), emulator.errorString(), line));
+                             .arg(program_text(command), emulator.errorString(),
+                                  QString::fromStdString(quote(line.toStdString()))));
     return;
   }
   show_message(QStringLiteral("Exported to %1 and started %2 on room %3")
-                   .arg(file, emulator.program())
+                   .arg(path_text(local_path(file)), program_text(command))
                    .arg(current_room_id()));
 }
 

@@ -7,26 +7,30 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dialogs.hpp"
+#include "model/message_text.hpp"
 #include "rules/emulator_command.hpp"
 
 namespace brakmoor {
 
 namespace {
 
+// The most characters of the split command the preview shows.
+constexpr std::size_t PREVIEW_CHARS = 200;
+
 // "Runs for room 0: emu -run <file>", or why the line cannot be run.
-QString split_preview(const QString& line) {
-  const EmulatorCommand command = emulator_command(line.toStdString(), "<file>", 0);
+QString split_preview(const EmulatorCommand& command) {
   if (!command.ok()) return QStringLiteral("Cannot run: %1").arg(QString::fromStdString(command.error));
-  QStringList words;
+  std::string words;
   for (const std::string& argument : command.arguments) {
-    QString word = QString::fromStdString(argument);
-    if (word.isEmpty() || word.contains(' ')) word = '[' + word + ']';
-    words << word;
+    if (!words.empty()) words += ' ';
+    const bool grouped = argument.empty() || argument.find(' ') != std::string::npos;
+    words += grouped ? '[' + argument + ']' : argument;
   }
-  return QStringLiteral("Runs for room 0: %1").arg(words.join(' '));
+  return QStringLiteral("Runs for room 0: %1").arg(QString::fromStdString(printable(words, PREVIEW_CHARS)));
 }
 
 }  // namespace
@@ -56,22 +60,26 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
   preview->setObjectName("emulator_preview");
   preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(QString(), preview);
-  const auto show_preview = [preview](const QString& line) {
-    preview->setText(line.trimmed().isEmpty() ? QString() : split_preview(line));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  // A command too long to be one is refused: OK stays off and the preview says why.
+  const auto show_preview = [preview, buttons](const QString& line) {
+    preview->setText(line.trimmed().isEmpty()
+                         ? QString()
+                         : split_preview(emulator_command(line.toStdString(), "<file>", 0)));
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!emulator_command_too_long(line.toStdString()));
   };
   QObject::connect(command, &QLineEdit::textChanged, &dialog, show_preview);
-  show_preview(command->text());
 
   if (!overriding_command.isEmpty()) {
     auto* note = new QLabel(
-        QStringLiteral("BRAKMOOR_EMULATOR is set: Export and Run uses \"%1\" in place of this command.")
-            .arg(overriding_command),
+        QStringLiteral("BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.")
+            .arg(QString::fromStdString(quote(overriding_command.toStdString()))),
         &dialog);
     note->setWordWrap(true);
     stack->addWidget(note);
   }
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  show_preview(command->text());
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   stack->addWidget(buttons);

@@ -1,5 +1,7 @@
 #include "rules/emulator_command.hpp"
 
+#include <algorithm>
+
 namespace brakmoor {
 
 namespace {
@@ -14,8 +16,19 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 
 }  // namespace
 
+bool emulator_command_too_long(std::string_view line) {
+  // Characters, not bytes: every byte but the continuation bytes of UTF-8 starts one.
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return characters > MAX_EMULATOR_COMMAND_CHARS;
+}
+
 EmulatorCommand emulator_command(std::string_view line, std::string_view file, int room) {
   EmulatorCommand command;
+  if (emulator_command_too_long(line)) {
+    command.error = "the command is longer than " + std::to_string(MAX_EMULATOR_COMMAND_CHARS) + " characters";
+    return command;
+  }
   std::string word;
   bool in_word = false;
   char quote = 0;

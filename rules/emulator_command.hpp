@@ -14,12 +14,21 @@
 
 namespace brakmoor {
 
+// The longest command line taken, in characters: a real one is a program, a
+// few options and a path or two; a longer one (a paste gone wrong) is refused
+// rather than run, shown or kept.
+inline constexpr std::size_t MAX_EMULATOR_COMMAND_CHARS = 4096;
+
 struct EmulatorCommand {
   std::vector<std::string> arguments;  // the program first; never empty when valid
   std::string error;                   // why the line cannot be run, or empty
   bool ok() const { return error.empty(); }
 };
 
+// Whether the line has more than MAX_EMULATOR_COMMAND_CHARS characters.
+bool emulator_command_too_long(std::string_view line);
+
+// Splits the line; refuses one longer than MAX_EMULATOR_COMMAND_CHARS.
 EmulatorCommand emulator_command(std::string_view line, std::string_view file, int room);
 
 }  // namespace brakmoor

@@ -3,6 +3,11 @@
 // without a shell and without waiting; Preferences holds the command.
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -217,6 +222,67 @@ TEST_F(PlayTest, ThePlayTestFileIsNeverWrittenOverTheOriginal) {
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].contains("it is the original game file")) << shown[0].toStdString();
   EXPECT_EQ(contents(ed().play_test_file()), ORIGINAL);
+}
+
+TEST_F(PlayTest, LongCommandsAreCutInEveryMessageAndRefusedBeyondTheBound) {
+  import_original(path("original.xex"));
+  struct Case {
+    const char* what;
+    QString command;
+    const char* reason;  // a part of the one message box
+  };
+  const QString long_program = "/" + QString(3000, 'x') + " -run {file}";
+  const Case cases[] = {
+      {"a hundred kilobytes", "emu -run {file} " + QString(100'000, 'a'), "is longer than 4096 characters"},
+      {"three megabytes in one word", QString(3'000'000, 'b'), "is longer than 4096 characters"},
+      {"a long program that does not exist", long_program, "could not be started"},
+      {"control characters", "emu\x1b[2J -run '{file}\n", "is not closed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EmulatorVariable emulator(c.command);
+    keys(QKeySequence(Qt::Key_F5));
+    const QStringList shown = dialogs_->messages();
+    dialogs_->asked.clear();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(c.reason)) << shown[0].toStdString();
+    // A box a screen holds: the command quoted, cut and escaped.
+    EXPECT_LT(shown[0].size(), 600) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains(QChar(0x1b)));
+  }
+}
+
+TEST_F(PlayTest, PreferencesRefuseACommandBeyondTheBound) {
+  // The real dialog, opened on a command of three megabytes from the settings
+  // and with one of a hundred kilobytes in the environment.
+  QtDialogs real;
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* line = dialog->findChild<QLineEdit*>("emulator_command");
+    auto* preview = dialog->findChild<QLabel*>("emulator_preview");
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(preview->text(), "Cannot run: the command is longer than 4096 characters");
+    for (QLabel* label : dialog->findChildren<QLabel*>()) EXPECT_LT(label->text().size(), 400);
+
+    line->setText("emu -run {file} " + QString(5000, 'c'));
+    EXPECT_FALSE(ok->isEnabled());
+    line->setText("emu -run {file} " + QString(4000, 'c'));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_LT(preview->text().size(), 400);
+    line->setText("atari800 -run {file}");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(preview->text(), "Runs for room 0: atari800 -run <file>");
+    inspected = true;
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  const std::optional<Preferences> chosen =
+      real.edit_preferences(&root_, Preferences{QString(3'000'000, 'a')}, QString(100'000, 'e'));
+  EXPECT_TRUE(inspected);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->emulator_command, "atari800 -run {file}");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // handler, the unsaved-changes questions, saving to the document's file,
 // the title's marker, crash recovery and the recent files.
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QDir>
+#include <QSettings>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -267,6 +271,41 @@ TEST_F(UndoAndSaving, RecentFilesKeepTheLastTenNewestFirstAcrossStarts) {
   ASSERT_EQ(menu->actions().size(), 10);
   menu->actions().at(1)->trigger();
   EXPECT_EQ(title(), "pyramid11.json - Brakmoor Level Editor 1.0 - Room 0 ");
+}
+
+TEST_F(UndoAndSaving, OpenRecentShowsTenAtMostAndOnlyFilesThatCanBeOpened) {
+  // A settings file that grew by hand: twenty thousand entries, some of
+  // them a folder, a FIFO or a file that is gone.
+  const QString fifo = path("fifo.json");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir().mkpath(path("folder.json"));
+  QStringList recent = {path("gone.json"), path("folder.json"), fifo};
+  for (int i = 0; i < 20'000; ++i) {
+    const QString file = path(QStringLiteral("pyramid%1.json").arg(i));
+    if (i < 12) save_pyramid_file(QFile::encodeName(file).toStdString(), Pyramid::fresh());
+    recent << file;
+  }
+  {
+    QSettings settings(state_folder_.filePath("settings.ini"), QSettings::IniFormat);
+    settings.setValue("recent_files", recent);
+  }
+  restart_editor();
+  EXPECT_EQ(ed().recent_files(), recent.mid(0, 10));
+  QMenu* menu = root_.findChild<QMenu*>("recent_menu");
+  emit ed().file_menu()->aboutToShow();
+  QStringList shown;
+  for (QAction* entry : menu->actions()) shown << entry->text();
+  // The three odd entries are left out of the ten read.
+  EXPECT_EQ(shown, (QStringList{"&1 " + path("pyramid0.json"), "&2 " + path("pyramid1.json"),
+                                "&3 " + path("pyramid2.json"), "&4 " + path("pyramid3.json"),
+                                "&5 " + path("pyramid4.json"), "&6 " + path("pyramid5.json"),
+                                "&7 " + path("pyramid6.json")}));
+
+  // A file that comes back shows again the next time the menu opens.
+  save_pyramid_file(QFile::encodeName(path("gone.json")).toStdString(), Pyramid::fresh());
+  emit ed().file_menu()->aboutToShow();
+  ASSERT_EQ(menu->actions().size(), 8);
+  EXPECT_EQ(menu->actions().at(0)->text(), "&1 " + path("gone.json"));
 }
 
 }  // namespace
