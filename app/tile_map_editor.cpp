@@ -331,8 +331,9 @@ void TileMapEditor::wire_events() {
     on_canvas_press(p, keys & (Qt::ShiftModifier | Qt::ControlModifier));
   });
   QObject::connect(canvas, &CanvasWidget::right_pressed, ctx, [this] { cancel_gesture(); });
-  // A click gives the canvas the focus; then the arrow keys nudge the selection.
-  canvas->setFocusPolicy(Qt::ClickFocus);
+  // A click or Tab gives the canvas the focus; then the arrow keys nudge the
+  // selection, or move a drawing tool's cell cursor.
+  canvas->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(canvas, &CanvasWidget::key_pressed, ctx,
                    [this](int key, Qt::KeyboardModifiers modifiers) { on_canvas_key(key, modifiers); });
   QObject::connect(canvas, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
@@ -373,6 +374,7 @@ void TileMapEditor::choose_tool(Tool& tool) {
   view_->set_handles_visible(tool.shows_handles());
   show_message(QString());
   tool_ = &tool;
+  tool.activate();
   if (QAction* action = tool_action(tool)) action->setChecked(true);
   update_title();
 }

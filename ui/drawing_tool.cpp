@@ -1,6 +1,9 @@
 #include "ui/drawing_tool.hpp"
 
+#include <algorithm>
 #include <span>
+
+#include "model/constants.hpp"
 
 #include "rules/hit_test.hpp"
 #include "rules/room_edits.hpp"
@@ -22,6 +25,45 @@ void DrawingTool::press(QPoint position, bool) {
   }
   host_.say(QString());
   accepted(std::move(outcome));
+}
+
+void DrawingTool::activate() { host_.view.show_cell_outline(host_.cursor); }
+
+bool DrawingTool::key(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & ~Qt::KeypadModifier) return false;
+  int columns = 0, rows = 0;
+  switch (key) {
+    case Qt::Key_Left: columns = -1; break;
+    case Qt::Key_Right: columns = 1; break;
+    case Qt::Key_Up: rows = -1; break;
+    case Qt::Key_Down: rows = 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: break;
+    default: return false;
+  }
+  RoomView& view = host_.view;
+  std::optional<Cell>& cursor = host_.cursor;
+  const bool acts = columns == 0 && rows == 0;
+  if (!cursor) {
+    // The cursor starts in the middle of the room; Space or Enter first only shows it.
+    cursor = Cell{GRID_WIDTH / 2, GRID_HEIGHT / 2};
+    if (acts) {
+      view.show_cell_outline(cursor);
+      return true;
+    }
+  }
+  if (!acts)
+    cursor = Cell{std::clamp(cursor->column + columns, 0, GRID_WIDTH - 1), std::clamp(cursor->row + rows, 0, GRID_HEIGHT - 1)};
+  view.show_cell_outline(cursor);
+  const QPoint centre = view.pixel_of(cursor->column + 0.5, cursor->row + 0.5).toPoint();
+  if (acts) {
+    act_at(centre);
+    view.show_cell_outline(cursor);
+  } else {
+    cursor_moved(centre);
+  }
+  return true;
 }
 
 Qt::CursorShape DrawingTool::cursor_at(QPoint position) const {
@@ -60,6 +102,13 @@ void ShapeTool::show_preview(QPoint position) {
   }
   const PreviewRect rect = rect_preview(*start_, position.x(), position.y(), width, height);
   view.add_preview_rect({rect.corner.x, rect.corner.y}, {rect.pointer.x, rect.pointer.y}, preview_pen(rect.outline));
+}
+
+void ShapeTool::act_at(QPoint position) {
+  if (start_)
+    release(position);
+  else
+    press(position, false);
 }
 
 void ShapeTool::release(QPoint position) {

@@ -2,7 +2,9 @@
 // The tools that make objects of one kind: the shape tools, which span their
 // object by a drag, and the click tools, which place it by a press. Both
 // refuse a press where the kind's object cannot go, say why in the status
-// bar and show the refusal in the pointer's shape beforehand.
+// bar and show the refusal in the pointer's shape beforehand. By keyboard,
+// the arrows move a cell cursor and Space or Enter presses at it (and, for a
+// shape being drawn, releases there), as the mouse would at the cell's centre.
 
 #include "ui/tool.hpp"
 
@@ -16,10 +18,16 @@ class DrawingTool : public Tool {
   std::string_view name() const override { return name_; }
   TitleName title_name() const override;
   std::optional<ToolPair> pair() const override { return pair_; }
+  void activate() override;
   void press(QPoint position, bool extend) override;
+  bool key(int key, Qt::KeyboardModifiers modifiers) override;
   Qt::CursorShape cursor_at(QPoint position) const override;
 
  protected:
+  // Space or Enter at the cell under the cursor (a pixel at its centre).
+  virtual void act_at(QPoint position) { press(position, false); }
+  // The cursor moved to the pixel while no button is held.
+  virtual void cursor_moved(QPoint) {}
   // A press at a cell the kind accepts.
   virtual void accepted(PressOutcome outcome) = 0;
   const ToolPair pair_;
@@ -41,6 +49,9 @@ class ShapeTool final : public DrawingTool {
 
  private:
   void accepted(PressOutcome outcome) override;
+  // The second Space or Enter releases where the first pressed, or beyond.
+  void act_at(QPoint position) override;
+  void cursor_moved(QPoint position) override { move(position); }
   void show_preview(QPoint position);
 
   std::optional<Cell> start_;  // the press cell of the drag in progress

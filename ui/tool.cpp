@@ -1,8 +1,11 @@
 #include "ui/tool.hpp"
 
 #include "ui/canvas_widget.hpp"
+#include "ui/room_view.hpp"
 
 namespace brakmoor {
+
+void Tool::activate() { host_.view.show_cell_outline(std::nullopt); }
 
 void NoTool::press(QPoint, bool) { host_.document.select(std::nullopt); }
 

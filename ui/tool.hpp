@@ -29,6 +29,9 @@ struct ToolHost {
   std::function<void(RoomObject)> insert;
   // The status bar's message; an empty text clears it.
   std::function<void(const QString&)> say;
+  // The keyboard's cell cursor in the room, shared by the drawing tools; none
+  // until an arrow key first shows it.
+  std::optional<Cell> cursor{};
 };
 
 // How the title names a tool: the kind's type and the subtype ("rect",
@@ -53,6 +56,8 @@ class Tool {
   virtual std::optional<ToolPair> pair() const { return std::nullopt; }
   // Whether the selected object shows its resize handles while the tool is active.
   virtual bool shows_handles() const { return false; }
+  // The tool has just been chosen: it shows what it shows at rest.
+  virtual void activate();
 
   // `extend`: Shift or Ctrl held.
   virtual void press(QPoint position, bool extend) = 0;
