@@ -142,11 +142,6 @@ std::string_view FileBlocks::next() {
   return {buffer_.data(), n};
 }
 
-void FileBlocks::rewind() {
-  if (::lseek(fd_.get(), 0, SEEK_SET) != 0) throw FileError("cannot read " + name_ + ": " + std::strerror(errno));
-  read_ = 0;
-}
-
 std::string read_whole_file(const fs::path& path) { return read_file(path).bytes; }
 
 FileContents read_standard_input(std::size_t limit) {

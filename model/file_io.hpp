@@ -83,8 +83,6 @@ class FileBlocks {
   explicit FileBlocks(const std::filesystem::path& path, std::size_t block_bytes = BLOCK_BYTES);
   // The next bytes of the file; empty at its end. Valid until the next call.
   std::string_view next();
-  // Goes back to the file's first byte, to read it again. Throws FileError.
-  void rewind();
   // The file's size when it was opened.
   std::size_t size() const { return size_; }
 

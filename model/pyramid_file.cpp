@@ -15,7 +15,7 @@
 #include "model/message_text.hpp"
 #include "model/name_index.hpp"
 #include "model/object_kinds.hpp"
-#include "model/quick_json_reader.hpp"
+#include "model/json_reader.hpp"
 #include "model/tile_keys.hpp"
 
 namespace brakmoor {
@@ -33,92 +33,6 @@ constexpr int kMaxNesting = 200;
 std::string place(std::int32_t room, std::size_t index) {
   return "room " + std::to_string(room) + ", object " + std::to_string(index + 1);
 }
-
-// One pass over the text before the parser reads it, block by block. Deeper
-// nesting than kMaxNesting is refused. So is a NUL byte: JSON allows none,
-// neither between values nor in strings, and the parser would take one for
-// the end of the text and ignore whatever follows it.
-class TextCheck {
- public:
-  void check(std::string_view block) {
-    for (const char c : block) {
-      ++bytes_;
-      if (c == '\0') refuse("the file is not valid JSON: a NUL byte at byte " + std::to_string(bytes_));
-      if (escaped_) {
-        escaped_ = false;
-      } else if (in_string_) {
-        if (c == '\\')
-          escaped_ = true;
-        else if (c == '"')
-          in_string_ = false;
-      } else if (c == '"') {
-        in_string_ = true;
-      } else if (c == '[' || c == '{') {
-        if (++depth_ > kMaxNesting)
-          refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
-      } else if (c == ']' || c == '}') {
-        --depth_;
-      }
-    }
-  }
-
- private:
-  std::size_t bytes_ = 0;
-  int depth_ = 0;
-  bool in_string_ = false;
-  bool escaped_ = false;  // the character after a backslash in a string
-};
-
-// The text of a file as the parser reads it, one block after another, each
-// checked before the parser sees it. `NextBlock` gives the next block, or an
-// empty one at the end.
-template <typename NextBlock>
-class CheckedBlocks {
- public:
-  explicit CheckedBlocks(NextBlock next) : next_(std::move(next)) {}
-
-  // An input iterator over the text; the default one is its end.
-  class Iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    Iterator() = default;
-    explicit Iterator(CheckedBlocks* blocks) : blocks_(blocks) {}
-    const char& operator*() const { return *blocks_->at_; }
-    Iterator& operator++() {
-      ++blocks_->at_;
-      return *this;
-    }
-    // Compared only with the end, by the parser, before every character.
-    friend bool operator==(const Iterator& it, const Iterator& /*end*/) { return it.at_end(); }
-
-   private:
-    bool at_end() const { return blocks_->at_ == blocks_->end_ && !blocks_->refill(); }
-
-    CheckedBlocks* blocks_ = nullptr;
-  };
-
-  Iterator begin() { return Iterator(this); }
-  Iterator end() { return Iterator(); }
-
- private:
-  bool refill() {
-    const std::string_view block = next_();
-    check_.check(block);
-    at_ = block.data();
-    end_ = block.data() + block.size();
-    return !block.empty();
-  }
-
-  NextBlock next_;
-  TextCheck check_;
-  const char* at_ = nullptr;
-  const char* end_ = nullptr;
-};
 
 // A room name: optional white space, an optional sign, ASCII digits (leading
 // zeros allowed), optional white space; within the 32-bit signed range.
@@ -322,8 +236,7 @@ class ObjectBuilder {
 // any syntax error.
 class PyramidReader : public nlohmann::json_sax<Json> {
  public:
-  PyramidReader() = default;
-  // A reader told the length of the text and where the quick reader is in
+  // A reader told the length of the text and where the JSON reader is in
   // it, by which it sizes long object lists (see reserve_for_rest).
   PyramidReader(std::size_t text_bytes, const TextPosition& position)
       : text_bytes_(text_bytes), position_(&position) {}
@@ -362,9 +275,10 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     return true;
   }
 
+  // The JSON reader throws its own error instead.
   bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                   const nlohmann::detail::exception& error) override {
-    throw error;
+                   const nlohmann::detail::exception& /*error*/) override {
+    return false;
   }
 
  private:
@@ -468,7 +382,6 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   static constexpr std::size_t kEstimateAfter = 1024;  // objects
   void reserve_for_rest() {
     ObjectList& objects = member().objects;
-    if (!position_) return;
     if (objects.empty()) list_start_ = position_->bytes;
     if (objects.size() != kEstimateAfter || position_->bytes <= list_start_) return;
     const std::size_t per_object = (position_->bytes - list_start_) / objects.size();
@@ -500,30 +413,10 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   std::unordered_map<std::int32_t, std::size_t> member_at_;  // room number to member
   std::size_t current_ = 0;
   ObjectBuilder object_;
-  std::size_t text_bytes_ = 0;
-  const TextPosition* position_ = nullptr;
+  std::size_t text_bytes_;
+  const TextPosition* position_;
   std::size_t list_start_ = 0;  // where the current list's first object begins
 };
-
-std::string json_error_text(const nlohmann::json::exception& e) {
-  std::string text = e.what();
-  // Drop the library's "[json.exception.parse_error.101] " tag.
-  if (!text.empty() && text.front() == '[') {
-    auto end = text.find("] ");
-    if (end != std::string::npos) text.erase(0, end + 2);
-  }
-  // The text last read comes from the file and may be a whole (broken) string
-  // of any length: shown short and escaped, like every value from a file.
-  static constexpr std::string_view kLastRead = "; last read: '";
-  const std::size_t from = text.find(kLastRead);
-  if (from == std::string::npos) return printable(text, 400);
-  const std::size_t token = from + kLastRead.size();
-  std::size_t token_end = text.find("'; expected ", token);  // what the parser wanted may follow
-  if (token_end == std::string::npos) token_end = text.ends_with('\'') ? text.size() - 1 : text.size();
-  return printable(text.substr(0, from), 400) + "; last read: " +
-         quote(std::string_view(text).substr(token, token_end - token)) +
-         printable(std::string_view(text).substr(std::min(token_end + 1, text.size())), 200);
-}
 
 // Writing ---------------------------------------------------------------
 
@@ -612,26 +505,16 @@ void append_object(std::string& out, const RoomObject& o) {
 
 namespace {
 
-// Reads a pyramid from the blocks of its text with nlohmann's parser.
-template <typename NextBlock>
-Pyramid parse_blocks(NextBlock next) {
-  CheckedBlocks<NextBlock> blocks(std::move(next));
-  PyramidReader reader;
-  try {
-    Json::sax_parse(blocks.begin(), blocks.end(), &reader);
-  } catch (const nlohmann::json::exception& e) {
-    refuse("the file is not valid JSON: " + json_error_text(e));
-  }
-  return reader.result();
-}
-
-// Reads a pyramid from the blocks of its text with the quick reader, or
-// nothing when that leaves the text to nlohmann's parser. The reader sees the
-// same events either way, so that the pyramid and its problems are the same.
-std::optional<Pyramid> quick_parse_blocks(const std::function<std::string_view()>& next, std::size_t text_bytes) {
+// Reads a pyramid from the blocks of its text, `text_bytes` long.
+Pyramid read_blocks(const std::function<std::string_view()>& next, std::size_t text_bytes) {
   TextPosition position;
   PyramidReader reader(text_bytes, position);
-  if (!quick_sax_parse(next, reader, kMaxNesting, &position)) return std::nullopt;
+  try {
+    read_json(next, reader, kMaxNesting, &position);
+  } catch (const JsonTextError& e) {
+    if (e.too_deep()) refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+    refuse("the file is not valid JSON: " + std::string(e.what()) + " at byte " + std::to_string(e.byte()));
+  }
   return reader.result();
 }
 
@@ -646,11 +529,7 @@ auto one_block(std::string_view text) {
 
 }  // namespace
 
-Pyramid parse_pyramid(std::string_view text) {
-  if (auto pyramid = quick_parse_blocks(one_block(text), text.size())) return std::move(*pyramid);
-  // The whole text as one block, checked whole before it is parsed.
-  return parse_blocks(one_block(text));
-}
+Pyramid parse_pyramid(std::string_view text) { return read_blocks(one_block(text), text.size()); }
 
 std::string format_pyramid(const Pyramid& pyramid) {
   if (pyramid.rooms().empty()) return "{}";
@@ -692,10 +571,7 @@ Pyramid load_pyramid_file(const std::filesystem::path& path) {
   // whole, and a new process touches a few pages for it instead of a
   // buffer of the file's size.
   FileBlocks file(path);
-  const auto next = [&] { return file.next(); };
-  if (auto pyramid = quick_parse_blocks(next, file.size())) return std::move(*pyramid);
-  file.rewind();
-  return parse_blocks(next);
+  return read_blocks([&file] { return file.next(); }, file.size());
 }
 
 void save_pyramid_file(const std::filesystem::path& path, const Pyramid& pyramid) {

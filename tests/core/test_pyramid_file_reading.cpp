@@ -207,9 +207,8 @@ TEST(PyramidFileReading, RandomDocumentsReadAsWholeDocumentsDo) {
 
 namespace {
 
-// A file is read in blocks, by the quick reader while it can and by the
-// JSON library's parser from the start again when it cannot: whatever the
-// text, a file gives what its text gives in one piece, pyramid or message.
+// A file is read in blocks: whatever the text, a file gives what its text
+// gives in one piece, pyramid or message.
 // Long lists are sized from the text read so far, which the layouts below
 // mislead in both directions.
 class PyramidFileInBlocks : public brakmoor::test::TempFolderTest {
@@ -250,8 +249,8 @@ TEST_F(PyramidFileInBlocks, AFileReadsAsItsWholeText) {
     EXPECT_EQ(parse_pyramid(text), pyramid);
   }
 
-  // Texts the quick reader leaves to the library's parser, beyond the first
-  // block of the file: the file's message is the text's, line and column.
+  // Texts that are not JSON beyond the first block of the file: the file's
+  // message is the text's, with the same byte.
   const std::string text = format_pyramid(pyramids[0]);
   for (const std::string& broken : {text.substr(0, 100000) + "@" + text.substr(100000),
                                     text.substr(0, text.size() - 1) + "]", text + "\0"s,
@@ -262,8 +261,7 @@ TEST_F(PyramidFileInBlocks, AFileReadsAsItsWholeText) {
     EXPECT_FALSE(file.pyramid);
     EXPECT_EQ(file.refusal, whole.refusal);
   }
-  // And one it leaves to it that is a good file: a number the quick reader
-  // does not take, in an extra.
+  // And a good file with a number too small for a double in an extra.
   RoomObject odd = small;
   odd.add_extra("tiny", "1e-400");
   Pyramid with_odd = pyramids[0];

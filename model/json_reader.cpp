@@ -1,6 +1,8 @@
-#include "model/quick_json_reader.hpp"
+#include "model/json_reader.hpp"
 
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,28 +12,49 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Thrown inside the reader where it stops; caught at its top.
-struct Stop {};
-
-[[noreturn]] void stop() { throw Stop{}; }
-
 constexpr int END = -1;
+
+// strtod in the "C" locale, whatever locale the program runs in.
+double c_locale_strtod(const char* text) {
+  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  return ::strtod_l(text, nullptr, c_locale);
+}
 
 // Bytes a string holds as they are: printable ASCII but the quote and the backslash.
 constexpr bool is_plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
-class QuickReader {
+class Reader {
  public:
-  QuickReader(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth,
+  Reader(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth,
               TextPosition* position)
       : next_(next), sax_(sax), max_depth_(max_depth), position_(position) {}
 
   void read_document() {
+    skip_byte_order_mark();
     read_value(skip_space(), 0);
-    if (skip_space() != END) stop();  // only white space may follow the value
+    if (skip_space() != END) fail("only white space may follow the value");
   }
 
  private:
+  // Stops at the byte the reader has come to.
+  [[noreturn]] void fail(const std::string& reason, bool too_deep = false) const {
+    throw JsonTextError(reason, before_block_ + static_cast<std::size_t>(at_ - block_) + 1, too_deep);
+  }
+  // Stops at a byte that has no place where it stands.
+  [[noreturn]] void unexpected(int c) const {
+    if (c == END) fail("the text ends too early");
+    if (c == 0) fail("a NUL byte");
+    if (c >= 0x20 && c < 0x7F) fail(std::string("'") + static_cast<char>(c) + "' where it has no place");
+    fail("byte " + std::to_string(c) + " where it has no place");
+  }
+
+  void skip_byte_order_mark() {
+    static constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    if (peek() != 0xEF) return;
+    for (const char c : MARK)
+      if (take() != static_cast<unsigned char>(c)) fail("an incomplete byte order mark");
+  }
+
   // The next byte without taking it, or END.
   int peek() {
     if (at_ == end_ && !refill()) return END;
@@ -39,7 +62,7 @@ class QuickReader {
   }
   int take() {
     const int c = peek();
-    if (c == END) stop();
+    if (c == END) unexpected(c);
     ++at_;
     return c;
   }
@@ -69,11 +92,13 @@ class QuickReader {
   }
 
   void expect(int c) {
-    if (take() != c) stop();
+    const int got = peek();
+    if (got != c) unexpected(got);
+    ++at_;
   }
 
   void check(bool go_on) {
-    if (!go_on) stop();
+    if (!go_on) fail("the reader of the text stopped");
   }
 
   // A value that begins with `first`, not taken yet; `depth` containers are open.
@@ -93,7 +118,7 @@ class QuickReader {
         if (first == '-' || (first >= '0' && first <= '9'))
           read_number();
         else
-          stop();
+          unexpected(first);
     }
   }
 
@@ -106,11 +131,11 @@ class QuickReader {
     open(depth);
     check(sax_.start_object(static_cast<std::size_t>(-1)));
     read_members('}', [&](int first) {
-      if (first != '"') stop();
+      if (first != '"') unexpected(first);
       ++at_;
       read_string();
       check(sax_.key(text_));
-      if (skip_space() != ':') stop();
+      if (const int c = skip_space(); c != ':') unexpected(c);
       ++at_;
       read_value(skip_space(), depth);
     });
@@ -126,8 +151,8 @@ class QuickReader {
 
   // Takes the opening bracket of a list or object `depth` deep.
   void open(int depth) {
+    if (depth > max_depth_) fail("lists or objects nested more than " + std::to_string(max_depth_) + " deep", true);
     ++at_;
-    if (depth > max_depth_) stop();
   }
 
   // The members of a list or object up to the closing bracket `close`,
@@ -140,7 +165,7 @@ class QuickReader {
         read_member(c);
         c = skip_space();
         if (c == close) break;
-        if (c != ',') stop();
+        if (c != ',') unexpected(c);
         ++at_;
         c = skip_space();
       }
@@ -156,21 +181,25 @@ class QuickReader {
       while (at_ < end_ && is_plain(static_cast<unsigned char>(*at_))) ++at_;
       text_.append(run, at_);
       const int c = peek();  // the next block may go on with plain bytes
-      if (c == END) stop();
+      if (c == END) fail("a string is not closed");
       if (is_plain(static_cast<unsigned char>(c))) continue;
+      if (c < 0x20) fail(c == 0 ? "a NUL byte" : "a control character in a string, which must be escaped");
       ++at_;
       if (c == '"') return;
       if (c == '\\')
         read_escape();
-      else if (c < 0x20)
-        stop();  // a control character must be escaped
       else
         read_utf8(c);
     }
   }
 
   void read_escape() {
-    switch (take()) {
+    const int c = peek();
+    if (c == END) unexpected(c);
+    if (std::string_view("\"\\/bfnrtu").find(static_cast<char>(c)) == std::string_view::npos)
+      fail("an escape that JSON does not have");
+    ++at_;
+    switch (c) {
       case '"': text_ += '"'; break;
       case '\\': text_ += '\\'; break;
       case '/': text_ += '/'; break;
@@ -179,20 +208,21 @@ class QuickReader {
       case 'n': text_ += '\n'; break;
       case 'r': text_ += '\r'; break;
       case 't': text_ += '\t'; break;
-      case 'u': append_code_point(read_code_point()); break;
-      default: stop();
+      default: append_code_point(read_code_point()); break;
     }
   }
 
   // The code point of one or two \u escapes, the first "\u" taken.
   std::uint32_t read_code_point() {
     const std::uint32_t first = read_hex4();
-    if (first >= 0xDC00 && first <= 0xDFFF) stop();  // a low surrogate alone
+    if (first >= 0xDC00 && first <= 0xDFFF) fail("a \\u escape of half a character");
     if (first < 0xD800 || first > 0xDBFF) return first;
-    expect('\\');
-    expect('u');
+    if (peek() != '\\') fail("a \\u escape of half a character");
+    ++at_;
+    if (peek() != 'u') fail("a \\u escape of half a character");
+    ++at_;
     const std::uint32_t second = read_hex4();
-    if (second < 0xDC00 || second > 0xDFFF) stop();
+    if (second < 0xDC00 || second > 0xDFFF) fail("a \\u escape of half a character");
     return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
   }
 
@@ -208,7 +238,7 @@ class QuickReader {
       else if (c >= 'A' && c <= 'F')
         digit = c - 'A' + 10;
       else
-        stop();
+        fail("a \\u escape without four hex digits");
       value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return value;
@@ -249,12 +279,13 @@ class QuickReader {
       if (lead == 0xF0) low = 0x90;
       if (lead == 0xF4) high = 0x8F;
     } else {
-      stop();
+      fail("a byte that is not UTF-8");
     }
     text_ += static_cast<char>(lead);
     for (int i = 0; i < more; ++i) {
-      const int c = take();
-      if (c < low || c > high) stop();
+      const int c = peek();
+      if (c < low || c > high) fail("a byte that is not UTF-8");
+      ++at_;
       text_ += static_cast<char>(c);
       low = 0x80, high = 0xBF;  // only the second byte has narrower bounds
     }
@@ -277,19 +308,19 @@ class QuickReader {
     if (peek() == '0') {
       number_ += static_cast<char>(take());
     } else if (!take_digits()) {
-      stop();
+      fail("a number without digits");
     }
     bool whole = true;
     if (peek() == '.') {
       whole = false;
       number_ += static_cast<char>(take());
-      if (!take_digits()) stop();
+      if (!take_digits()) fail("a number without digits after its point");
     }
     if (peek() == 'e' || peek() == 'E') {
       whole = false;
       number_ += static_cast<char>(take());
       if (peek() == '+' || peek() == '-') number_ += static_cast<char>(take());
-      if (!take_digits()) stop();
+      if (!take_digits()) fail("a number without digits in its exponent");
     }
     const char* begin = number_.data();
     const char* end = begin + number_.size();
@@ -301,7 +332,12 @@ class QuickReader {
       if (std::from_chars(begin, end, value).ec == std::errc{}) return check(sax_.number_unsigned(value));
     }
     double value = 0;
-    if (std::from_chars(begin, end, value).ec != std::errc{} || !std::isfinite(value)) stop();
+    const std::errc error = std::from_chars(begin, end, value).ec;
+    // A number too small for a double is read as the C library reads it,
+    // as nlohmann's parser does: zero or the nearest denormal.
+    if (error == std::errc::result_out_of_range) value = c_locale_strtod(number_.c_str());
+    else if (error != std::errc{}) fail("a number the reader cannot read");
+    if (!std::isfinite(value)) fail("a number too large for the reader");
     check(sax_.number_float(value, number_));
   }
 
@@ -320,14 +356,9 @@ class QuickReader {
 
 }  // namespace
 
-bool quick_sax_parse(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax,
-                     int max_depth, TextPosition* position) {
-  try {
-    QuickReader(next, sax, max_depth, position).read_document();
-    return true;
-  } catch (const Stop&) {
-    return false;
-  }
+void read_json(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth,
+               TextPosition* position) {
+  Reader(next, sax, max_depth, position).read_document();
 }
 
 }  // namespace brakmoor

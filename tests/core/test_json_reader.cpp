@@ -1,6 +1,6 @@
-// The quick JSON reader against nlohmann's parser: whatever text it reads
-// to the end, it reports event for event as that parser does, in blocks of
-// any size; whatever that parser refuses, it leaves to it.
+// The JSON reader against nlohmann's parser: it reads the texts that parser
+// reads, event for event, in blocks of any size, and refuses, saying where,
+// the texts it refuses.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/quick_json_reader.hpp"
+#include "model/json_reader.hpp"
 
 namespace {
 
@@ -54,8 +54,11 @@ class Recorder : public nlohmann::json_sax<Json> {
 constexpr int kMaxDepth = 6;
 
 // nlohmann's events, or nothing when it refuses the text (deeper nesting
-// than kMaxDepth counts as refused, as the pyramid reader refuses it).
+// than kMaxDepth counts as refused, as the pyramid reader refuses it, and so
+// does a NUL byte, which JSON never allows but the library takes for the end
+// of the text).
 std::optional<std::vector<std::string>> library_events(const std::string& text) {
+  if (text.find('\0') != std::string::npos) return std::nullopt;
   Recorder recorder;
   const bool ok = Json::sax_parse(text, &recorder);
   if (!ok || recorder.failed) return std::nullopt;
@@ -68,9 +71,9 @@ std::optional<std::vector<std::string>> library_events(const std::string& text) 
   return recorder.events;
 }
 
-// The quick reader's events with the text cut into blocks of `block` bytes,
-// or nothing when it leaves the text to nlohmann.
-std::optional<std::vector<std::string>> quick_events(const std::string& text, std::size_t block) {
+// The reader's events with the text cut into blocks of `block` bytes, or
+// nothing when it refuses the text, at a byte of it or just past its end.
+std::optional<std::vector<std::string>> reader_events(const std::string& text, std::size_t block) {
   Recorder recorder;
   std::size_t at = 0;
   const auto next = [&]() -> std::string_view {
@@ -78,29 +81,33 @@ std::optional<std::vector<std::string>> quick_events(const std::string& text, st
     at += part.size();
     return part;
   };
-  if (!brakmoor::quick_sax_parse(next, recorder, kMaxDepth)) return std::nullopt;
+  try {
+    brakmoor::read_json(next, recorder, kMaxDepth);
+  } catch (const brakmoor::JsonTextError& e) {
+    EXPECT_GE(e.byte(), 1u);
+    EXPECT_LE(e.byte(), text.size() + 1);
+    return std::nullopt;
+  }
   return recorder.events;
 }
 
-// The rule: read to the end only what nlohmann reads, with its events; and
-// `must_read` says that the text is one it has to read.
-void expect_agreement(const std::string& text, bool must_read) {
+// The rule: read what nlohmann reads, with its events, and refuse what it
+// refuses; `valid` says which of the two the text is.
+void expect_agreement(const std::string& text, bool valid) {
   const auto expected = library_events(text);
+  ASSERT_EQ(expected.has_value(), valid) << text;
   for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{7}, text.size() + 1}) {
-    const auto got = quick_events(text, block);
-    if (got) {
-      ASSERT_TRUE(expected) << "read a text nlohmann refuses: " << text;
+    const auto got = reader_events(text, block);
+    if (expected) {
+      ASSERT_TRUE(got) << "refused a text nlohmann reads: " << text << " in blocks of " << block;
       ASSERT_EQ(*got, *expected) << text << " in blocks of " << block;
     } else {
-      ASSERT_FALSE(must_read) << "left to nlohmann: " << text << " in blocks of " << block;
+      ASSERT_FALSE(got) << "read a text nlohmann refuses: " << text << " in blocks of " << block;
     }
-  }
-  if (must_read) {
-    ASSERT_TRUE(expected) << text;
   }
 }
 
-TEST(QuickJsonReader, ReadsWhatTheLibraryReadsAndLeavesTheRest) {
+TEST(JsonReader, ReadsWhatTheLibraryReadsAndRefusesTheRest) {
   struct Case {
     std::string text;
     bool valid;
@@ -123,7 +130,8 @@ TEST(QuickJsonReader, ReadsWhatTheLibraryReadsAndLeavesTheRest) {
       {"1e+", false}, {".5", false}, {"+1", false}, {"1E400", false}, {"[1,]", false},
       {R"({"a":1,})", false}, {R"({"a" 1})", false}, {R"({1: 2})", false}, {"nul", false},
       {"truex", false}, {"[1] x", false}, {"{} {}", false}, {"[", false}, {"\"abc", false},
-      {"\"a\x01\"", false}, {std::string("[\0]", 3), false}, {"\xEF\xBB\xBF{}", false},
+      {"\"a\x01\"", false}, {std::string("[\0]", 3), false}, {std::string("[1]\0x", 5), false},
+      {"\xEF\xBB\xBF{}", true}, {"\xEF\xBB{}", false}, {"{}\xEF\xBB\xBF", false},
       {R"("\ud834")", false}, {R"("\udd1e")", false}, {R"("\ud834\u0041")", false}, {R"("\x")", false},
       {R"("\u12G4")", false}, {"\"\xC0\x80\"", false}, {"\"\xED\xA0\x80\"", false},
       {"\"\xF4\x90\x80\x80\"", false}, {"\"\x80\"", false}, {"\"\xE2\x82\"", false},
@@ -193,12 +201,55 @@ class TextMaker {
   std::mt19937_64 random_;
 };
 
-TEST(QuickJsonReader, AgreesWithTheLibraryOnRandomTexts) {
+TEST(JsonReader, AgreesWithTheLibraryOnRandomTexts) {
   TextMaker maker(2027);
   for (int i = 0; i < 3000; ++i) {
     const std::string text = maker.value(0);
     expect_agreement(text, library_events(text).has_value());
-    for (int j = 0; j < 4; ++j) expect_agreement(maker.mutated(text), false);
+    for (int j = 0; j < 4; ++j) {
+      const std::string changed = maker.mutated(text);
+      expect_agreement(changed, library_events(changed).has_value());
+    }
+  }
+}
+
+// Where the reader stops, and what it says there.
+TEST(JsonReader, SaysWhatIsWrongAndAtWhichByte) {
+  struct Case {
+    std::string text;
+    std::size_t byte;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"[1, 2", 6, "the text ends too early"},
+      {"[1 2]", 4, "'2' where it has no place"},
+      {std::string("[1,\0]", 5), 4, "a NUL byte"},
+      {std::string("[\"a\0\"]", 6), 4, "a NUL byte"},
+      {"{\"a\": \"b}", 10, "a string is not closed"},
+      {"[\"\\q\"]", 4, "an escape that JSON does not have"},
+      {"[\"\xC3\"]", 4, "a byte that is not UTF-8"},
+      {"[1] [", 5, "only white space may follow the value"},
+      {"[[[[[[[1]]]]]]]", 7, "lists or objects nested more than 6 deep"},
+      {"[1e999]", 7, "a number too large for the reader"},
+      {"\"\\ud834x\"", 8, "a \\u escape of half a character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::size_t given = 0;
+    const auto next = [&]() -> std::string_view {
+      const std::string_view part = std::string_view(c.text).substr(given);
+      given = c.text.size();
+      return part;
+    };
+    Recorder recorder;
+    try {
+      brakmoor::read_json(next, recorder, kMaxDepth);
+      ADD_FAILURE() << "read";
+    } catch (const brakmoor::JsonTextError& e) {
+      EXPECT_EQ(e.what(), c.reason);
+      EXPECT_EQ(e.byte(), c.byte);
+      EXPECT_EQ(e.too_deep(), c.reason.starts_with("lists or objects"));
+    }
   }
 }
 
