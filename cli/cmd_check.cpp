@@ -39,7 +39,9 @@ int run_check(const std::vector<std::string>& argv) {
   return EXIT_FAILED;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command check_command{
     "check", "check PYRAMID.json [--json]",
     "Reports room sizes, every error that would stop the export, and warnings.",
     "\nLists the compiled bytes of each non-empty room and the total against the\n"
@@ -57,7 +59,6 @@ BRAKMOOR_COMMAND(Command{
     "total_bytes, capacity, capacity_error, first_room_past_capacity, error_count\n"
     "and exportable.\n"
     "Exit 1 when there are errors; warnings alone exit 0.\n",
-    42, run_check});
+    run_check};
 
-}  // namespace
 }  // namespace brakmoor::cli

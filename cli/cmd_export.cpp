@@ -35,7 +35,9 @@ int run_export(const std::vector<std::string>& argv) {
   return EXIT_OK;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command export_command{
     "export", "export PYRAMID.json ORIGINAL.xex -o OUT.xex",
     "Writes a new game file: the original with the pyramid's rooms appended.",
     "\nRooms 0 to 100 are compiled into room data at $4000 and a table of room\n"
@@ -45,7 +47,6 @@ BRAKMOOR_COMMAND(Command{
     "ORIGINAL.xex must be an Atari binary load file (it begins with $FF $FF),\n"
     "and OUT.xex may not be ORIGINAL.xex itself under any of its names.\n"
     "OUT.xex is replaced safely, as every output is (see the README).\n",
-    46, run_export});
+    run_export};
 
-}  // namespace
 }  // namespace brakmoor::cli

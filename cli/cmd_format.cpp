@@ -16,13 +16,14 @@ int run_format(const std::vector<std::string>& argv) {
   return EXIT_OK;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command format_command{
     "format", "format PYRAMID.json -o OUT.json",
     "Loads a pyramid file and writes it again in the editor's own layout.",
     "\nThe file is checked as the editor checks it on load; a refused file\n"
     "writes nothing. OUT.json is replaced safely, as every output is (see the\n"
     "README).\n",
-    40, run_format});
+    run_format};
 
-}  // namespace
 }  // namespace brakmoor::cli

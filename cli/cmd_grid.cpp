@@ -30,7 +30,9 @@ int run_grid(const std::vector<std::string>& argv) {
   return print_output(text) ? EXIT_OK : EXIT_FAILED;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command grid_command{
     "grid", "grid PYRAMID.json ROOM [--level N]",
     "Prints the room's tile grid as the editor's view builds it.",
     "\nThe default screen is drawn first (only its frame for room 100), then the\n"
@@ -38,7 +40,6 @@ BRAKMOOR_COMMAND(Command{
     "Prints 25 lines of 40 chunk keys such as wall_0_0, separated by blanks;\n"
     "a cell that nothing drew is shown as '.', and the view draws it as\n"
     "empty_0_0. A room the file does not hold is drawn as an empty room.\n",
-    60, run_grid});
+    run_grid};
 
-}  // namespace
 }  // namespace brakmoor::cli

@@ -44,7 +44,9 @@ int run_import(const std::vector<std::string>& argv) {
   return EXIT_OK;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command import_command{
     "import", "import GAME.xex -o PYRAMID.json [--partial]",
     "Reads the rooms of a game file back into a pyramid file.",
     "\nGAME.xex is an Atari binary load file: the original game, or a game file\n"
@@ -65,7 +67,6 @@ BRAKMOOR_COMMAND(Command{
     "ladder two columns wide, a rope or tube one, bricks, platforms and\n"
     "treadmills one row high. PYRAMID.json is replaced safely, as every output\n"
     "is (see the README), and is never GAME.xex itself.\n",
-    47, run_import});
+    run_import};
 
-}  // namespace
 }  // namespace brakmoor::cli

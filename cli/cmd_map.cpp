@@ -21,7 +21,9 @@ int run_map(const std::vector<std::string>& argv) {
   return EXIT_OK;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command map_command{
     "map", "map PYRAMID.json [--level N] [--tile W] [--numbers] -o OUT.png",
     "Draws every room of the pyramid, small, in one PNG picture.",
     "\nThe rooms are laid out as the room selector lays them out: row L holds\n"
@@ -30,7 +32,6 @@ BRAKMOOR_COMMAND(Command{
     "with the objects of levels up to N (1 to 4, default 1). --numbers writes\n"
     "each room's number, white on black, in the room's top-left corner.\n"
     "OUT.png is replaced safely.\n",
-    80, run_map});
+    run_map};
 
-}  // namespace
 }  // namespace brakmoor::cli

@@ -27,14 +27,15 @@ int run_render(const std::vector<std::string>& argv) {
   return EXIT_OK;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command render_command{
     "render", "render PYRAMID.json ROOM [--level N] [--tile W] -o OUT.png",
     "Draws one room's tile area as a PNG picture.",
     "\nThe picture is what the editor's canvas shows of the room at tile width W\n"
     "(1 to 100, default 20; the tile height is W * 1.2 with the fraction cut\n"
     "off): 40 x 25 tiles over the default screen, with the objects of levels up\n"
     "to N (1 to 4, default 1). OUT.png is replaced safely.\n",
-    70, run_render});
+    run_render};
 
-}  // namespace
 }  // namespace brakmoor::cli

@@ -18,14 +18,15 @@ int run_tiles(const std::vector<std::string>& argv) {
   return EXIT_OK;
 }
 
-BRAKMOOR_COMMAND(Command{
+}  // namespace
+
+const Command tiles_command{
     "tiles", "tiles [--tile W] -o OUT.png",
     "Draws every tile of the catalogue, labelled, in one PNG picture.",
     "\nEach tile is put together from its pieces as the editor scales them for\n"
     "tile width W (1 to 200, default 40; the height is W * 1.2 with the\n"
     "fraction cut off), with its name and key beneath. OUT.png is replaced\n"
     "safely.\n",
-    90, run_tiles});
+    run_tiles};
 
-}  // namespace
 }  // namespace brakmoor::cli

@@ -1,6 +1,7 @@
 #pragma once
-// The commands of brakmoor-cli. Each command lives in its own file and
-// registers itself with BRAKMOOR_COMMAND; main() dispatches on the name.
+// The commands of brakmoor-cli. Each command lives in its own file, which
+// defines its Command; the table in cli/main.cpp lists them all, in the
+// order the tool's --help shows them, and main() dispatches on the name.
 //
 // Conventions: results on standard output, errors on standard error; exit 0
 // on success, 1 when the job fails (bad file, encoding error, capacity, a file
@@ -88,36 +89,24 @@ bool print_output(std::string_view text);
 bool print_error(std::string_view text);
 
 // A command's texts and its entry point: constants, made before the program
-// starts, so that registering one runs no code beyond linking it in.
+// starts, so that the table of commands runs no code at start-up.
 struct Command {
   std::string_view name;
   std::string_view usage;    // e.g. "script PYRAMID.json"
   std::string_view summary;  // one line for the tool's --help
   std::string_view help;     // the rest of the command's --help text
-  int order;                 // place in the tool's --help
   int (*run)(const std::vector<std::string>& args);  // args after the name
 };
 
-// Every registered command, in no particular order.
-std::vector<const Command*> registered_commands();
-
-// Each command file registers its command before main: the registrar links
-// itself into a list, which neither allocates nor copies a text.
-class CommandRegistrar {
- public:
-  explicit CommandRegistrar(const Command& command);
-
- private:
-  friend std::vector<const Command*> registered_commands();
-  const Command& command_;
-  const CommandRegistrar* next_;
-};
+// The commands, each defined in its cli/cmd_*.cpp.
+extern const Command check_command;
+extern const Command export_command;
+extern const Command format_command;
+extern const Command grid_command;
+extern const Command import_command;
+extern const Command map_command;
+extern const Command render_command;
+extern const Command script_command;
+extern const Command tiles_command;
 
 }  // namespace brakmoor::cli
-
-#define BRAKMOOR_CLI_CONCAT2(a, b) a##b
-#define BRAKMOOR_CLI_CONCAT(a, b) BRAKMOOR_CLI_CONCAT2(a, b)
-#define BRAKMOOR_COMMAND(...)                                                                     \
-  constexpr ::brakmoor::cli::Command BRAKMOOR_CLI_CONCAT(brakmoor_command_, __LINE__) = __VA_ARGS__; \
-  const ::brakmoor::cli::CommandRegistrar BRAKMOOR_CLI_CONCAT(brakmoor_registrar_, __LINE__)(         \
-      BRAKMOOR_CLI_CONCAT(brakmoor_command_, __LINE__))

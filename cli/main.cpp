@@ -13,26 +13,6 @@
 
 namespace brakmoor::cli {
 
-namespace {
-
-// The last registrar linked in; registrars run before main, one at a time.
-const CommandRegistrar*& last_registrar() {
-  static const CommandRegistrar* last = nullptr;
-  return last;
-}
-
-}  // namespace
-
-CommandRegistrar::CommandRegistrar(const Command& command) : command_(command), next_(last_registrar()) {
-  last_registrar() = this;
-}
-
-std::vector<const Command*> registered_commands() {
-  std::vector<const Command*> commands;
-  for (const CommandRegistrar* r = last_registrar(); r != nullptr; r = r->next_) commands.push_back(&r->command_);
-  return commands;
-}
-
 bool print_output(std::string_view text) { return write_all(1, text) == 0; }
 
 bool print_error(std::string_view text) { return write_all(2, text) == 0; }
@@ -151,18 +131,19 @@ void write_output(const std::string& path, std::string_view bytes) {
 
 namespace {
 
-std::vector<const Command*> sorted_commands() {
-  auto commands = registered_commands();
-  std::sort(commands.begin(), commands.end(), [](const Command* a, const Command* b) { return a->order < b->order; });
-  return commands;
-}
+// Every command, in the order the tool's --help lists them. A new command
+// is a file of its own that defines its Command, and a line here.
+constexpr const Command* COMMANDS[] = {
+    &format_command, &check_command, &script_command, &export_command, &import_command,
+    &grid_command,   &render_command, &map_command,   &tiles_command,
+};
 
 std::string tool_help() {
   std::string text =
       "Usage: brakmoor-cli COMMAND [ARGUMENTS]\n\n"
       "The headless companion of Brakmoor Level Editor: checks, compiles and\n"
       "draws pyramid files without a window.\n\nCommands:\n";
-  for (const Command* c : sorted_commands()) {
+  for (const Command* c : COMMANDS) {
     text += "  ";
     text += c->usage;
     text += "\n      ";
@@ -195,7 +176,7 @@ int main(int argc, char** argv) {
     print_output(version_line("brakmoor-cli") + '\n');
     return EXIT_OK;
   }
-  for (const Command* c : registered_commands()) {
+  for (const Command* c : COMMANDS) {
     if (c->name != args[0]) continue;
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (asks_for_help(rest)) {
