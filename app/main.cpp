@@ -46,29 +46,32 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Answered before any window exists, so that they work without a display.
+  // Answered before any window exists, so that they work without a display;
+  // a failed write (a full disk, a closed pipe) is said, exit 1.
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << brakmoor::version_line("brakmoor-editor") << '\n';
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::cout << kUsage;
-      return 0;
-    }
+    const bool version = std::strcmp(argv[i], "--version") == 0;
+    if (!version && std::strcmp(argv[i], "--help") != 0 && std::strcmp(argv[i], "-h") != 0) continue;
+    std::cout << (version ? brakmoor::version_line("brakmoor-editor") + '\n' : std::string(kUsage)) << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "brakmoor-editor: cannot write standard output\n";
+    return 1;
   }
+  // Checked before the window system starts, so that a wrong option is
+  // told as one, not as a missing display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const brakmoor::StartArguments start = brakmoor::parse_start_arguments(arguments);
+  if (!start.error.isEmpty()) {
+    std::cerr << "brakmoor-editor: " << start.error.toStdString() << "\n(--help lists the options)\n";
+    return 2;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brakmoor-editor"));
   // The installed desktop entry shares this name, so that desktops match the
   // window to it; the icon comes from the program itself, installed or not.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brakmoor.leveleditor"));
   QApplication::setWindowIcon(brakmoor::editor_icon());
-
-  const brakmoor::StartArguments start = brakmoor::parse_start_arguments(QApplication::arguments());
-  if (!start.error.isEmpty()) {
-    std::cerr << "brakmoor-editor: " << start.error.toStdString() << "\n(--help lists the options)\n";
-    return 2;
-  }
 
   QMainWindow root;
   brakmoor::TileMapEditor editor(root);

@@ -1,8 +1,56 @@
 #include "app/start_files.hpp"
 
 #include <QCommandLineParser>
+#include <algorithm>
+#include <iterator>
 
 namespace brakmoor {
+
+namespace {
+
+// The options Qt's window system takes from the command line itself
+// (QGuiApplication's, QApplication's and X11's), with one or two leading
+// dashes, and whether the next argument is their value ("-platform xcb");
+// "-style=fusion" carries its value along.
+struct WindowSystemOption {
+  const char* name;
+  bool valued;
+};
+constexpr WindowSystemOption WINDOW_SYSTEM_OPTIONS[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true},  {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},  {"session", true},
+    {"display", true},   {"geometry", true},           {"style", true},          {"stylesheet", true},
+    {"qmljsdebugger", true}, {"reverse", false},       {"widgetcount", false},   {"nograb", false},
+    {"dograb", false},
+};
+
+// The arguments without the window system's options and their values.
+QStringList without_window_system_options(const QStringList& arguments) {
+  QStringList kept = arguments.mid(0, 1);
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QStringLiteral("--")) {
+      kept.append(arguments.mid(i));  // the rest are files, whatever their names
+      break;
+    }
+    if (!argument.startsWith(u'-')) {
+      kept.append(argument);
+      continue;
+    }
+    const QString bare = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const QString name = bare.section(u'=', 0, 0);
+    const auto known = std::find_if(std::begin(WINDOW_SYSTEM_OPTIONS), std::end(WINDOW_SYSTEM_OPTIONS),
+                                    [&](const WindowSystemOption& option) { return name == QLatin1String(option.name); });
+    if (known == std::end(WINDOW_SYSTEM_OPTIONS)) {
+      kept.append(argument);
+    } else if (known->valued && !bare.contains(u'=')) {
+      ++i;  // its value
+    }
+  }
+  return kept;
+}
+
+}  // namespace
 
 StartArguments parse_start_arguments(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -13,7 +61,7 @@ StartArguments parse_start_arguments(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("pyramid"), QStringLiteral("A pyramid file (.json) to open."),
                                QStringLiteral("[PYRAMID.json]"));
   StartArguments result;
-  if (!parser.parse(arguments)) {
+  if (!parser.parse(without_window_system_options(arguments))) {
     result.error = parser.errorText();
     return result;
   }

@@ -17,9 +17,10 @@ struct StartArguments {
   QString error;  // why the arguments are refused, or empty
 };
 
-// Reads the arguments (the program's name first, the window system's own
-// options already taken out). Unknown options and more than one pyramid
-// file are refused.
+// Reads the command line as the program was given it (its name first),
+// before any window exists: the window system's own options ("-platform
+// xcb", "-style=fusion") are passed over for Qt to take; unknown options and
+// more than one pyramid file are refused.
 StartArguments parse_start_arguments(const QStringList& arguments);
 
 }  // namespace brakmoor

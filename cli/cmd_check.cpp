@@ -31,7 +31,7 @@ int run_check(const std::vector<std::string>& argv) {
     for (const RoomCheck& room : report.rooms)
       for (const RoomProblem& warning : room.warnings) text += "warning: " + problem_text(room.room, warning) + '\n';
   }
-  if (!print_output(text)) return EXIT_FAILED;
+  print_output(text);
 
   if (report.exportable()) return EXIT_OK;
   const std::size_t errors = report.error_count();

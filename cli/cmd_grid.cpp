@@ -1,7 +1,5 @@
 // brakmoor-cli grid: print the room grid of one render pass.
 
-#include <limits>
-
 #include "cli/command.hpp"
 #include "render/room_render.hpp"
 
@@ -11,9 +9,7 @@ namespace {
 int run_grid(const std::vector<std::string>& argv) {
   Args args(argv, {"--level"});
   args.expect_positionals(2);
-  const int room = parse_int_argument(args.positionals()[1], "ROOM",
-                                      std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max());
+  const int room = parse_room_argument(args.positionals()[1]);
   const int level = args.int_option("--level", 1, 1, 4);
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
@@ -27,7 +23,8 @@ int run_grid(const std::vector<std::string>& argv) {
     }
     text += '\n';
   }
-  return print_output(text) ? EXIT_OK : EXIT_FAILED;
+  print_output(text);
+  return EXIT_OK;
 }
 
 }  // namespace
@@ -35,8 +32,9 @@ int run_grid(const std::vector<std::string>& argv) {
 const Command grid_command{
     "grid", "grid PYRAMID.json ROOM [--level N]",
     "Prints the room's tile grid as the editor's view builds it.",
-    "\nThe default screen is drawn first (only its frame for room 100), then the\n"
-    "room's objects, with the objects of levels up to N (1 to 4, default 1).\n"
+    "\nROOM is 0 to 100. The default screen is drawn first (only its frame for\n"
+    "room 100), then the room's objects, with the objects of levels up to N\n"
+    "(1 to 4, default 1).\n"
     "Prints 25 lines of 40 chunk keys such as wall_0_0, separated by blanks;\n"
     "a cell that nothing drew is shown as '.', and the view draws it as\n"
     "empty_0_0. A room the file does not hold is drawn as an empty room.\n",

@@ -31,7 +31,8 @@ struct UsageError {
 inline constexpr const char* STANDARD_STREAM = "-";
 
 // Parsed arguments: positionals in order, options by name ("-o", "--level").
-// "--" ends the options: every argument after it is a positional, even one
+// An option's value follows it as the next argument or, in the GNU forms,
+// in the same one: "--level=2", "-oOUT.png". "--" ends the options: every argument after it is a positional, even one
 // that begins with "-". A lone "-" is a positional too (standard input or
 // output), and so is a negative number.
 class Args {
@@ -64,6 +65,9 @@ bool asks_for_help(const std::vector<std::string>& argv);
 // A whole number from a command-line text, or UsageError naming `what`.
 int parse_int_argument(const std::string& text, const std::string& what, int low, int high);
 
+// A room number argument, ROOM: 0 to 100, or UsageError.
+int parse_room_argument(const std::string& text);
+
 // Loads a pyramid file, or standard input for "-"; on failure prints
 // "brakmoor-cli: {path}: {reason}" and returns nothing (the caller exits 1).
 std::optional<Pyramid> load_pyramid_or_report(const std::string& path);
@@ -81,11 +85,13 @@ std::string shown_argument(const std::string& path);
 // Prints "brakmoor-cli: {message}" on standard error.
 void report_error(const std::string& message);
 
-// Writes the text to standard output in one piece; whether all of it was
-// written. No stream sits in between: the tool keeps no output buffer, and
+// Writes the text to standard output in one piece; throws FileError when it
+// cannot all be written (a full disk, a closed pipe), which main reports,
+// exit 1. No stream sits in between: the tool keeps no output buffer, and
 // its start-up sets up no C++ streams.
-bool print_output(std::string_view text);
-// The same on standard error.
+void print_output(std::string_view text);
+// Writes the text to standard error in one piece; whether all of it was
+// written (there is nowhere left to tell when it was not).
 bool print_error(std::string_view text);
 
 // A command's texts and its entry point: constants, made before the program

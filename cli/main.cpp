@@ -6,6 +6,7 @@
 
 #include "cli/command.hpp"
 #include "model/descriptor.hpp"
+#include "model/constants.hpp"
 #include "model/file_io.hpp"
 #include "model/message_text.hpp"
 #include "model/pyramid_file.hpp"
@@ -13,7 +14,7 @@
 
 namespace brakmoor::cli {
 
-bool print_output(std::string_view text) { return write_all(1, text) == 0; }
+void print_output(std::string_view text) { write_standard_output(text); }
 
 bool print_error(std::string_view text) { return write_all(2, text) == 0; }
 
@@ -28,17 +29,41 @@ Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>&
     const bool is_option = !options_ended && a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
     if (!is_option) {
       positionals_.push_back(a);
-    } else if (a == "--") {
+      continue;
+    }
+    if (a == "--") {
       options_ended = true;
-    } else if (a == "--help" || a == "-h") {
+      continue;
+    }
+    // The GNU forms: "--name=value" and "-oVALUE" beside "--name value" and "-o VALUE".
+    std::string name = a;
+    std::optional<std::string> attached;
+    if (const std::size_t equals = a.find('='); a.starts_with("--") && equals != std::string::npos) {
+      name = a.substr(0, equals);
+      attached = a.substr(equals + 1);
+    } else if (!a.starts_with("--") && a.size() > 2) {
+      name = a.substr(0, 2);
+      attached = a.substr(2);
+    }
+    const bool valued_option = known(valued, name);
+    if (attached && !valued_option) {
+      if (known(flags, name) || name == "--help" || name == "-h")
+        throw UsageError{"option '" + name + "' takes no value"};
+      throw UsageError{"unknown option '" + printable(a, 200) + "'"};
+    }
+    if (name == "--help" || name == "-h") {
       help_ = true;
-    } else if (options_.contains(a)) {
-      throw UsageError{"option '" + a + "' is given more than once"};
-    } else if (known(flags, a)) {
-      options_[a] = "";
-    } else if (known(valued, a)) {
-      if (i + 1 >= argv.size()) throw UsageError{"option '" + a + "' needs a value"};
-      options_[a] = argv[++i];
+    } else if (options_.contains(name)) {
+      throw UsageError{"option '" + name + "' is given more than once"};
+    } else if (known(flags, name)) {
+      options_[name] = "";
+    } else if (valued_option) {
+      if (attached) {
+        options_[name] = *attached;
+      } else {
+        if (i + 1 >= argv.size()) throw UsageError{"option '" + name + "' needs a value"};
+        options_[name] = argv[++i];
+      }
     } else {
       throw UsageError{"unknown option '" + printable(a, 200) + "'"};
     }
@@ -76,6 +101,8 @@ std::string Args::required_option(const std::string& name) const {
   return *value;
 }
 
+int parse_room_argument(const std::string& text) { return parse_int_argument(text, "ROOM", 0, MAX_ROOMS); }
+
 int parse_int_argument(const std::string& text, const std::string& what, int low, int high) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -95,11 +122,15 @@ void report_error(const std::string& message) { print_error("brakmoor-cli: " + m
 namespace {
 
 // What a command reads from `path`; FileError and PyramidFileError are
-// reported and give nothing.
+// reported and give nothing. A FileError names its file already; a refusal
+// of what the file holds is told after the file's name.
 template <typename Result, typename Read>
 std::optional<Result> read_or_report(const std::string& path, Read read) {
   try {
     return read();
+  } catch (const FileError& e) {
+    report_error(e.what());
+    return std::nullopt;
   } catch (const std::exception& e) {
     report_error(shown_argument(path) + ": " + e.what());
     return std::nullopt;
@@ -202,4 +233,12 @@ int main(int argc, char** argv) {
 
 }  // namespace brakmoor::cli
 
-int main(int argc, char** argv) { return brakmoor::cli::main(argc, argv); }
+int main(int argc, char** argv) {
+  // A failed write of the help or the version, outside any command.
+  try {
+    return brakmoor::cli::main(argc, argv);
+  } catch (const brakmoor::FileError& e) {
+    brakmoor::cli::report_error(e.what());
+    return brakmoor::cli::EXIT_FAILED;
+  }
+}

@@ -1,6 +1,7 @@
 // brakmoor-cli follows the conventions of a Unix tool: "-" for standard
-// input and output, "--" to end the options, a repeated option as a usage
-// error, --version; and what the command line brings is shown escaped.
+// input and output, "--" to end the options, values joined to their options
+// ("--tile=10", "-oOUT"), a repeated option as a usage error, a failed write
+// said, --version; and what the command line brings is shown escaped.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -65,20 +66,24 @@ TEST_F(CliConventions, DashWritesToStandardOutput) {
 }
 
 // A command whose result goes to standard output fails when that cannot
-// take it (here a full device), whether it reports why or not, and still
-// prints nothing else.
+// take it (here a full device), says why, and prints nothing else; so do
+// the help and the version.
 TEST_F(CliConventions, StandardOutputThatCannotBeWrittenFails) {
   if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
   struct Case {
     std::vector<std::string> args;
     std::string err;  // standard error, whole
   };
+  const std::string no_space = "cannot write standard output: No space left on device\n";
   const std::vector<Case> cases = {
-      {{"check", "p.json"}, ""},
-      {{"check", "p.json", "--json"}, ""},
-      {{"grid", "p.json", "4"}, ""},
-      {{"script", "p.json"}, "brakmoor-cli: script: cannot write standard output: No space left on device\n"},
-      {{"format", "p.json", "-o", "-"}, "brakmoor-cli: format: cannot write standard output: No space left on device\n"},
+      {{"check", "p.json"}, "brakmoor-cli: check: " + no_space},
+      {{"check", "p.json", "--json"}, "brakmoor-cli: check: " + no_space},
+      {{"grid", "p.json", "4"}, "brakmoor-cli: grid: " + no_space},
+      {{"script", "p.json"}, "brakmoor-cli: script: " + no_space},
+      {{"format", "p.json", "-o", "-"}, "brakmoor-cli: format: " + no_space},
+      {{"--help"}, "brakmoor-cli: " + no_space},
+      {{"--version"}, "brakmoor-cli: " + no_space},
+      {{"render", "--help"}, "brakmoor-cli: " + no_space},
   };
   for (const Case& c : cases) {
     const CliRun r = brakmoor::test::run_cli_in_child(
@@ -138,6 +143,12 @@ TEST_F(CliConventions, RepeatedAndUnknownOptionsAreUsageErrors) {
       {{"check", "--json", "p.json", "--json"}, "option '--json' is given more than once"},
       {{"check", "--jsn", "p.json"}, "unknown option '--jsn'"},
       {{"format", "p.json", "-o"}, "option '-o' needs a value"},
+      {{"format", "p.json", "-o", "a.json", "-ob.json"}, "option '-o' is given more than once"},
+      {{"grid", "p.json", "4", "--level=1", "--level", "2"}, "option '--level' is given more than once"},
+      {{"check", "p.json", "--json=yes"}, "option '--json' takes no value"},
+      {{"check", "p.json", "--help=me"}, "option '--help' takes no value"},
+      {{"check", "p.json", "--jsn=1"}, "unknown option '--jsn=1'"},
+      {{"check", "p.json", "-j"}, "unknown option '-j'"},
   };
   for (const Case& c : cases) {
     const CliRun r = run(c.args);
@@ -146,6 +157,75 @@ TEST_F(CliConventions, RepeatedAndUnknownOptionsAreUsageErrors) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(entries(), 2u);
+}
+
+// An option's value may follow it in the same argument, as GNU tools take
+// it: "--level=2" and "-oOUT" do what "--level 2" and "-o OUT" do.
+TEST_F(CliConventions, ValuesJoinedToTheirOptionsAreTheSame) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> forms = {
+      {{"grid", "p.json", "4", "--level", "2"}, {"grid", "p.json", "4", "--level=2"}},
+      {{"render", "p.json", "4", "--tile", "3", "-o", "-"}, {"render", "p.json", "4", "--tile=3", "-o-"}},
+      {{"map", "p.json", "--tile", "2", "--level", "3", "-o", "-"}, {"map", "p.json", "--tile=2", "--level=3", "-o-"}},
+      {{"format", "p.json", "-o", "-"}, {"format", "-o-", "p.json"}},
+  };
+  for (const auto& [spaced, joined] : forms) {
+    const CliRun a = run(spaced), b = run(joined);
+    EXPECT_EQ(a.exit_code, 0) << spaced[0] << ": " << a.err;
+    EXPECT_EQ(b.exit_code, 0) << joined[0] << ": " << b.err;
+    EXPECT_EQ(a.out, b.out) << joined[0];
+  }
+  // The value of -o joined to it names the file; "=" after a long option is
+  // the value's start, even when more "=" follow.
+  const CliRun to_file = run({"format", "p.json", "-oout.json"});
+  EXPECT_EQ(to_file.exit_code, 0) << to_file.err;
+  EXPECT_EQ(read_whole_file(path("out.json")), run({"format", "p.json", "-o", "-"}).out);
+  const CliRun level = run({"grid", "p.json", "4", "--level=2=3"});
+  EXPECT_EQ(level.exit_code, 2);
+  EXPECT_NE(level.err.find("--level must be a whole number from 1 to 4, not \"2=3\""), std::string::npos) << level.err;
+}
+
+// A room is 0 to 100, for every command that takes one.
+TEST_F(CliConventions, RoomNumbersOutsideThePyramidAreUsageErrors) {
+  for (const std::string command : {"grid", "render"}) {
+    for (const std::string room : {"101", "200", "-1", "2147483647", "-2147483648", "4x", ""}) {
+      std::vector<std::string> args = {command, "p.json", room};
+      if (command == "render") args.insert(args.end(), {"-o", "r.png"});
+      const CliRun r = run(args);
+      EXPECT_EQ(r.exit_code, 2) << command << " " << room;
+      EXPECT_NE(r.err.find("ROOM must be a whole number from 0 to 100, not \"" + room + "\""), std::string::npos)
+          << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+    for (const std::string room : {"0", "100"}) {
+      std::vector<std::string> args = {command, "p.json", room};
+      if (command == "render") args.insert(args.end(), {"-o", "-"});
+      EXPECT_EQ(run(args).exit_code, 0) << command << " " << room;
+    }
+  }
+  EXPECT_FALSE(fs::exists(path("r.png")));
+}
+
+// A file that cannot be read is named once, in the words of the reason.
+TEST_F(CliConventions, AnUnreadableFileIsNamedOnce) {
+  fs::create_directory(path("folder.json"));
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"check", "missing.json"}, "brakmoor-cli: cannot open 'missing.json': No such file or directory\n"},
+      {{"script", "folder.json"}, "brakmoor-cli: cannot read 'folder.json': Is a directory\n"},
+      {{"export", "p.json", "missing.xex", "-o", "x.xex"},
+       "brakmoor-cli: cannot open 'missing.xex': No such file or directory\n"},
+      {{"export", "p.json", "p.json", "-o", "x.xex"},
+       "brakmoor-cli: cannot use p.json: the original game file is not an Atari binary load file, which begins "
+       "with the bytes $FF $FF\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = run(c.args);
+    EXPECT_EQ(r.exit_code, 1) << c.args[1];
+    EXPECT_EQ(r.err, c.err);
+  }
 }
 
 TEST_F(CliConventions, Version) {

@@ -311,7 +311,7 @@ class CliExportFaults : public FaultFolder {
 };
 
 TEST_F(CliExportFaults, UnreadableOriginalWritesNothing) {
-  expect_refused(export_from(dir / "missing.xex"), "missing.xex: cannot open");
+  expect_refused(export_from(dir / "missing.xex"), "cannot open '" + (dir / "missing.xex").string() + "'");
   fs::create_directory(dir / "folder.xex");
   expect_refused(export_from(dir / "folder.xex"), "folder.xex");
 

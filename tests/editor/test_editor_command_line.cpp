@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "app/start_files.hpp"
 
 namespace {
 
@@ -12,10 +16,16 @@ struct EditorRun {
   QString out, err;
 };
 
-EditorRun run_editor(const QStringList& arguments) {
+// Runs the editor offscreen or, with `display` false, as on a machine with
+// no display at all.
+EditorRun run_editor(const QStringList& arguments, bool display = true) {
   QProcess editor;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  if (display) {
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+  } else {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  }
   editor.setProcessEnvironment(environment);
   editor.start(BRAKMOOR_EDITOR, arguments);
   if (!editor.waitForFinished(30000)) {
@@ -41,6 +51,56 @@ TEST(EditorCommandLine, HelpAndVersionAnswerAndRefusalsAreUsageErrors) {
   EXPECT_NE(run_editor({"--no-such-option"}).exit_code, 0);
   EXPECT_EQ(run_editor({"a.json", "b.json"}).exit_code, 2);
   EXPECT_EQ(run_editor({"a.json", "--original"}).exit_code, 2);
+}
+
+// A refused command line is told before a window system is needed: without
+// any display the editor exits 2 with the reason, not with a crash.
+TEST(EditorCommandLine, RefusalsNeedNoDisplay) {
+  const struct {
+    QStringList arguments;
+    const char* says;
+  } cases[] = {
+      {{"--bogus"}, "Unknown option 'bogus'"},
+      {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'"},
+      {{"a.json", "b.json"}, "give at most one pyramid file"},
+      {{"a.json", "--original"}, "Missing value after '--original'"},
+  };
+  for (const auto& c : cases) {
+    const EditorRun run = run_editor(c.arguments, false);
+    EXPECT_EQ(run.exit_code, 2) << c.arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("brakmoor-editor: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+  }
+}
+
+// The window system's own options, with their values, are left to Qt and
+// never taken for the editor's files or refused as unknown.
+TEST(EditorCommandLine, WindowSystemOptionsArePassedOver) {
+  const struct {
+    QStringList arguments;
+    QString pyramid, original;
+  } cases[] = {
+      {{"-platform", "offscreen", "a.json"}, "a.json", ""},
+      {{"--platform", "xcb", "-style=fusion", "-reverse", "a.json", "--original", "g.xex"}, "a.json", "g.xex"},
+      {{"-style", "fusion", "-qwindowgeometry", "800x600", "--original=g.xex"}, "", "g.xex"},
+      {{"-display", ":1", "--", "-reverse"}, "-reverse", ""},
+  };
+  for (const auto& c : cases) {
+    const brakmoor::StartArguments start =
+        brakmoor::parse_start_arguments(QStringList{"brakmoor-editor"} + c.arguments);
+    const std::string shown = c.arguments.join(' ').toStdString();
+    EXPECT_EQ(start.error, "") << shown;
+    EXPECT_EQ(start.files.pyramid, c.pyramid) << shown;
+    EXPECT_EQ(start.files.original, c.original) << shown;
+  }
+}
+
+TEST(EditorCommandLine, AFailedWriteOfTheHelpIsSaid) {
+  for (const char* option : {"--help", "--version"}) {
+    const std::string command = std::string("'") + BRAKMOOR_EDITOR + "' " + option + " >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
+  }
 }
 
 }  // namespace
