@@ -19,7 +19,7 @@ int run_import(const std::vector<std::string>& argv) {
   try {
     game = game_path == STANDARD_STREAM ? read_standard_input(MAX_GAME_FILE_BYTES) : read_game_file(game_path);
   } catch (const FileError& e) {
-    report_error(shown + ": " + e.what());
+    report_error(e.what());  // it names the file
     return EXIT_FAILED;
   }
   const GameRooms rooms =
