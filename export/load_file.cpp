@@ -46,10 +46,13 @@ LoadFile read_load_file(std::span<const std::uint8_t> bytes) {
   while (at < bytes.size()) {
     LoadSegment segment;
     // Any number of headers may stand before a segment; each is one $FFFF word.
+    std::size_t marker = at;
     while (marker_at(bytes, at)) {
       segment.marked = true;
+      marker = at;
       at += 2;
     }
+    if (at == bytes.size()) throw LoadFileError(marker, "the file ends after a $FF $FF header, with no segment");
     segment.header_offset = at;
     if (bytes.size() - at < 4)
       throw LoadFileError(at, "the segment header is cut off: it needs 4 bytes (start and end address), the file has " +

@@ -5,7 +5,7 @@
 #   scripts/run-fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   scripts/run-fuzz.sh fuzz_pyramid_file 600
 #
-# Targets: fuzz_pyramid_file, fuzz_get_bytes, fuzz_export. New inputs are kept
+# Targets: fuzz_pyramid_file, fuzz_get_bytes, fuzz_export, fuzz_game_file. New inputs are kept
 # in build-fuzz/corpus/TARGET, findings (crash-*, timeout-*, leak-*) in
 # build-fuzz/artifacts/TARGET/. Replay a finding with: build-fuzz/fuzz/TARGET FILE
 # The exit status is 0 when the time ran out without a finding.
@@ -26,7 +26,10 @@ case "$target" in
   # in the size shows as a timeout.
   fuzz_pyramid_file) dict=fuzz/pyramid.dict max_len=1048576 ;;
   fuzz_export) dict=fuzz/pyramid.dict max_len=16384 ;;
-  *) echo "run-fuzz.sh: unknown target '$target' (fuzz_pyramid_file, fuzz_get_bytes, fuzz_export)" >&2; exit 2 ;;
+  # Game files of up to 64 KiB: a table, rooms over several segments, and
+  # room data larger than the game's capacity.
+  fuzz_game_file) dict=fuzz/game_file.dict max_len=65536 ;;
+  *) echo "run-fuzz.sh: unknown target '$target' (fuzz_pyramid_file, fuzz_get_bytes, fuzz_export, fuzz_game_file)" >&2; exit 2 ;;
 esac
 
 build=${BRAKMOOR_FUZZ_BUILD:-build-fuzz}

@@ -27,7 +27,7 @@ cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== Fuzz targets (build-fuzz)"
-targets=(fuzz_pyramid_file fuzz_get_bytes fuzz_export)
+targets=(fuzz_pyramid_file fuzz_get_bytes fuzz_export fuzz_game_file)
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRAKMOOR_FUZZ=ON -DBRAKMOOR_BENCH=OFF >/dev/null
