@@ -1,6 +1,6 @@
 // The File menu's commands for the game: the original game file's import,
-// which the settings remember for the next start, and the new game file's
-// export.
+// which the settings remember for the next start, the rooms of a game file
+// opened as a pyramid, and the new game file's export.
 
 #include <QAction>
 #include <QDateTime>
@@ -13,6 +13,7 @@
 #include "app/local_path.hpp"
 #include "app/tile_map_editor.hpp"
 #include "export/game_file.hpp"
+#include "export/game_rooms.hpp"
 #include "export/original_game.hpp"
 
 namespace brakmoor {
@@ -28,7 +29,67 @@ const QString ORIGINAL_MODIFIED_KEY = QStringLiteral("original_game/modified");
 
 const QString IMPORT_AGAIN = QStringLiteral("import it again with File ▸ Import Original XEX File");
 
+// The most unreadable rooms the question lists one by one.
+constexpr std::size_t LISTED_PROBLEMS = 12;
+
+QString problem_list(const std::vector<GameFileProblem>& problems) {
+  QStringList lines;
+  for (std::size_t i = 0; i < problems.size() && i < LISTED_PROBLEMS; ++i)
+    lines << QString::fromStdString(problems[i].message());
+  if (problems.size() > LISTED_PROBLEMS) lines << QStringLiteral("and %1 more").arg(problems.size() - LISTED_PROBLEMS);
+  return lines.join('\n');
+}
+
 }  // namespace
+
+void TileMapEditor::open_game_file() {
+  if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return;
+  const std::optional<QString> path = dialogs_->open_file(&root_, QStringLiteral("Open Game File"), XEX_FILES);
+  if (!path) return;
+  open_game(*path);
+}
+
+bool TileMapEditor::open_game(const QString& path) {
+  if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return false;
+  FileContents contents;
+  try {
+    contents = read_game_file(local_path(path));
+  } catch (const std::exception& e) {
+    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
+                         QStringLiteral("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
+    return false;
+  }
+  GameRooms rooms = read_game_rooms({reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size()});
+  if (!rooms.any_read()) {
+    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
+                         QStringLiteral("The rooms of %1 cannot be read: %2")
+                             .arg(path, QString::fromStdString(rooms.problems.front().message())));
+    return false;
+  }
+  QStringList left_empty;
+  for (const GameFileProblem& problem : rooms.problems) left_empty << QString::number(*problem.room);
+  if (!rooms.complete() &&
+      !dialogs_->ask_yes_no(&root_, QStringLiteral("Open Game File"),
+                            QStringLiteral("%1 of the rooms of %2 cannot be read:\n\n%3\n\n"
+                                           "Open the other rooms, with these left empty?")
+                                .arg(rooms.problems.size())
+                                .arg(path, problem_list(rooms.problems)),
+                            DefaultAnswer::yes))
+    return false;
+
+  // A binary load file, or its rooms could not have been read.
+  OriginalGame original = original_game_from(std::move(contents), "cannot use " + shown_path(local_path(path)));
+  replace_rooms(std::move(rooms.pyramid));
+  original_xex_ = std::move(original.bytes);
+  original_file_ = original.file;
+  original_notice_.clear();
+  remember_original_game(path);
+  export_action_->setEnabled(true);
+  QString message = QStringLiteral("Rooms read from %1, which the export now appends to").arg(path);
+  if (!left_empty.isEmpty()) message += QStringLiteral("; left empty: rooms %1").arg(left_empty.join(QStringLiteral(", ")));
+  show_message(message);
+  return true;
+}
 
 void TileMapEditor::import_original_XEX_file() {
   const std::optional<QString> path =

@@ -1,7 +1,7 @@
 // Editor: the entry point. Creates the main window, builds the editor on it
 // and runs the event loop until the window is closed.
 //
-//   brakmoor-editor [PYRAMID.json] [--original GAME.xex]
+//   brakmoor-editor [PYRAMID.json | GAME.xex] [--original GAME.xex]
 //   brakmoor-editor --help | --version
 //
 // With BRAKMOOR_REPORT_SETTLED_FRAME set, the editor prints one line to
@@ -23,12 +23,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: brakmoor-editor [--help] [--version] [PYRAMID.json] [--original GAME.xex]\n"
+    "Usage: brakmoor-editor [--help] [--version] [PYRAMID.json | GAME.xex] [--original GAME.xex]\n"
     "\n"
     "Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor,\n"
     "saves and loads them as a pyramid file (JSON) and exports a playable game\n"
-    "file. PYRAMID.json is opened at start; other files are chosen in the File\n"
-    "menu. The window also takes the usual Qt options, such as -platform.\n"
+    "file. PYRAMID.json is opened at start. A game file (an Atari binary load\n"
+    "file, told by its first bytes) opens as File > Open Game File opens it:\n"
+    "its rooms as a new pyramid, the file itself as the original game that\n"
+    "exports append to. Other files are chosen in the File menu. The window\n"
+    "also takes the usual Qt options, such as -platform.\n"
     "\n"
     "  --original GAME.xex  your copy of the original game (an Atari binary load\n"
     "                       file), imported at start and remembered, as File >\n"

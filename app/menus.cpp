@@ -44,6 +44,7 @@ void TileMapEditor::create_menubar() {
   command(file_menu_, "Save Pyramid &As...", [this] { save_maps_to_file(); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file_menu_->addSeparator();
+  command(file_menu_, "Open &Game File...", [this] { open_game_file(); });
   command(file_menu_, "&Import Original XEX File", [this] { import_original_XEX_file(); });
   export_action_ = command(file_menu_, "&Export XEX File", [this] { export_final_XEX_file(); });
   export_action_->setEnabled(false);

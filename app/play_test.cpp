@@ -32,12 +32,26 @@ constexpr std::size_t PROGRAM_SHOWN_CHARS = 200;
 QString program_text(const EmulatorCommand& command) {
   return QString::fromStdString(printable(command.arguments.front(), PROGRAM_SHOWN_CHARS));
 }
+// The emulator Export and Run uses out of the box, when it is installed.
+const QString PROPOSED_EMULATOR = QStringLiteral("atari800");
+const QString PROPOSED_EMULATOR_COMMAND = QStringLiteral("atari800 -run {file}");
 
 }  // namespace
+
+QString TileMapEditor::proposed_emulator() const {
+  return emulator_folders_.isEmpty() ? QStandardPaths::findExecutable(PROPOSED_EMULATOR)
+                                     : QStandardPaths::findExecutable(PROPOSED_EMULATOR, emulator_folders_);
+}
+
+bool TileMapEditor::emulator_is_proposed() const {
+  return qEnvironmentVariable(EMULATOR_VARIABLE).trimmed().isEmpty() &&
+         settings_->value(EMULATOR_COMMAND_KEY).toString().trimmed().isEmpty() && !proposed_emulator().isEmpty();
+}
 
 QString TileMapEditor::emulator_command_line() const {
   const QString overriding = qEnvironmentVariable(EMULATOR_VARIABLE);
   if (!overriding.trimmed().isEmpty()) return overriding;
+  if (emulator_is_proposed()) return PROPOSED_EMULATOR_COMMAND;
   return settings_->value(EMULATOR_COMMAND_KEY).toString();
 }
 
@@ -49,7 +63,10 @@ QString TileMapEditor::play_test_file() const {
 }
 
 bool TileMapEditor::show_preferences() {
-  const Preferences current{settings_->value(EMULATOR_COMMAND_KEY).toString()};
+  Preferences current{settings_->value(EMULATOR_COMMAND_KEY).toString()};
+  // With none set, the dialog proposes the installed atari800, which F5 runs meanwhile.
+  if (current.emulator_command.trimmed().isEmpty() && !proposed_emulator().isEmpty())
+    current.emulator_command = PROPOSED_EMULATOR_COMMAND;
   const QString overriding = qEnvironmentVariable(EMULATOR_VARIABLE).trimmed();
   const std::optional<Preferences> edited = dialogs_->edit_preferences(&root_, current, overriding);
   if (!edited) return false;
@@ -79,7 +96,10 @@ void TileMapEditor::export_and_run() {
     return;
   }
 
-  const EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
+  EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
+  // The proposed command runs the atari800 that was found.
+  const bool proposed = emulator_is_proposed();
+  if (proposed && command.ok()) command.arguments.front() = proposed_emulator().toStdString();
   if (!command.ok()) {
     dialogs_->show_error(&root_, PLAY_TEST_ERROR,
                          QStringLiteral("The emulator command %1 cannot be run: %2.\n\n"
@@ -104,9 +124,12 @@ void TileMapEditor::export_and_run() {
                                   QString::fromStdString(quote(line.toStdString()))));
     return;
   }
-  show_message(QStringLiteral("Exported to %1 and started %2 on room %3")
-                   .arg(path_text(local_path(file)), program_text(command))
-                   .arg(current_room_id()));
+  QString message = QStringLiteral("Exported to %1 and started %2 on room %3")
+                        .arg(path_text(local_path(file)), program_text(command))
+                        .arg(current_room_id());
+  if (proposed)
+    message += QStringLiteral(" (\"%1\", as no emulator command is set; Edit ▸ Preferences sets one)").arg(line);
+  show_message(message);
 }
 
 }  // namespace brakmoor

@@ -58,8 +58,9 @@ StartArguments parse_start_arguments(const QStringList& arguments) {
                                     QStringLiteral("The original game file (.xex) to export with."),
                                     QStringLiteral("GAME.xex"));
   parser.addOption(original);
-  parser.addPositionalArgument(QStringLiteral("pyramid"), QStringLiteral("A pyramid file (.json) to open."),
-                               QStringLiteral("[PYRAMID.json]"));
+  parser.addPositionalArgument(QStringLiteral("pyramid"),
+                               QStringLiteral("A pyramid file (.json), or a game file (.xex) whose rooms to open."),
+                               QStringLiteral("[PYRAMID.json | GAME.xex]"));
   StartArguments result;
   if (!parser.parse(without_window_system_options(arguments))) {
     result.error = parser.errorText();

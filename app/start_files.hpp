@@ -1,5 +1,5 @@
 #pragma once
-// The editor's command line: brakmoor-editor [PYRAMID.json] [--original GAME.xex].
+// The editor's command line: brakmoor-editor [PYRAMID.json | GAME.xex] [--original GAME.xex].
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +8,7 @@ namespace brakmoor {
 
 // The files named on the command line.
 struct StartFiles {
-  QString pyramid;   // opened at start, when given
+  QString pyramid;   // opened at start, when given: a pyramid file or a game file
   QString original;  // imported at start in place of the remembered one, when given
 };
 

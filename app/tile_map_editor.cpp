@@ -21,6 +21,7 @@
 
 #include "app/local_path.hpp"
 #include "app/recovery_store.hpp"
+#include "export/game_rooms.hpp"
 #include "export/live_check.hpp"
 #include "model/constants.hpp"
 #include "model/pyramid_file.hpp"
@@ -85,7 +86,8 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
       recovery_(std::make_unique<RecoveryStore>(recovery_folder_of(services.recovery_folder))),
       recovery_job_(services.recovery_timer ? std::move(services.recovery_timer)
                                             : std::make_unique<QtOneShotTimer>()),
-      cache_folder_(services.cache_folder) {
+      cache_folder_(services.cache_folder),
+      emulator_folders_(services.emulator_folders) {
   root_.setWindowTitle(QString::fromUtf8(EDITOR_NAME.data(), EDITOR_NAME.size()));
   recovery_job_->set_action([this] { write_recovery(); });
   if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
@@ -546,7 +548,12 @@ void TileMapEditor::show_pyramid_map() {
 void TileMapEditor::on_level_view_change() { view_options_changed(); }
 
 void TileMapEditor::open_start_files(const StartFiles& files) {
-  if (!files.pyramid.isEmpty()) open_pyramid(files.pyramid);
+  if (!files.pyramid.isEmpty()) {
+    if (is_game_file(local_path(files.pyramid)))
+      open_game(files.pyramid);
+    else
+      open_pyramid(files.pyramid);
+  }
   if (!files.original.isEmpty()) {
     open_original_game(files.original);
   } else if (!files.pyramid.isEmpty() && !(original_notice_.isEmpty() && recovery_notice_.isEmpty())) {

@@ -70,6 +70,9 @@ struct EditorServices {
   // Where Export and Run writes the game file it runs; the user's cache
   // folder when empty.
   QString cache_folder;
+  // Where Export and Run looks for atari800 when no emulator command is
+  // set; the folders of PATH when empty.
+  QStringList emulator_folders;
 };
 
 class TileMapEditor {
@@ -184,6 +187,15 @@ class TileMapEditor {
   // box, when it is refused; the earlier original then stays.
   bool open_original_game(const QString& path);
   void export_final_XEX_file();
+  // File ▸ Open Game File: asks to save unsaved changes, then opens the
+  // rooms of a chosen game file (open_game).
+  void open_game_file();
+  // Opens the rooms of the game file at the path as a new, untitled pyramid
+  // and takes the file as the original game that exports append to, without
+  // the segments an earlier export appended. Rooms that cannot be read are
+  // listed in one question that offers to open the others. False when the
+  // file is refused, the user keeps the unsaved changes or declines.
+  bool open_game(const QString& path);
   // Export and Run (F5): compiles the pyramid as the export does into the
   // play-test file in the cache folder and starts the emulator command on it
   // without waiting for it. With no command set, opens Preferences first.
@@ -193,8 +205,14 @@ class TileMapEditor {
   // Edit ▸ Preferences. False when cancelled.
   bool show_preferences();
   // The emulator command Export and Run runs: BRAKMOOR_EMULATOR when set,
-  // else the one set in Preferences.
+  // else the one set in Preferences, else PROPOSED_EMULATOR_COMMAND when
+  // atari800 is there to run.
   QString emulator_command_line() const;
+  // The atari800 that runs when no emulator command is set, or empty when
+  // there is none.
+  QString proposed_emulator() const;
+  // Whether Export and Run runs the proposed atari800, as nothing else is set.
+  bool emulator_is_proposed() const;
   // Export Picture ▸ Current Room / Whole Pyramid: PNG pictures as
   // `brakmoor-cli render` and `map` draw them, at the current view level.
   void export_room_picture();
@@ -329,6 +347,7 @@ class TileMapEditor {
   // What the start passed over in the recovery folder, if anything.
   QString recovery_notice_;
   QString cache_folder_;
+  QStringList emulator_folders_;
 
   QMenu* file_menu_ = nullptr;
   ToolPalette* palette_ = nullptr;

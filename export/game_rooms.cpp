@@ -196,6 +196,17 @@ std::string GameFileProblem::message() const {
 
 FileContents read_game_file(const std::filesystem::path& path) { return read_file(path, MAX_GAME_FILE_BYTES); }
 
+bool is_game_file(const std::filesystem::path& path) {
+  try {
+    FileBlocks blocks(path, 2);
+    std::string first(blocks.next());
+    if (first.size() < 2) first += blocks.next();
+    return starts_as_load_file({reinterpret_cast<const std::uint8_t*>(first.data()), first.size()});
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 GameRooms read_game_rooms(const LoadFile& file) {
   const MemoryImage& memory = file.memory;
   GameRooms result;

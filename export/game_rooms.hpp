@@ -52,6 +52,10 @@ struct GameRooms {
 // Throws FileError.
 FileContents read_game_file(const std::filesystem::path& path);
 
+// Whether the regular file at the path begins as a binary load file does
+// ($FF $FF), which no pyramid file does; false for one that cannot be read.
+bool is_game_file(const std::filesystem::path& path);
+
 // Reads every room of a loaded game file.
 GameRooms read_game_rooms(const LoadFile& file);
 // Reads the bytes as a binary load file, then its rooms; a file that is no

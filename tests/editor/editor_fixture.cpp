@@ -154,6 +154,8 @@ void EditorTest::restart_editor_answering(std::deque<bool> answers) {
   services.settings_file = state_folder_.filePath(QStringLiteral("settings.ini"));
   services.recovery_folder = local_path(state_folder_.filePath(QStringLiteral("recovery")));
   services.cache_folder = state_folder_.filePath(QStringLiteral("cache"));
+  // No emulator is found unless a test puts one there.
+  services.emulator_folders = {state_folder_.filePath(QStringLiteral("programs"))};
   editor_ = std::make_unique<TileMapEditor>(root_, std::move(services));
   // A bar added to a window already shown stays hidden, and so would its shortcuts.
   root_.menuBar()->show();

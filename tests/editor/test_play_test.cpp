@@ -5,14 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "editor_fixture.hpp"
 #include "export/game_file.hpp"
@@ -283,6 +284,51 @@ TEST_F(PlayTest, PreferencesRefuseACommandBeyondTheBound) {
   EXPECT_TRUE(inspected);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->emulator_command, "atari800 -run {file}");
+}
+
+}  // namespace
+}  // namespace brakmoor::testing
+
+namespace brakmoor::testing {
+namespace {
+
+class PlayTestOutOfTheBox : public PlayTest {};
+
+TEST_F(PlayTestOutOfTheBox, WithNoCommandSetAnInstalledAtari800RunsAndPreferencesProposeIt) {
+  import_original(path("original.xex"));
+  // atari800 where the editor looks for it.
+  QDir().mkpath(state_folder_.filePath("programs"));
+  const QString atari800 = state_folder_.filePath("programs/atari800");
+  ASSERT_TRUE(QFile::copy(write_emulator(), atari800));
+  ASSERT_TRUE(QFile::setPermissions(atari800, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+  keys(QKeySequence(Qt::Key_F5));
+  EXPECT_TRUE(dialogs_->asked.empty()) << dialogs_->messages().join('\n').toStdString();
+  // The stand-in waits for its release beside itself.
+  const QString folder = state_folder_.filePath("programs");
+  write(folder + "/release", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + "/arguments"); }, 30000));
+  EXPECT_EQ(QString::fromStdString(contents(folder + "/arguments")), "-run\n" + ed().play_test_file() + "\n");
+  EXPECT_EQ(ed().message_label()->text(),
+            "Exported to " + ed().play_test_file() + " and started " + atari800 +
+                " on room 0 (\"atari800 -run {file}\", as no emulator command is set; Edit ▸ Preferences sets one)");
+
+  // Preferences propose the same command; set, it is the one that runs.
+  menu_entry({"Edit", "Preferences..."})->trigger();
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].preferences, Preferences{"atari800 -run {file}"});
+  EXPECT_EQ(ed().emulator_command_line(), "atari800 -run {file}");
+  dialogs_->preference_answers = {Preferences{"other-emulator {file}"}};
+  menu_entry({"Edit", "Preferences..."})->trigger();
+  EXPECT_EQ(ed().emulator_command_line(), "other-emulator {file}");
+}
+
+TEST_F(PlayTestOutOfTheBox, WithoutAtari800NothingIsProposed) {
+  EXPECT_TRUE(ed().proposed_emulator().isEmpty());
+  EXPECT_EQ(ed().emulator_command_line(), "");
+  menu_entry({"Edit", "Preferences..."})->trigger();
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].preferences, Preferences{});
 }
 
 }  // namespace

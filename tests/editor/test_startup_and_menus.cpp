@@ -67,7 +67,7 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   for (QAction* menu : root_.menuBar()->actions()) bar << shown_label(menu->text());
   EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
   EXPECT_EQ(menu_labels({"File"}), (QStringList{"New", "Load Pyramid", "Open Recent", "Save Pyramid",
-                                                 "Save Pyramid As...", "Import Original XEX File",
+                                                 "Save Pyramid As...", "Open Game File...", "Import Original XEX File",
                                                  "Export XEX File", "Export and Run", "Export Picture", "Quit"}));
   EXPECT_EQ(menu_labels({"File", "Export Picture"}), (QStringList{"Current Room...", "Whole Pyramid..."}));
   EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
