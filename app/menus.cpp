@@ -98,6 +98,12 @@ void TileMapEditor::create_menubar() {
   problems->setShortcut(Qt::Key_F8);
   view_menu->addAction(problems);
   command(view_menu, "Pyramid &Map", [this] { show_pyramid_map(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  QMenu* go_menu = view_menu->addMenu(QStringLiteral("Go to &Room"));
+  go_menu->setObjectName("go_menu");
+  command(go_menu, "&Left", [this] { go_to_neighbour(-1, 0); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  command(go_menu, "&Right", [this] { go_to_neighbour(1, 0); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+  command(go_menu, "&Above", [this] { go_to_neighbour(0, -1); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+  command(go_menu, "&Below", [this] { go_to_neighbour(0, 1); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
 
   // The tools are one group of checked actions, shared by the menu and the palette.
   QAction* palette_entry = palette_->toggleViewAction();

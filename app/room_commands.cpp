@@ -14,6 +14,7 @@
 #include "model/object_kinds.hpp"
 #include "model/object_list_json.hpp"
 #include "model/pyramid_file.hpp"
+#include "rules/selector_rules.hpp"
 #include "ui/room_selector.hpp"
 #include "ui/room_view.hpp"
 #include "rules/hit_test.hpp"
@@ -106,6 +107,15 @@ void TileMapEditor::redo() {
 void TileMapEditor::on_pyramid_click(QPoint position) {
   deselect_object();
   if (const std::optional<int> room = selector_->room_at(position)) go_to_room(*room);
+}
+
+void TileMapEditor::go_to_neighbour(int columns, int rows) {
+  if (const std::optional<int> room = neighbour_room(current_room_id(), columns, rows)) {
+    go_to_room(*room);
+    return;
+  }
+  const char* side = columns < 0 ? "to the left of" : columns > 0 ? "to the right of" : rows < 0 ? "above" : "below";
+  show_message(QStringLiteral("The pyramid has no room %1 room %2").arg(QLatin1String(side)).arg(current_room_id()));
 }
 
 void TileMapEditor::go_to_room(int room) {

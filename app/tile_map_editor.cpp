@@ -338,6 +338,16 @@ void TileMapEditor::wire_events() {
   canvas->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(canvas, &CanvasWidget::key_pressed, ctx,
                    [this](int key, Qt::KeyboardModifiers modifiers) { on_canvas_key(key, modifiers); });
+  // With the selector focused the arrows go to the room beside, above or below.
+  CanvasWidget* selector = selector_->canvas();
+  selector->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(selector, &CanvasWidget::key_pressed, ctx, [this](int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & ~Qt::KeypadModifier) return;
+    if (key == Qt::Key_Left) go_to_neighbour(-1, 0);
+    if (key == Qt::Key_Right) go_to_neighbour(1, 0);
+    if (key == Qt::Key_Up) go_to_neighbour(0, -1);
+    if (key == Qt::Key_Down) go_to_neighbour(0, 1);
+  });
   QObject::connect(canvas, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
   QObject::connect(canvas, &CanvasWidget::left_released, ctx, [this](QPoint p) { on_canvas_release(p); });
   QObject::connect(canvas, &CanvasWidget::hovered, ctx, [this](QPoint p) { on_mouse_hover(p); });

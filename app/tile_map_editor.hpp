@@ -152,6 +152,9 @@ class TileMapEditor {
   void on_pyramid_click(QPoint position);
   // Drops the selection and makes the room current (unless it is already).
   void go_to_room(int room);
+  // The room beside (-1 left, +1 right), above (-1) or below (+1) the current
+  // one as the selector lays them out; where there is none the status bar says so.
+  void go_to_neighbour(int columns, int rows);
 
   // --- Problems and the pyramid map ---
   // The check of the whole pyramid, kept up to date with every change.

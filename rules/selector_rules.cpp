@@ -68,4 +68,21 @@ std::optional<int> pick_room(double px, double py, double canvas_width) {
   return best;
 }
 
+std::optional<int> neighbour_room(int room, int columns, int rows) {
+  constexpr int LAST_ROW = 9;  // rooms 81 to 99; room 100 lies below its middle, room 90
+  if (room == MAX_ROOMS) {
+    if (columns == 0 && rows == -1) return LAST_ROW * LAST_ROW + LAST_ROW;
+    return std::nullopt;
+  }
+  if (room < 0 || room > MAX_ROOMS) return std::nullopt;
+  int row = 0;
+  while ((row + 1) * (row + 1) <= room) ++row;
+  const int position = room - row * row;
+  const int to_row = row + rows;
+  const int to_position = position + columns + rows;
+  if (to_row == LAST_ROW + 1 && to_position == LAST_ROW + 1) return MAX_ROOMS;
+  if (to_row < 0 || to_row > LAST_ROW || to_position < 0 || to_position > 2 * to_row) return std::nullopt;
+  return to_row * to_row + to_position;
+}
+
 }  // namespace brakmoor

@@ -51,6 +51,13 @@ RoomMark room_mark(const PyramidCheck& report, int room);
 // The outline of a marked room: inside its square, clear of the square's own outline.
 SquareBox mark_box(const SquareBox& square);
 
+// The room beside, above or below a room as the selector lays them out, one
+// step of `columns` (-1 left, +1 right) or `rows` (-1 up, +1 down): the rows
+// are centred, so the room above row L's position p is row L-1's position
+// p-1, and the one below is row L+1's position p+1; room 100 lies below room
+// 90 alone. Nothing where the pyramid has no room there.
+std::optional<int> neighbour_room(int room, int columns, int rows);
+
 // The room whose square, with its 1-pixel outline, lies nearest to the press
 // point; equally near squares go to the higher room, which is drawn later.
 // Nothing when the canvas is not drawable.

@@ -81,3 +81,55 @@ TEST(SquareColour, CurrentGoldThenNonEmptyThenEmpty) {
 
 }  // namespace
 }  // namespace brakmoor
+
+namespace brakmoor {
+namespace {
+
+TEST(NeighbourRoom, RoomsBesideAboveAndBelow) {
+  struct Case {
+    int room;
+    std::optional<int> left, right, up, down;
+  };
+  const Case cases[] = {
+      {0, std::nullopt, std::nullopt, std::nullopt, 2},
+      {1, std::nullopt, 2, std::nullopt, 5},
+      {2, 1, 3, 0, 6},
+      {3, 2, std::nullopt, std::nullopt, 7},
+      {81, std::nullopt, 82, std::nullopt, std::nullopt},
+      {82, 81, 83, 64, std::nullopt},
+      {90, 89, 91, 72, 100},
+      {99, 98, std::nullopt, std::nullopt, std::nullopt},
+      {100, std::nullopt, std::nullopt, 90, std::nullopt},
+      {-1, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {101, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    EXPECT_EQ(neighbour_room(c.room, -1, 0), c.left);
+    EXPECT_EQ(neighbour_room(c.room, 1, 0), c.right);
+    EXPECT_EQ(neighbour_room(c.room, 0, -1), c.up);
+    EXPECT_EQ(neighbour_room(c.room, 0, 1), c.down);
+  }
+}
+
+TEST(NeighbourRoom, IsTheSquareOnePitchAwayOnTheSelector) {
+  // For every room and direction: the neighbour is the room whose square
+  // stands one pitch that way (room 100 under room 90 too), and there is
+  // none where no square stands.
+  const double width = PYRAMID_CANVAS_WIDTH;
+  const std::pair<int, int> steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
+    const SquareBox from = room_square(room, width);
+    for (const auto& [columns, rows] : steps) {
+      std::optional<int> there;
+      for (int other = 0; other <= MAX_ROOMS; ++other) {
+        const SquareBox box = room_square(other, width);
+        if (box.x1 == from.x1 + columns * PYRAMID_PITCH && box.y1 == from.y1 + rows * PYRAMID_PITCH) there = other;
+      }
+      EXPECT_EQ(neighbour_room(room, columns, rows), there) << room << " by " << columns << ", " << rows;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brakmoor

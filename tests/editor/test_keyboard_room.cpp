@@ -122,3 +122,48 @@ TEST_F(KeyboardRoom, EscapeDropsAKeyboardDrawingAndTheArrowsGoOn) {
 
 }  // namespace
 }  // namespace brakmoor::testing
+
+namespace brakmoor::testing {
+namespace {
+
+using KeyboardRooms = EditorTest;
+
+TEST_F(KeyboardRooms, AltArrowsGoToTheRoomBesideAboveOrBelowFromAnywhere) {
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;  // the same room: there is none that way
+  };
+  const Case cases[] = {
+      {0, Qt::Key_Down, 2},   {0, Qt::Key_Up, 0},     {0, Qt::Key_Left, 0},   {1, Qt::Key_Right, 2},
+      {1, Qt::Key_Up, 1},     {3, Qt::Key_Left, 2},   {3, Qt::Key_Down, 7},   {81, Qt::Key_Left, 81},
+      {81, Qt::Key_Right, 82}, {90, Qt::Key_Up, 72},  {90, Qt::Key_Down, 100}, {99, Qt::Key_Up, 99},
+      {99, Qt::Key_Left, 98}, {100, Qt::Key_Up, 90},  {100, Qt::Key_Right, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "room " << c.from << " key " << c.key);
+    ed().load_room(c.from);
+    // From the object list, with an object selected: the selection goes as with a press on the selector.
+    ed().object_listbox()->setFocus();
+    keys(QKeySequence(Qt::ALT | c.key));
+    EXPECT_EQ(ed().current_room_id(), c.to);
+    if (c.to == c.from) EXPECT_TRUE(ed().message_label()->text().startsWith("The pyramid has no room")) << ed().message_label()->text().toStdString();
+  }
+}
+
+TEST_F(KeyboardRooms, ArrowsOnTheFocusedSelectorMoveToTheNeighbouringRoom) {
+  root_.activateWindow();
+  QApplication::setActiveWindow(&root_);
+  CanvasWidget* selector = ed().pyramid_canvas();
+  EXPECT_EQ(selector->focusPolicy(), Qt::StrongFocus);
+  selector->setFocus();
+  QTest::keyClick(selector, Qt::Key_Down);  // 0 -> 2
+  QTest::keyClick(selector, Qt::Key_Down);  // 2 -> 6
+  QTest::keyClick(selector, Qt::Key_Right);  // 6 -> 7
+  QTest::keyClick(selector, Qt::Key_Up);     // 7 -> 3
+  EXPECT_EQ(ed().current_room_id(), 3);
+  EXPECT_TRUE(selector->hasFocus());
+}
+
+}  // namespace
+}  // namespace brakmoor::testing
