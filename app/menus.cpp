@@ -13,6 +13,7 @@
 #include "model/object_kinds.hpp"
 #include "rules/mnemonics.hpp"
 #include "ui/problems_panel.hpp"
+#include "ui/room_view.hpp"
 #include "ui/tool_box.hpp"
 #include "ui/tool_palette.hpp"
 
@@ -92,6 +93,12 @@ void TileMapEditor::create_menubar() {
   dim_action_->setCheckable(true);
   dim_action_->setChecked(false);
   dim_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  view_menu->addSeparator();
+  command(view_menu, "Zoom &In", [this] { view_->zoom_by(1); })
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  command(view_menu, "Zoom O&ut", [this] { view_->zoom_by(-1); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  command(view_menu, "&Fit Room to Window", [this] { view_->fit_room(); })
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   view_menu->addSeparator();
   QAction* problems = problems_->dock()->toggleViewAction();
   problems->setText(QStringLiteral("&Problems"));

@@ -19,6 +19,13 @@ std::optional<int> tile_width_for_canvas(int width, int height) {
   return tile_width;
 }
 
+int zoomed_tile_width(int tile_width, int steps) {
+  int width = std::clamp(tile_width, MIN_TILE_WIDTH, MAX_ZOOM_TILE_WIDTH);
+  for (; steps > 0 && width < MAX_ZOOM_TILE_WIDTH; --steps) width = std::max(width + 1, width * 5 / 4);
+  for (; steps < 0 && width > MIN_TILE_WIDTH; ++steps) width = std::min(width - 1, width * 4 / 5);
+  return std::clamp(width, MIN_TILE_WIDTH, MAX_ZOOM_TILE_WIDTH);
+}
+
 CanvasSize canvas_size_for_tile_width(int tile_width) {
   return {GRID_WIDTH * tile_width, ROWS_IN_TILE_WIDTHS * tile_width};
 }

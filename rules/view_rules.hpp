@@ -21,6 +21,14 @@ inline constexpr int RESIZE_DEBOUNCE_MS = 200;
 // MIN_TILE_WIDTH.
 std::optional<int> tile_width_for_canvas(int width, int height);
 
+// The widest tiles a zoom goes to.
+inline constexpr int MAX_ZOOM_TILE_WIDTH = 240;
+
+// The tile width `steps` zoom steps from `tile_width` (in for positive
+// steps, out for negative): a quarter wider or narrower a step, at least a
+// pixel, within MIN_TILE_WIDTH and MAX_ZOOM_TILE_WIDTH.
+int zoomed_tile_width(int tile_width, int steps);
+
 // The smallest tiles the window keeps room for: the window is never made so
 // small that the room's tiles would come out narrower than this.
 inline constexpr int MIN_USABLE_TILE_WIDTH = 8;

@@ -149,11 +149,11 @@ void draw_item(QPainter& painter, const Item& item) {
 
 }  // namespace
 
-CanvasWidget::Item CanvasWidget::line(QPointF from, QPointF to, const QPen& pen) {
+CanvasWidget::Item CanvasWidget::line_item(QPointF from, QPointF to, const QPen& pen) {
   return {ItemKind::line, {NO_TAG, NO_TAG}, from, to, {pen, Qt::NoBrush, {}, {}}};
 }
 
-CanvasWidget::Item CanvasWidget::rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush) {
+CanvasWidget::Item CanvasWidget::rect_item(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush) {
   return {ItemKind::rect, {NO_TAG, NO_TAG}, corner1, corner2, {pen, brush, {}, {}}};
 }
 
@@ -180,13 +180,13 @@ std::string_view CanvasWidget::tag_name(Tag tag) const {
 }
 
 void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags) {
-  Item& added = items_.emplace_back(line(from, to, pen));
+  Item& added = items_.emplace_back(line_item(from, to, pen));
   added.tags = tags;
   schedule_flush();
 }
 
 void CanvasWidget::add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush, Tags tags) {
-  Item& added = items_.emplace_back(rect(corner1, corner2, pen, brush));
+  Item& added = items_.emplace_back(rect_item(corner1, corner2, pen, brush));
   added.tags = tags;
   schedule_flush();
 }
@@ -229,6 +229,12 @@ std::vector<const CanvasWidget::Item*> CanvasWidget::items_tagged(std::string_vi
   for (const Item& item : items_)
     if (!name.empty() && has_tag(item, name)) found.push_back(&item);
   return found;
+}
+
+void CanvasWidget::set_origin(QPoint origin) {
+  if (origin == origin_) return;
+  origin_ = origin;
+  update();
 }
 
 void CanvasWidget::schedule_flush() {
@@ -284,19 +290,21 @@ void CanvasWidget::flush_damage() {
       runs.push_back(rect);
   }
   if (runs.size() > MANY_RECTANGLES) {
-    update(box);
+    update(box.translated(-origin_));
     return;
   }
   QRegion region;
   for (const QRect& run : runs) region += run;
-  update(region);
+  update(region.translated(-origin_));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.translate(-origin_);
   // Each rectangle of the damage by itself: a clip of one rectangle keeps
   // Qt's drawing of a tile a plain copy of its rows.
-  for (const QRect& area : event->region()) {
+  for (const QRect& shown : event->region()) {
+    const QRect area = shown.translated(origin_);
     painter.save();
     painter.setClipRect(area);
     paint_area(painter, area);
@@ -315,14 +323,14 @@ void CanvasWidget::paint_items(QPainter& painter, const QRect& area, std::size_t
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  const QPoint position = event->position().toPoint();
+  const QPoint position = event->position().toPoint() + origin_;
   if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton) emit left_pressed(position, event->modifiers());
   if (event->button() == Qt::RightButton) emit right_pressed(position);
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint position = event->position().toPoint();
+  const QPoint position = event->position().toPoint() + origin_;
   if (event->buttons() & Qt::LeftButton)
     emit left_dragged(position);
   else
@@ -330,7 +338,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit left_released(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) emit left_released(event->position().toPoint() + origin_);
 }
 
 void CanvasWidget::leaveEvent(QEvent* /*event*/) { emit pointer_left(); }

@@ -11,6 +11,10 @@
 // layer a tag of its own, the bottom layer's tag made first: `replace_tagged`
 // keeps the items in that order.
 //
+// Items lie in the drawing's own pixels; the widget shows the drawing from
+// its origin on (a zoomed room scrolled), and reports pointer positions in
+// the drawing's pixels too, so hit tests never see the scrolling.
+//
 // The rulers and the room selector are such surfaces, and the room canvas
 // builds on one. The widget reports pointer and size changes as signals.
 
@@ -64,10 +68,10 @@ class CanvasWidget : public QWidget {
   };
 
   // Items to hand to `replace_tagged`.
-  static Item line(QPointF from, QPointF to, const QPen& pen);
+  static Item line_item(QPointF from, QPointF to, const QPen& pen);
   // A rectangle between two corners: outlined with `pen` (Qt::NoPen for none),
   // filled with `brush` (Qt::NoBrush for none).
-  static Item rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush = Qt::NoBrush);
+  static Item rect_item(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush = Qt::NoBrush);
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
   ~CanvasWidget() override;
@@ -97,6 +101,10 @@ class CanvasWidget : public QWidget {
   std::vector<const Item*> items_tagged(std::string_view name) const;
 
   QColor background() const { return background_; }
+
+  // The point of the drawing at the widget's top-left pixel; (0, 0) unless scrolled.
+  QPoint origin() const { return origin_; }
+  void set_origin(QPoint origin);
 
  signals:
   // With the keys held (Shift, Ctrl) that change a press's meaning.
@@ -139,6 +147,7 @@ class CanvasWidget : public QWidget {
   void flush_damage();
 
   QColor background_;
+  QPoint origin_;
   std::vector<Item> items_;
   std::vector<Item> shown_;  // the items as the last flush left them
   std::vector<std::string> tag_names_;

@@ -2,8 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPen>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "model/constants.hpp"
@@ -69,7 +74,23 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
   // The window keeps room for the whole room at usable tiles, and the rulers.
   const CanvasSize usable = canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH);
   container_->setMinimumSize(usable.width + COORDS_BAR_SIZE, usable.height + COORDS_BAR_SIZE);
-  QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] { on_resize(); });
+  across_ = new QScrollBar(Qt::Horizontal, container_);
+  across_->setObjectName("room_scroll_across");
+  across_->hide();
+  grid_->addWidget(across_, 2, 1);
+  down_ = new QScrollBar(Qt::Vertical, container_);
+  down_->setObjectName("room_scroll_down");
+  down_->hide();
+  grid_->addWidget(down_, 1, 2);
+  for (QScrollBar* bar : {across_, down_})
+    QObject::connect(bar, &QScrollBar::valueChanged, canvas_, [this] { follow_scroll_bars(); });
+  QObject::connect(canvas_, &CanvasWidget::resized, canvas_, [this] {
+    update_scrolling();
+    on_resize();
+  });
+  pan_hook_ = new EventHook([this](QObject*, QEvent* event) { return on_canvas_event(event); });
+  pan_hook_->setParent(canvas_);
+  canvas_->installEventFilter(pan_hook_);
   // The first frame already shows the tiles fitted to the canvas's real
   // size; the debounce serves the resizes that follow.
   first_paint_hook_ = new EventHook([this](QObject*, QEvent* event) {
@@ -86,7 +107,10 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
 }
 
 // The hook calls into the view: it goes with it when the canvas outlives it.
-RoomView::~RoomView() { delete first_paint_hook_.data(); }
+RoomView::~RoomView() {
+  delete first_paint_hook_.data();
+  delete pan_hook_.data();
+}
 
 void RoomView::set_options(const ViewOptions& options) {
   options_ = options;
@@ -137,7 +161,7 @@ void RoomView::clear_preview() {
 void RoomView::show_cell_outline(std::optional<Cell> cell) {
   std::vector<CanvasWidget::Item> outline;
   if (cell)
-    outline.push_back(CanvasWidget::rect(pixel_of(cell->column, cell->row), pixel_of(cell->column + 1, cell->row + 1),
+    outline.push_back(CanvasWidget::rect_item(pixel_of(cell->column, cell->row), pixel_of(cell->column + 1, cell->row + 1),
                                          QPen(QColor(CELL_OUTLINE_COLOR), CELL_OUTLINE_WIDTH)));
   canvas_->replace_tagged(canvas_->cursor_tag(), std::move(outline));
 }
@@ -167,11 +191,11 @@ void RoomView::draw_grid_overlay() {
     const double height = GRID_HEIGHT * tile_height_;
     for (int column = 0; column <= GRID_WIDTH; ++column) {
       const double x = column * tile_width_;
-      lines.push_back(CanvasWidget::line({x, 0}, {x, height}, pen));
+      lines.push_back(CanvasWidget::line_item({x, 0}, {x, height}, pen));
     }
     for (int row = 0; row <= GRID_HEIGHT; ++row) {
       const double y = row * tile_height_;
-      lines.push_back(CanvasWidget::line({0, y}, {width, y}, pen));
+      lines.push_back(CanvasWidget::line_item({0, y}, {width, y}, pen));
     }
   }
   canvas_->replace_tagged(canvas_->grid_tag(), std::move(lines));
@@ -187,7 +211,7 @@ void RoomView::draw_highlight_of(std::span<const RoomObject> objects, const Obje
   for (std::size_t index : selection.indices()) {
     if (index >= objects.size()) continue;
     if (const std::optional<CellBox> box = get_bbox(objects[index]))
-      boxes.push_back(CanvasWidget::rect(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen));
+      boxes.push_back(CanvasWidget::rect_item(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen));
   }
   canvas_->replace_tagged(canvas_->highlight_tag(), std::move(boxes));
   std::vector<CanvasWidget::Item> handles;
@@ -195,7 +219,7 @@ void RoomView::draw_highlight_of(std::span<const RoomObject> objects, const Obje
     for (const HandlePoint& point : resize_handles(objects[selection.indices().front()])) {
       const QPointF centre = pixel_of(point.column, point.row);
       const QPointF half(HANDLE_SIZE / 2.0, HANDLE_SIZE / 2.0);
-      handles.push_back(CanvasWidget::rect(centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1),
+      handles.push_back(CanvasWidget::rect_item(centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1),
                                            QColor(HIGHLIGHT_COLOR)));
     }
   }
@@ -244,13 +268,108 @@ void RoomView::on_resize() {
 }
 
 void RoomView::perform_resize() {
-  const std::optional<int> new_width = tile_width_for_canvas(canvas_->width(), canvas_->height());
-  if (!new_width || *new_width == tile_width_) return;
-  tile_width_ = *new_width;
+  const std::optional<int> new_width =
+      zoom_width_ ? zoom_width_ : tile_width_for_canvas(canvas_->width(), canvas_->height());
+  if (new_width && *new_width != tile_width_) set_tile_width(*new_width);
+  update_scrolling();
+}
+
+void RoomView::set_tile_width(int width) {
+  tile_width_ = width;
   tile_height_ = tile_height_for_width(tile_width_);
   generate_all_tile_images();
   render_and_draw();
   draw_coordinates();
+}
+
+void RoomView::zoom_by(int steps, QPoint about) {
+  const int width = zoomed_tile_width(tile_width_, steps);
+  // The point of the room under `about`, in cells, stays there.
+  const QPoint at = about + canvas_->origin();
+  const QPointF cells(at.x() / double(tile_width_), at.y() / double(tile_height_));
+  zoom_width_ = width;
+  if (width != tile_width_) set_tile_width(width);
+  update_scrolling();
+  across_->setValue(static_cast<int>(std::lround(cells.x() * tile_width_)) - about.x());
+  down_->setValue(static_cast<int>(std::lround(cells.y() * tile_height_)) - about.y());
+}
+
+void RoomView::zoom_by(int steps) {
+  const QPoint pointer = canvas_->mapFromGlobal(QCursor::pos());
+  zoom_by(steps, canvas_->rect().contains(pointer) ? pointer : canvas_->rect().center());
+}
+
+void RoomView::fit_room() {
+  zoom_width_.reset();
+  perform_resize();
+}
+
+void RoomView::update_scrolling() {
+  // Only a zoomed room scrolls: fitted, it lies wholly in the canvas.
+  const auto fit = [this](QScrollBar* bar, int room, int shown, int step) {
+    const int reach = zoom_width_ ? std::max(0, room - shown) : 0;
+    bar->setRange(0, reach);
+    bar->setPageStep(std::max(1, shown));
+    bar->setSingleStep(step);
+    bar->setVisible(reach > 0);
+  };
+  fit(across_, GRID_WIDTH * tile_width_, canvas_->width(), tile_width_);
+  fit(down_, GRID_HEIGHT * tile_height_, canvas_->height(), tile_height_);
+  follow_scroll_bars();
+}
+
+void RoomView::follow_scroll_bars() {
+  const QPoint origin(across_->value(), down_->value());
+  canvas_->set_origin(origin);
+  coords_top_->set_origin({origin.x(), 0});
+  coords_left_->set_origin({0, origin.y()});
+}
+
+bool RoomView::on_canvas_event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Wheel: {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      const QPoint angle = wheel->angleDelta();
+      constexpr int NOTCH = 120;  // one step of a wheel, in eighths of a degree
+      if (wheel->modifiers() & Qt::ControlModifier) {
+        wheel_rest_ += angle.y();
+        const int steps = wheel_rest_ / NOTCH;
+        wheel_rest_ %= NOTCH;
+        if (steps != 0) zoom_by(steps, wheel->position().toPoint());
+        return true;
+      }
+      // Shift turns the wheel's scrolling across, as in every editor.
+      const bool across = (wheel->modifiers() & Qt::ShiftModifier) || angle.y() == 0;
+      const int turned = across && angle.y() == 0 ? angle.x() : angle.y();
+      QScrollBar* bar = across ? across_ : down_;
+      bar->setValue(bar->value() - turned * QApplication::wheelScrollLines() * bar->singleStep() / NOTCH);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint position = mouse->position().toPoint();
+      if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::MiddleButton) {
+        pan_from_ = position;
+        pan_origin_ = canvas_->origin();
+        return true;
+      }
+      if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::MiddleButton) {
+        pan_from_.reset();
+        return true;
+      }
+      if (event->type() == QEvent::MouseMove && pan_from_ && (mouse->buttons() & Qt::MiddleButton)) {
+        const QPoint to = pan_origin_ - (position - *pan_from_);
+        across_->setValue(to.x());
+        down_->setValue(to.y());
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 void RoomView::generate_all_tile_images() {
@@ -268,10 +387,10 @@ void RoomView::add_outline(CanvasWidget::Item item) {
   canvas_->replace_tagged(canvas_->outline_tag(), std::move(outline));
 }
 
-void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { add_outline(CanvasWidget::line(from, to, pen)); }
+void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { add_outline(CanvasWidget::line_item(from, to, pen)); }
 
 void RoomView::add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen) {
-  add_outline(CanvasWidget::rect(corner1, corner2, pen));
+  add_outline(CanvasWidget::rect_item(corner1, corner2, pen));
 }
 
 std::optional<Cell> RoomView::cell_at(QPoint position) const {

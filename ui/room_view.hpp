@@ -23,6 +23,7 @@
 #include "rules/object_moves.hpp"
 
 class QGridLayout;
+class QScrollBar;
 
 namespace brakmoor {
 
@@ -70,9 +71,23 @@ class RoomView {
   void draw_coordinates();
   // Restarts the resize debounce.
   void on_resize();
-  // Fits the tiles to the canvas (the debounce's action).
+  // Fits the tiles to the canvas (the debounce's action); a zoomed view
+  // keeps its tiles and scrolls within the new size.
   void perform_resize();
   void generate_all_tile_images();
+
+  // Zoom: tiles `steps` steps wider (positive) or narrower about a point of
+  // the canvas widget, so that the room under it stays under it; the
+  // room then scrolls (scroll bars, the wheel, a middle-button drag) and
+  // the rulers follow. Without a point, about the pointer when it is over
+  // the canvas, else about the canvas's centre.
+  void zoom_by(int steps, QPoint about);
+  void zoom_by(int steps);
+  // Back to the tiles that fit the room into the canvas, the default.
+  void fit_room();
+  bool zoomed() const { return zoom_width_.has_value(); }
+  QScrollBar* horizontal_scroll_bar() const { return across_; }
+  QScrollBar* vertical_scroll_bar() const { return down_; }
 
   // Takes away the preview of a drag (tiles and outline); the room stays.
   void clear_preview();
@@ -102,8 +117,14 @@ class RoomView {
 
  private:
   void place_rulers();
-  // The cells the view level hides something in, as every level draws them, dimmed.
-  void draw_other_levels(const RoomGrid& at_view_level, std::span<const RoomObject> objects);
+  // New tiles, the room and the rulers drawn at them.
+  void set_tile_width(int width);
+  // The scroll bars' ranges for the room at its tiles in the canvas, and
+  // the canvas and rulers shown from their values.
+  void update_scrolling();
+  void follow_scroll_bars();
+  // The wheel (zoom with Ctrl, else scrolling) and the middle-button drag.
+  bool on_canvas_event(QEvent* event);
   void draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection);
   void add_outline(CanvasWidget::Item item);
 
@@ -115,6 +136,13 @@ class RoomView {
   bool handles_visible_ = false;
   std::unique_ptr<OneShotTimer> resize_job_;
   QPointer<EventHook> first_paint_hook_;  // until the canvas is first painted
+  QPointer<EventHook> pan_hook_;
+  std::optional<int> zoom_width_;  // none: the tiles fit the canvas
+  int wheel_rest_ = 0;  // a wheel's turn short of a zoom step
+  std::optional<QPoint> pan_from_;  // where a middle-button drag was pressed
+  QPoint pan_origin_;
+  QScrollBar* across_ = nullptr;
+  QScrollBar* down_ = nullptr;
   QWidget* container_ = nullptr;
   QGridLayout* grid_ = nullptr;
   RoomCanvas* canvas_ = nullptr;

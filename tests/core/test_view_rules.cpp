@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/constants.hpp"
 #include "rules/title_rule.hpp"
 #include "rules/view_rules.hpp"
@@ -40,6 +42,30 @@ TEST(CanvasSizeForTileWidth, IsTheSmallestCanvasForThatWidth) {
     EXPECT_LE(GRID_HEIGHT * tile_height_for_width(tile_width), size.height);
   }
   EXPECT_EQ(canvas_size_for_tile_width(MIN_USABLE_TILE_WIDTH), (CanvasSize{320, 240}));
+}
+
+// Every width and every number of steps: the zoom stays within its bounds,
+// goes the way the steps point, moves at least a pixel a step until a
+// bound, and a step in then a step out never ends up wider than it began.
+TEST(ZoomedTileWidth, StepsStayInBoundsAndGoTheirWay) {
+  for (int width = 0; width <= MAX_ZOOM_TILE_WIDTH + 20; ++width) {
+    SCOPED_TRACE(width);
+    const int start = std::clamp(width, MIN_TILE_WIDTH, MAX_ZOOM_TILE_WIDTH);
+    EXPECT_EQ(zoomed_tile_width(width, 0), start);
+    for (int steps = -12; steps <= 12; ++steps) {
+      const int zoomed = zoomed_tile_width(width, steps);
+      EXPECT_GE(zoomed, MIN_TILE_WIDTH);
+      EXPECT_LE(zoomed, MAX_ZOOM_TILE_WIDTH);
+      EXPECT_LE(zoomed_tile_width(width, steps - 1), zoomed);
+      if (steps > 0 && start < MAX_ZOOM_TILE_WIDTH) EXPECT_GT(zoomed, start);
+      if (steps < 0 && start > MIN_TILE_WIDTH) EXPECT_LT(zoomed, start);
+    }
+    EXPECT_LE(zoomed_tile_width(zoomed_tile_width(width, 1), -1), start);
+  }
+  // Each step a quarter wider.
+  EXPECT_EQ(zoomed_tile_width(20, 1), 25);
+  EXPECT_EQ(zoomed_tile_width(20, -1), 16);
+  EXPECT_EQ(zoomed_tile_width(4, 1), 5);
 }
 
 TEST(GetBbox, FollowsEachKindsShape) {

@@ -221,8 +221,10 @@ void EditorTest::keys(const QKeySequence& sequence) {
 }
 
 QPoint EditorTest::cell_point(int column, int row) const {
-  return {column * editor_->tile_width() + editor_->tile_width() / 2,
-          row * editor_->tile_height() + editor_->tile_height() / 2};
+  // Where the canvas shows the cell: a zoomed room may be scrolled.
+  return QPoint(column * editor_->tile_width() + editor_->tile_width() / 2,
+                row * editor_->tile_height() + editor_->tile_height() / 2) -
+         editor_->canvas()->origin();
 }
 
 void EditorTest::click_cell(int column, int row) {

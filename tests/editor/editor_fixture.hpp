@@ -114,7 +114,7 @@ class EditorTest : public ::testing::Test {
   void hover(QWidget* widget, QPoint at);
   // Types a shortcut into the main window.
   void keys(const QKeySequence& sequence);
-  // The centre pixel of a room cell on the canvas.
+  // The centre pixel of a room cell on the canvas, as the canvas widget shows it.
   QPoint cell_point(int column, int row) const;
   // A left-button gesture on the room canvas: press on one cell, move
   // through the cells between, release on the last.

@@ -43,18 +43,18 @@ struct Scene {
       for (int column = 3; column < 14; ++column) layers[2].at(row, column) = chunk();
     const QPen grid(QColor(72, 72, 72), 1);
     for (int column = 0; column <= GRID_WIDTH; column += 3)
-      grid_lines.push_back(CanvasWidget::line({column * 16.0, 0}, {column * 16.0, 450}, grid));
-    for (int row = 0; row <= GRID_HEIGHT; row += 4) grid_lines.push_back(CanvasWidget::line({0, row * 18.0}, {640, row * 18.0}, grid));
-    highlight.push_back(CanvasWidget::rect({48, 90}, {96, 162}, QPen(QColor("#FFD700"), 2)));
+      grid_lines.push_back(CanvasWidget::line_item({column * 16.0, 0}, {column * 16.0, 450}, grid));
+    for (int row = 0; row <= GRID_HEIGHT; row += 4) grid_lines.push_back(CanvasWidget::line_item({0, row * 18.0}, {640, row * 18.0}, grid));
+    highlight.push_back(CanvasWidget::rect_item({48, 90}, {96, 162}, QPen(QColor("#FFD700"), 2)));
     for (const QPointF centre : {QPointF(48, 90), QPointF(96, 162)})
-      handles.push_back(CanvasWidget::rect(centre - QPointF(3.5, 3.5), centre + QPointF(3.5, 3.5), QPen(Qt::black, 1),
+      handles.push_back(CanvasWidget::rect_item(centre - QPointF(3.5, 3.5), centre + QPointF(3.5, 3.5), QPen(Qt::black, 1),
                                            QColor("#FFD700")));
     QPen dashed(Qt::white, 1);
     dashed.setDashPattern({4, 4});
-    outline.push_back(CanvasWidget::rect({211, 190}, {57, 95}, dashed));  // pressed at its bottom right corner
+    outline.push_back(CanvasWidget::rect_item({211, 190}, {57, 95}, dashed));  // pressed at its bottom right corner
     QPen yellow(Qt::yellow, 1);
     yellow.setDashPattern({4, 4});
-    outline.push_back(CanvasWidget::line({300, 20}, {420, 200}, yellow));  // a triangle's slanting side
+    outline.push_back(CanvasWidget::line_item({300, 20}, {420, 200}, yellow));  // a triangle's slanting side
   }
 
   void show_on(RoomCanvas& canvas) const {

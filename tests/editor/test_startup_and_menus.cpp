@@ -73,7 +73,9 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
                                                  "Select All", "Preferences..."}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel",
-                                                "Show Other Levels Dimmed", "Problems", "Pyramid Map", "Go to Room", "Tools"}));
+                                                "Show Other Levels Dimmed", "Zoom In", "Zoom Out",
+                                                "Fit Room to Window", "Problems", "Pyramid Map", "Go to Room",
+                                                "Tools"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
                          "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",
