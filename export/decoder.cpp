@@ -64,7 +64,9 @@ Number number_at(std::span<const std::string_view> tokens, std::size_t index,
 void require_range(const Number& number, std::int64_t low, std::int64_t high,
                    std::string_view name, std::string_view range_name) {
   if (number.value >= low && number.value <= high) return;
-  throw EncodeError(std::string(name) + " " + printable(number.text) + " is outside " +
+  // The number as the command line gives it, which for an enemy's row is
+  // not the cell the window shows: the message says whose number it is.
+  throw EncodeError(std::string(name) + " " + printable(number.text) + " in the command line is outside " +
                     std::string(range_name) + " " + std::to_string(low) + " to " +
                     std::to_string(high));
 }

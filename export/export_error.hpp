@@ -15,9 +15,9 @@ namespace brakmoor {
 struct ExportError {
   int room = -1;       // the room at fault, -1 when no single room is (capacity)
   std::string line;    // the command line at fault, empty when none
-  std::string reason;  // e.g. "enemy row 25 is outside rows 9 to 24"
+  std::string reason;  // e.g. "enemy row 25 in the command line is outside rows 9 to 24"
 
-  // room 4: "skull 17 25": enemy row 25 is outside rows 9 to 24
+  // room 4: "skull 17 25": enemy row 25 in the command line is outside rows 9 to 24
   std::string message() const;
   bool operator==(const ExportError&) const = default;
 };

@@ -29,7 +29,7 @@ inline constexpr int MAX_ENEMIES = 8;
 struct RoomProblem {
   std::size_t object = 0;  // the object's place in the room's list, from 0
   std::string line;        // its command line
-  std::string reason;      // e.g. "enemy row 25 is outside rows 9 to 24"
+  std::string reason;      // e.g. "enemy row 25 in the command line is outside rows 9 to 24"
   bool operator==(const RoomProblem&) const = default;
 };
 
@@ -119,7 +119,7 @@ void settle_capacity(PyramidCheck& report);
 // The room data size of the whole pyramid, as check_pyramid counts it.
 int room_data_size(const Pyramid& pyramid);
 
-// "room 4, object 6: "skull 17 25": enemy row 25 is outside rows 9 to 24",
+// "room 4, object 6: "skull 17 25": enemy row 25 in the command line is outside rows 9 to 24",
 // the object counted from 1 as the object list shows it.
 std::string problem_text(int room, const RoomProblem& problem);
 

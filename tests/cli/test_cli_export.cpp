@@ -74,7 +74,7 @@ TEST_F(CliExport, FailedExportWritesNothing) {
   write("out.xex", "keep me");
   const CliRun r = run({"export", file, path("original.xex"), "-o", path("out.xex")});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("room 4: \"skull 17 25\": enemy row 25 is outside rows 9 to 24"), std::string::npos)
+  EXPECT_NE(r.err.find("room 4: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24"), std::string::npos)
       << r.err;
   EXPECT_EQ(read(path("out.xex")), "keep me");
 
@@ -158,10 +158,10 @@ TEST_F(CliExport, CheckListsEveryErrorOfEveryRoomAndFails) {
             "room 2: 0 bytes\n"
             "room 7: 2 bytes\n"
             "total: 2 of 20256 bytes available\n"
-            "error: room 2, object 1: \"door_r 4 1\": door row 1 is outside rows 2 to 25\n"
-            "error: room 7, object 2: \"copy 300\": room number 300 is outside the rooms 0 to 100\n"
-            "error: room 7, object 3: \"skull 17 25\": enemy row 25 is outside rows 9 to 24\n"
-            "error: room 7, object 4: \"level 7\": level 7 is outside the game's levels 2 to 4\n");
+            "error: room 2, object 1: \"door_r 4 1\": door row 1 in the command line is outside rows 2 to 25\n"
+            "error: room 7, object 2: \"copy 300\": room number 300 in the command line is outside the rooms 0 to 100\n"
+            "error: room 7, object 3: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24\n"
+            "error: room 7, object 4: \"level 7\": level 7 in the command line is outside the game's levels 2 to 4\n");
   EXPECT_NE(r.err.find("4 errors"), std::string::npos) << r.err;
 }
 
@@ -176,8 +176,8 @@ TEST_F(CliExport, CheckJsonIsTheSameReportAsOneDocument) {
   ASSERT_EQ(report["rooms"].size(), 101u);
   EXPECT_EQ(report["rooms"][4]["bytes"], 20);
   EXPECT_EQ(report["rooms"][7]["errors"], nlohmann::json::parse(R"([
-      {"object": 1, "line": "copy 300", "reason": "room number 300 is outside the rooms 0 to 100"},
-      {"object": 2, "line": "skull 17 25", "reason": "enemy row 25 is outside rows 9 to 24"}])"));
+      {"object": 1, "line": "copy 300", "reason": "room number 300 in the command line is outside the rooms 0 to 100"},
+      {"object": 2, "line": "skull 17 25", "reason": "enemy row 25 in the command line is outside rows 9 to 24"}])"));
   EXPECT_EQ(report["total_bytes"], 20);
   EXPECT_EQ(report["capacity"], 20256);
   EXPECT_EQ(report["error_count"], 2);

@@ -145,7 +145,7 @@ TEST(GameFile, LineThatCannotBeEncodedStopsTheExport) {
   EXPECT_TRUE(result.bytes.empty());
   EXPECT_EQ(result.error->room, 4);
   EXPECT_EQ(result.error->line, "skull 17 25");
-  EXPECT_EQ(result.error->message(), "room 4: \"skull 17 25\": enemy row 25 is outside rows 9 to 24");
+  EXPECT_EQ(result.error->message(), "room 4: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24");
 }
 
 TEST(GameFile, ObjectLineContainingRoomStopsTheExport) {

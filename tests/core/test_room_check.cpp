@@ -66,11 +66,11 @@ TEST(RoomCheck, ReportsEveryFailingLineAtItsObjectAndCountsTheRest) {
   const RoomCheck check = check_room(6, room);
   EXPECT_EQ(check.errors,
             (std::vector<RoomProblem>{
-                {1, "door_w 4 1", "door row 1 is outside rows 2 to 25"},
-                {9, "skull 17 25", "enemy row 25 is outside rows 9 to 24"},
+                {1, "door_w 4 1", "door row 1 in the command line is outside rows 2 to 25"},
+                {9, "skull 17 25", "enemy row 25 in the command line is outside rows 9 to 24"},
                 {10, "wall_t 2 2 broom 3", "the line contains \"room\" and would be taken for a room header"}}));
   EXPECT_EQ(check.bytes, 20);
-  EXPECT_EQ(problem_text(6, check.errors[0]), "room 6, object 2: \"door_w 4 1\": door row 1 is outside rows 2 to 25");
+  EXPECT_EQ(problem_text(6, check.errors[0]), "room 6, object 2: \"door_w 4 1\": door row 1 in the command line is outside rows 2 to 25");
 }
 
 TEST(RoomCheck, PyramidReportListsEveryRoomsErrorsAndTheCapacity) {
@@ -86,7 +86,7 @@ TEST(RoomCheck, PyramidReportListsEveryRoomsErrorsAndTheCapacity) {
   EXPECT_EQ(report.rooms[9].errors.size(), 2u);
   EXPECT_EQ(report.error_count(), 3u);
   EXPECT_EQ(report.first_error()->room, 9);
-  EXPECT_EQ(report.rooms[30].errors.at(0).reason, "room number 300 is outside the rooms 0 to 100");
+  EXPECT_EQ(report.rooms[30].errors.at(0).reason, "room number 300 in the command line is outside the rooms 0 to 100");
   EXPECT_FALSE(report.capacity_error);
   EXPECT_FALSE(report.exportable());
 
@@ -123,7 +123,7 @@ TEST(RoomCheck, JsonReportHoldsEveryRoomAndProblem) {
   ASSERT_EQ(report["rooms"].size(), 101u);
   EXPECT_EQ(report["rooms"][4], nlohmann::json::parse(R"({"room": 4, "bytes": 20, "errors": [], "warnings": []})"));
   EXPECT_EQ(report["rooms"][9]["errors"],
-            nlohmann::json::parse(R"([{"object": 2, "line": "skull 17 25", "reason": "enemy row 25 is outside rows 9 to 24"}])"));
+            nlohmann::json::parse(R"([{"object": 2, "line": "skull 17 25", "reason": "enemy row 25 in the command line is outside rows 9 to 24"}])"));
   EXPECT_EQ(report["total_bytes"], 22);
   EXPECT_EQ(report["capacity"], 20256);
   EXPECT_TRUE(report["capacity_error"].is_null());

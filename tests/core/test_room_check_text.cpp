@@ -8,7 +8,7 @@ namespace brakmoor {
 namespace {
 
 TEST(RoomCheckText, SizeTotalAndTheFirstProblem) {
-  const RoomProblem bad_enemy{5, "skull 17 25", "enemy row 25 is outside rows 9 to 24"};
+  const RoomProblem bad_enemy{5, "skull 17 25", "enemy row 25 in the command line is outside rows 9 to 24"};
   const RoomProblem nine_enemies{8, "skull 3 11", "9 enemies, more than the 8 a room can hold"};
   struct Case {
     const char* what;
@@ -24,7 +24,7 @@ TEST(RoomCheckText, SizeTotalAndTheFirstProblem) {
        "Room 3: 1 byte \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 1 of 20256"},
       {"an error comes before the warnings", {4, 20, {bad_enemy}, {nine_enemies}, 3, 9}, 20,
        "Room 4: 20 bytes \u00b7 items and doors 3/8, enemies 9/8 \u00b7 pyramid 20 of 20256 \u00b7 cannot be "
-       "exported: \"skull 17 25\": enemy row 25 is outside rows 9 to 24"},
+       "exported: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24"},
       {"first warning only", {5, 18, {}, {{0, "a", "first"}, {1, "b", "second"}}, 9, 8}, 30,
        "Room 5: 18 bytes \u00b7 items and doors 9/8, enemies 8/8 \u00b7 pyramid 30 of 20256 \u00b7 warning: first"},
       {"pyramid beyond the game's space", {0, 40, {}, {}, 0, 0}, 20257,

@@ -67,8 +67,8 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   add_objects({KEY, BAD_ENEMY});
 
   const QStringList expected = {
-      "error: room 2, object 2: \"skull 17 25\": enemy row 25 is outside rows 9 to 24",
-      "error: room 5, object 1: \"skull 17 25\": enemy row 25 is outside rows 9 to 24",
+      "error: room 2, object 2: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24",
+      "error: room 5, object 1: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24",
       "warning: room 7, object 9: \"skull 3 14\": 9 enemies, more than the 8 a room can hold"};
   EXPECT_EQ(panel_rows(ed()), expected);
   // The same words, in the same order, as the command-line check.
@@ -92,7 +92,7 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   ed().load_room(5);
   ed().insert_object(SKULL);  // after the bad enemy
   ed().move_object(-1);
-  EXPECT_EQ(panel_rows(ed())[0], "error: room 5, object 2: \"skull 17 25\": enemy row 25 is outside rows 9 to 24");
+  EXPECT_EQ(panel_rows(ed())[0], "error: room 5, object 2: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24");
 
   // A loaded pyramid brings its own problems.
   Pyramid loaded = Pyramid::fresh();
