@@ -106,7 +106,8 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
                                                [this](RoomObject object) { insert_object(std::move(object)); },
                                                [this](const QString& text) { show_message(text); }});
   tool_ = &tools_->none();
-  fields_ = std::make_unique<FieldEditorPanel>(document_, [this] { return current_room_bytes(); });
+  fields_ = std::make_unique<FieldEditorPanel>(document_, [this] { return current_room_bytes(); },
+                                               [this](const std::string& text) { show_message(QString::fromStdString(text)); });
   subscription_ = document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); },
                                       NoticeOrder::window);
 

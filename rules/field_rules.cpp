@@ -36,6 +36,8 @@ Range triangle_sizes(const RoomObject& object, Range sizes) {
   return {sizes.min, std::min(sizes.max, is_up(object) ? row + 1 : GRID_HEIGHT - row)};
 }
 
+}  // namespace
+
 std::optional<int> stored(const RoomObject& object, Field field) {
   switch (field) {
     case Field::x: return object.x;
@@ -48,8 +50,6 @@ std::optional<int> stored(const RoomObject& object, Field field) {
   }
 }
 
-}  // namespace
-
 std::vector<ShownField> editable_fields(const RoomObject& object) {
   const Kind kind = kind_of(object);
   if (kind == Kind::unknown) return {};
@@ -57,7 +57,8 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   std::vector<ShownField> fields;
   const auto add = [&](Field field, std::string_view label, Range range, int offset = 0,
                        std::span<const int> steps = {}) {
-    fields.push_back({field, label, shifted(holding(range, stored(object, field)), offset), offset, steps});
+    fields.push_back(
+        {field, label, shifted(holding(range, stored(object, field)), offset), offset, steps, shifted(range, offset)});
   };
   if (row.fields == FieldSet::special) {
     if (const SubtypeRow* subtype = find_subtype(kind, object.subtype_or_empty()))
@@ -82,8 +83,20 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   const bool draws_height = row.box == BoxShape::area || row.box == BoxShape::column || row.box == BoxShape::ladder;
   add(Field::w, draws_width ? "Width" : "Drag width",
       draws_width ? Range{row.w.min, std::min(row.w.max, GRID_WIDTH - x)} : row.w);
+  if (!draws_width) {
+    fields.back().drawn = false;
+    fields.back().kept_for =
+        "The game does not read this width; it is kept from the drag. A mirrored copy of this room places the "
+        "object by it: the copy's column is 41 minus the column and the width.";
+  }
   add(Field::h, draws_height ? "Height" : "Drag height",
       draws_height ? Range{row.h.min, std::min(row.h.max, GRID_HEIGHT - y)} : row.h);
+  if (!draws_height) {
+    fields.back().drawn = false;
+    fields.back().kept_for =
+        "The game does not read this height; it is kept from the drag and written to the pyramid file, as the "
+        "drag made it.";
+  }
   return fields;
 }
 
@@ -91,7 +104,7 @@ RoomObject with_field(const RoomObject& object, Field field, int shown_value) {
   RoomObject result = object;
   for (const ShownField& shown : editable_fields(object)) {
     if (shown.field != field) continue;
-    int value = std::clamp(shown_value, shown.range.min, std::max(shown.range.min, shown.range.max));
+    int value = std::clamp(shown_value, shown.allowed.min, std::max(shown.allowed.min, shown.allowed.max));
     if (!shown.steps.empty()) value = snap_to_closest(value, shown.steps);
     result.set_int(field, value - shown.shown_offset);
     // A move of the anchor keeps the sizes that still fit.
@@ -102,6 +115,18 @@ RoomObject with_field(const RoomObject& object, Field field, int shown_value) {
     return result;
   }
   return result;
+}
+
+std::string held_value_text(const ShownField& field, int asked, int taken) {
+  if (asked == taken) return {};
+  const std::string name(field.label);
+  if (!field.steps.empty() && field.allowed.contains(asked))
+    return name + " " + std::to_string(asked) + " is no enemy column, so it is " + std::to_string(taken);
+  const Range& allowed = field.allowed;
+  const std::string range = allowed.min >= allowed.max ? std::to_string(allowed.min)
+                                                        : std::to_string(allowed.min) + " to " + std::to_string(allowed.max);
+  return name + " " + std::to_string(asked) + " does not fit: it may be " + range + " here, so it is " +
+         std::to_string(taken);
 }
 
 RoomObject with_subtype(const RoomObject& object, std::string_view subtype) {

@@ -19,10 +19,18 @@ namespace brakmoor {
 struct ShownField {
   Field field;
   std::string_view label;  // "Column", "Width", "Room", …
-  Range range;
+  Range range;                  // what it shows: the allowed values and the value it holds
   int shown_offset = 0;         // shown value = stored value + offset
   std::span<const int> steps;   // the only values it may take (enemy columns, shown); empty: any in range
+  Range allowed{};              // what a change may set: the object stays inside the room
+  // False for a size the game never reads (a rope's width, a platform's
+  // height), kept from the drag; `kept_for` says why it is kept.
+  bool drawn = true;
+  std::string_view kept_for{};
 };
+
+// The stored value of a whole-number field, if the object has it.
+std::optional<int> stored(const RoomObject& object, Field field);
 
 // The whole-number fields of the object's field set, in order, each with the
 // range the game can hold given the object's other fields: a rectangle's
@@ -32,9 +40,15 @@ struct ShownField {
 // does not know.
 std::vector<ShownField> editable_fields(const RoomObject& object);
 
-// The object with one field set to a shown value, held to its range (an
-// enemy's column snapped to the nearest enemy column).
+// The object with one field set to a shown value, held to the values it
+// may take (an enemy's column snapped to the nearest enemy column), so that
+// the object stays inside the room.
 RoomObject with_field(const RoomObject& object, Field field, int shown_value);
+
+// Why a typed value became another: "Width 45 does not fit: it may be 1 to
+// 30 here, so it is 30", "Column 15 is no enemy column, so it is 17"; ""
+// when it was taken as typed.
+std::string held_value_text(const ShownField& field, int asked, int taken);
 
 // The object with another subtype of its kind; a special's number is held
 // to the new subtype's range.

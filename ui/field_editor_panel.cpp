@@ -79,11 +79,15 @@ class KeptHeightBox : public QFrame {
 
 constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
 
+// The numbers a field takes as typed, before they are held to what fits.
+constexpr int TYPED_LIMIT = 99999;
+
 }  // namespace
 
 void FieldSpinBox::stepBy(int steps) {
   if (steps_.empty()) {
-    QSpinBox::stepBy(steps);
+    const int low = std::min(allowed_.first, value()), high = std::max(allowed_.second, value());
+    setValue(std::clamp(value() + steps, low, std::max(low, high)));
     return;
   }
   // To the next allowed value that way, as often as asked.
@@ -100,8 +104,8 @@ void FieldSpinBox::stepBy(int steps) {
   setValue(value);
 }
 
-FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes)
-    : document_(document), room_bytes_count_(std::move(room_bytes)) {
+FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tell tell)
+    : document_(document), room_bytes_count_(std::move(room_bytes)), tell_(std::move(tell)) {
   // A plain frame with its title on the first line: a group box's frame is
   // a stretched picture, which Qt scales again on worker threads whenever
   // a field inside it changes.
@@ -130,10 +134,8 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes)
   subtype_->setObjectName("subtype_chooser");
   form_->addRow(QStringLiteral("Subtype:"), subtype_);
   QObject::connect(subtype_, &QComboBox::activated, box_, [this](int index) {
-    if (const auto at = lead())
-      change_to(with_subtype(document_.pyramid().objects(document_.current_room())[*at],
-                             subtype_->itemData(index).toString().toStdString()),
-                "subtype");
+    const std::string subtype = subtype_->itemData(index).toString().toStdString();
+    change_all([&](const RoomObject& object) { return with_subtype(object, subtype); }, "subtype");
   });
 
   direction_ = new QComboBox(box_);
@@ -142,26 +144,38 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes)
     direction_->addItem(QString::fromLatin1(DIRECTION_LABELS[i]), text_of(TRIANGLE_DIRECTIONS[i]));
   form_->addRow(QStringLiteral("Direction:"), direction_);
   QObject::connect(direction_, &QComboBox::activated, box_, [this](int index) {
-    if (const auto at = lead())
-      change_to(with_direction(document_.pyramid().objects(document_.current_room())[*at],
-                               direction_->itemData(index).toString().toStdString()),
-                "direction");
+    const std::string dir = direction_->itemData(index).toString().toStdString();
+    change_all([&](const RoomObject& object) { return with_direction(object, dir); }, "direction");
   });
 
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
-    const Field field = NUMBER_FIELDS[i];
+    const NumberRow row = NUMBER_FIELDS[i];
+    if (!row.drawn && apart_ == nullptr) {
+      apart_ = new QLabel(QStringLiteral("Not read by the game:"), box_);
+      apart_->setObjectName("fields_apart");
+      apart_->setEnabled(false);
+      form_->addRow(apart_);
+    }
     auto* spin = new FieldSpinBox(box_);
-    spin->setObjectName(QStringLiteral("field_") + text_of(field_name(field)));
+    spin->setObjectName(QStringLiteral("field_") + text_of(field_name(row.field)) + (row.drawn ? "" : "_kept"));
     // One step per finished entry or arrow press, not per typed digit.
     spin->setKeyboardTracking(false);
+    // Any number may be typed; what does not fit is answered in words.
+    spin->setRange(-TYPED_LIMIT, TYPED_LIMIT);
     spins_[i] = spin;
-    form_->addRow(new QLabel(box_), spin);  // its text follows the kind
-    QObject::connect(spin, &QSpinBox::valueChanged, box_, [this, field](int value) {
-      if (refreshing_) return;
-      if (const auto at = lead())
-        change_to(with_field(document_.pyramid().objects(document_.current_room())[*at], field, value),
-                  field_name(field));
-    });
+    auto* label = new QLabel(box_);  // its text follows the kind
+    form_->addRow(label, spin);
+    if (!row.drawn) {
+      // Greyed, yet open to change: a mirrored copy reads a kept width.
+      QPalette grey = spin->palette();
+      for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        grey.setColor(QPalette::Active, role, grey.color(QPalette::Disabled, role)),
+            grey.setColor(QPalette::Inactive, role, grey.color(QPalette::Disabled, role));
+      spin->setPalette(grey);
+      label->setPalette(grey);
+    }
+    QObject::connect(spin, &QSpinBox::valueChanged, box_,
+                     [this, row](int value) { change_number(row.field, row.drawn, value); });
   }
 
   script_ = info_line("script_line");
@@ -177,9 +191,13 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes)
 }
 
 FieldSpinBox* FieldEditorPanel::spin_box(Field field) const {
-  for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i)
-    if (NUMBER_FIELDS[i] == field) return spins_[i];
-  return nullptr;
+  FieldSpinBox* first = nullptr;
+  for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
+    if (NUMBER_FIELDS[i].field != field) continue;
+    if (form_->isRowVisible(spins_[i])) return spins_[i];
+    if (first == nullptr) first = spins_[i];
+  }
+  return first;
 }
 
 std::optional<std::size_t> FieldEditorPanel::lead() const {
@@ -209,11 +227,30 @@ void FieldEditorPanel::on_change(const DocumentChange& change) {
   if (change.selection || change.objects_changed() || change.current_room) refresh();
 }
 
-void FieldEditorPanel::change_to(RoomObject object, std::string_view field) {
+void FieldEditorPanel::change_number(Field field, bool drawn, int value) {
+  if (refreshing_) return;
   const std::optional<std::size_t> at = lead();
   if (!at) return;
+  const RoomObject& object = document_.pyramid().objects(document_.current_room())[*at];
+  std::string held;
+  for (const ShownField& shown : editable_fields(object)) {
+    if (!shows(shown, {field, drawn})) continue;
+    if (const std::optional<int> taken = stored(with_field(object, field, value), field))
+      held = held_value_text(shown, value, *taken + shown.shown_offset);
+  }
+  change_all([&](const RoomObject& one) { return with_field(one, field, value); }, field_name(field));
+  // After the change, whose notice clears the status bar.
+  if (!held.empty() && tell_) tell_(held);
+}
+
+void FieldEditorPanel::change_all(const std::function<RoomObject(const RoomObject&)>& change, std::string_view field) {
+  const std::optional<std::size_t> at = lead();
+  if (!at) return;
+  const auto objects = document_.pyramid().objects(document_.current_room());
   std::vector<std::pair<std::size_t, RoomObject>> changes;
-  changes.emplace_back(*at, std::move(object));
+  // The objects without the field come back as they were and are left out.
+  for (std::size_t index : document_.selected().indices())
+    if (index < objects.size()) changes.emplace_back(index, change(objects[index]));
   if (std::optional<PlannedEdit> planned = replace_edit(document_, std::move(changes), "Change")) {
     planned->merge_key = "field " + std::string(field) + " of " + std::to_string(document_.current_room()) + ":" +
                          std::to_string(*at);
@@ -249,8 +286,9 @@ void FieldEditorPanel::show_rows_for(const RoomObject* object, const std::vector
   show_row_of(*form_, direction_, object && kind == Kind::triangle);
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i)
     show_row_of(*form_, spins_[i], std::any_of(fields.begin(), fields.end(), [&](const ShownField& shown) {
-                  return shown.field == NUMBER_FIELDS[i];
+                  return shows(shown, NUMBER_FIELDS[i]);
                 }));
+  show_row_of(*form_, apart_, std::any_of(fields.begin(), fields.end(), [](const ShownField& f) { return !f.drawn; }));
   for (QWidget* info : {script_, bytes_, room_bytes_}) show_row_of(*form_, info, object != nullptr);
 }
 
@@ -276,8 +314,9 @@ void FieldEditorPanel::refresh() {
 
   QString title = QStringLiteral("Selected Object");
   if (object) {
-    title = kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name);
-    title += QStringLiteral(", row %1").arg(*at + 1);
+    // Named by its line of the object list, apart from the Row field.
+    title = QStringLiteral("Line %1 of the list: ").arg(*at + 1) +
+            (kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name));
     if (document_.selected().size() > 1) title += QStringLiteral(" (%1 selected)").arg(document_.selected().size());
   }
   title_->setText(title);
@@ -302,23 +341,19 @@ void FieldEditorPanel::refresh() {
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
     FieldSpinBox* spin = spins_[i];
     const auto shown = std::find_if(shown_fields.begin(), shown_fields.end(),
-                                    [&](const ShownField& f) { return f.field == NUMBER_FIELDS[i]; });
+                                    [&](const ShownField& f) { return shows(f, NUMBER_FIELDS[i]); });
     if (shown == shown_fields.end()) continue;
-    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spin))) set_text_of(*label, text_of(shown->label) + ':');
-    spin->setRange(shown->range.min, std::max(shown->range.min, shown->range.max));
+    auto* label = qobject_cast<QLabel*>(form_->labelForField(spin));
+    if (label != nullptr) set_text_of(*label, text_of(shown->label) + ':');
+    if (!shown->drawn) {
+      const QString why = text_of(shown->kept_for);
+      if (spin->toolTip() != why) spin->setToolTip(why);
+      if (label != nullptr && label->toolTip() != why) label->setToolTip(why);
+    }
+    spin->set_allowed(shown->allowed.min, std::max(shown->allowed.min, shown->allowed.max));
     spin->set_steps(std::vector<int>(shown->steps.begin(), shown->steps.end()));
-    const std::optional<int> value = [&]() -> std::optional<int> {
-      switch (shown->field) {
-        case Field::x: return object->x;
-        case Field::y: return object->y;
-        case Field::w: return object->w;
-        case Field::h: return object->h;
-        case Field::size: return object->size;
-        case Field::target_room: return object->target_room;
-        default: return std::nullopt;
-      }
-    }();
-    spin->setValue(value ? *value + shown->shown_offset : spin->minimum());
+    const std::optional<int> value = stored(*object, shown->field);
+    spin->setValue(value ? *value + shown->shown_offset : shown->range.min);
   }
 
   if (object) {

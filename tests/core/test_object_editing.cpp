@@ -355,6 +355,46 @@ TEST(FieldRules, ChangesAreHeldToTheirRange) {
   EXPECT_EQ(hex_bytes(std::vector<std::uint8_t>{0x02, 0xC8, 0x28}), "$02 $C8 $28");
 }
 
+TEST(FieldRules, AnObjectFromAFileThatReachesOutsideIsShownButNotKeptOutside) {
+  // A wall 40 wide at column 11: its width shows, but a change keeps it inside.
+  const RoomObject wide = RoomObject::dragged("rect", "wall", 10, 0, 40, 30);
+  const std::vector<ShownField> fields = editable_fields(wide);
+  ASSERT_EQ(fields[2].field, Field::w);
+  EXPECT_EQ(fields[2].range, (Range{1, 40}));  // holds the value it has
+  EXPECT_EQ(fields[2].allowed, (Range{1, 30}));
+  EXPECT_EQ(with_field(wide, Field::w, 35), RoomObject::dragged("rect", "wall", 10, 0, 30, 30));
+  EXPECT_EQ(with_field(wide, Field::h, 28), RoomObject::dragged("rect", "wall", 10, 0, 40, 25));
+  EXPECT_EQ(with_field(RoomObject::triangle("wall", 10, 5, "dr", 30), Field::size, 29),
+            RoomObject::triangle("wall", 10, 5, "dr", 20));
+
+  struct Case {
+    ShownField field;
+    int asked, taken;
+    const char* text;
+  };
+  const ShownField width = fields[2];
+  const ShownField column = editable_fields(RoomObject::placed("enemy", "enemy_skull", 12, 10))[0];
+  const ShownField room_column = editable_fields(RoomObject::dragged("rect", "wall", 0, 0, 40, 2))[0];
+  const Case cases[] = {
+      {width, 12, 12, ""},
+      {width, 45, 30, "Width 45 does not fit: it may be 1 to 30 here, so it is 30"},
+      {width, 0, 1, "Width 0 does not fit: it may be 1 to 30 here, so it is 1"},
+      {column, 15, 13, "Column 15 is no enemy column, so it is 13"},
+      {column, 40, 37, "Column 40 does not fit: it may be 3 to 37 here, so it is 37"},
+      {room_column, 5, 1, "Column 5 does not fit: it may be 1 here, so it is 1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(held_value_text(c.field, c.asked, c.taken), c.text);
+
+  // The sizes the game does not read are marked so, with why they are kept.
+  const std::vector<ShownField> rope = editable_fields(RoomObject::dragged("vline", "rope", 5, 3, 4, 8));
+  ASSERT_EQ(rope.size(), 4u);
+  EXPECT_FALSE(rope[2].drawn);
+  EXPECT_EQ(rope[2].label, "Drag width");
+  EXPECT_NE(rope[2].kept_for.find("mirrored copy"), std::string_view::npos);
+  EXPECT_TRUE(rope[3].drawn);
+  EXPECT_TRUE(rope[3].kept_for.empty());
+}
+
 // ---- Commands over several objects ---------------------------------------------
 
 class SeveralObjects : public ::testing::Test {

@@ -19,6 +19,7 @@
 #include "model/object_list_json.hpp"
 #include "tests/support/object_printer.hpp"
 #include "ui/field_editor_panel.hpp"
+#include "ui/status_text.hpp"
 
 namespace brakmoor::testing {
 namespace {
@@ -406,7 +407,7 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   EXPECT_EQ(fields->script_line()->text(), "wall 1 6 40 2");
   EXPECT_EQ(fields->bytes_line()->text(), "$02 $C8 $28 $02 (4)");
   EXPECT_EQ(fields->room_bytes_line()->text(), "Room 0: 5 bytes");
-  EXPECT_EQ(fields->spin_box(Field::w)->maximum(), 40);
+  EXPECT_EQ(fields->spin_box(Field::w)->allowed_maximum(), 40);
   EXPECT_EQ(fields->spin_box(Field::x)->value(), 1);
 
   ObjectList before = current();
@@ -414,7 +415,7 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 12, 2));
   EXPECT_EQ(fields->bytes_line()->text(), "$03 $C8 $C2 (3)");
   EXPECT_EQ(fields->room_bytes_line()->text(), "Room 0: 4 bytes");
-  EXPECT_EQ(fields->spin_box(Field::x)->maximum(), 29);  // the width now leaves room to the right
+  EXPECT_EQ(fields->spin_box(Field::x)->allowed_maximum(), 29);  // the width now leaves room to the right
   expect_undo_redo(before, current());
 
   before = current();
@@ -425,10 +426,71 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   expect_undo_redo(before, current());
 
   ed().object_listbox()->setCurrentRow(1);
-  EXPECT_EQ(fields->spin_box(Field::target_room)->minimum(), 2);
-  EXPECT_EQ(fields->spin_box(Field::target_room)->maximum(), 4);
+  EXPECT_EQ(fields->spin_box(Field::target_room)->allowed_minimum(), 2);
+  EXPECT_EQ(fields->spin_box(Field::target_room)->allowed_maximum(), 4);
   EXPECT_FALSE(fields->spin_box(Field::x)->isVisibleTo(fields->widget()));
   EXPECT_EQ(fields->bytes_line()->text(), "$32 (1)");
+}
+
+TEST_F(SelectAndEdit, TheFieldEditorNamesTheListLineAndSetsSizesTheGameDoesNotReadApart) {
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::dragged("vline", "rope", 5, 3, 4, 8)});
+  FieldEditorPanel* fields = ed().field_editor();
+  auto* title = fields->widget()->findChild<StatusText*>("field_editor_title");
+  ASSERT_NE(title, nullptr);
+  ed().object_listbox()->setCurrentRow(1);
+  EXPECT_EQ(title->text(), "Line 2 of the list: Rope or Tube");
+  // The rope's width stands apart, greyed, saying why it is kept.
+  auto* apart = fields->widget()->findChild<QLabel*>("fields_apart");
+  ASSERT_NE(apart, nullptr);
+  EXPECT_TRUE(apart->isVisibleTo(fields->widget()));
+  FieldSpinBox* kept = fields->spin_box(Field::w);
+  EXPECT_EQ(kept->objectName(), "field_w_kept");
+  EXPECT_TRUE(kept->isVisibleTo(fields->widget()));
+  EXPECT_NE(kept->toolTip().indexOf("mirrored copy"), -1);
+  EXPECT_NE(kept->palette().color(QPalette::Active, QPalette::Text),
+            fields->spin_box(Field::h)->palette().color(QPalette::Active, QPalette::Text));
+  kept->setValue(2);  // still open to change
+  EXPECT_EQ(room()[1], RoomObject::dragged("vline", "rope", 5, 3, 2, 8));
+  // A wall reads both sizes: nothing apart.
+  ed().object_listbox()->setCurrentRow(0);
+  EXPECT_EQ(title->text(), "Line 1 of the list: Rectangle");
+  EXPECT_FALSE(apart->isVisibleTo(fields->widget()));
+  EXPECT_EQ(fields->spin_box(Field::w)->objectName(), "field_w");
+}
+
+TEST_F(SelectAndEdit, AValueTypedBeyondWhatFitsIsHeldAndTheStatusBarSaysSo) {
+  add_objects({RoomObject::dragged("rect", "wall", 10, 5, 4, 2)});
+  FieldEditorPanel* fields = ed().field_editor();
+  ed().object_listbox()->setCurrentRow(0);
+  FieldSpinBox* width = fields->spin_box(Field::w);
+  width->setFocus();
+  width->selectAll();
+  QTest::keyClicks(width, "45");
+  QTest::keyClick(width, Qt::Key_Return);
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 10, 5, 30, 2));
+  EXPECT_EQ(ed().message_label()->text(), "Width 45 does not fit: it may be 1 to 30 here, so it is 30");
+  EXPECT_EQ(width->value(), 30);
+  // The arrows stop at the edge.
+  width->stepBy(3);
+  EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 10, 5, 30, 2));
+}
+
+TEST_F(SelectAndEdit, AFieldChangeGoesToEverySelectedObjectThatHasTheField) {
+  add_objects({RoomObject::dragged("rect", "wall", 2, 5, 4, 2), RoomObject::special("copy", 3),
+               RoomObject::dragged("rect", "fire", 8, 9, 3, 3)});
+  ed().document().select(ObjectSelection(Indices{0, 1, 2}, 0));
+  FieldEditorPanel* fields = ed().field_editor();
+  const ObjectList before = current();
+  fields->spin_box(Field::x)->setValue(21);
+  EXPECT_EQ(current(), (ObjectList{RoomObject::dragged("rect", "wall", 20, 5, 4, 2), RoomObject::special("copy", 3),
+                                   RoomObject::dragged("rect", "fire", 20, 9, 3, 3)}));
+  EXPECT_EQ(selected().indices(), (Indices{0, 1, 2}));
+  expect_undo_redo(before, current());
+  QComboBox* subtypes = fields->subtype_chooser();
+  subtypes->setCurrentIndex(subtypes->findText("Fire"));
+  emit subtypes->activated(subtypes->currentIndex());
+  EXPECT_EQ(*room()[0].subtype, "fire");
+  EXPECT_EQ(*room()[1].subtype, "copy");
 }
 
 TEST_F(SelectAndEdit, ARunOfChangesToOneFieldIsOneStep) {
