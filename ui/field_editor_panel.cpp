@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -64,6 +65,8 @@ void set_text_of(QLineEdit& line, const QString& text) {
 // The panel's frame, asking for the height it was given to keep (the
 // tallest kind's form) while it may still shrink to its rows in a small
 // window.
+// With no object to show it asks only for its one line, so that the
+// object list above it takes the height.
 class KeptHeightBox : public QFrame {
  public:
   using QFrame::QFrame;
@@ -71,10 +74,31 @@ class KeptHeightBox : public QFrame {
     kept_height_ = height;
     updateGeometry();
   }
-  QSize sizeHint() const override { return QFrame::sizeHint().expandedTo(QSize(0, kept_height_)); }
+  // True when the height it asks for changed.
+  bool set_empty(bool empty) {
+    if (empty == empty_) return false;
+    empty_ = empty;
+    updateGeometry();
+    return true;
+  }
+  QSize sizeHint() const override {
+    return empty_ ? QFrame::sizeHint() : QFrame::sizeHint().expandedTo(QSize(0, kept_height_));
+  }
 
  private:
   int kept_height_ = 0;
+  bool empty_ = false;
+};
+
+// Qt's scroll area keeps the size its widget first asked for; this one asks
+// the box each time, so that the layout follows what the box holds.
+class FieldArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+  }
 };
 
 constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
@@ -184,6 +208,13 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
   form_->addRow(QStringLiteral("Bytes:"), bytes_);
   room_bytes_ = info_line("room_bytes_line");
   form_->addRow(QStringLiteral("Room data:"), room_bytes_);
+
+  scroll_ = new FieldArea();
+  scroll_->setObjectName("field_editor_area");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidget(box_);
 
   subscription_ = document_.subscribe([this](const DocumentChange& change) { on_change(change); });
   reserve_tallest_form();
@@ -311,6 +342,7 @@ void FieldEditorPanel::refresh() {
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
   const std::vector<ShownField> shown_fields = object ? editable_fields(*object) : std::vector<ShownField>();
   show_rows_for(object, shown_fields);
+  if (static_cast<KeptHeightBox*>(box_)->set_empty(object == nullptr)) scroll_->updateGeometry();
 
   QString title = QStringLiteral("Selected Object");
   if (object) {

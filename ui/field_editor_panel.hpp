@@ -11,6 +11,7 @@
 // bar says so.
 
 #include <QFrame>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QWidget>
 #include <array>
@@ -64,8 +65,10 @@ class FieldEditorPanel {
   FieldEditorPanel(const FieldEditorPanel&) = delete;
   FieldEditorPanel& operator=(const FieldEditorPanel&) = delete;
 
-  // The panel, owned by the caller's layout.
-  QWidget* widget() const { return box_; }
+  // The panel, owned by the caller's layout: the box of fields in an area
+  // that scrolls when the window is too low for all its rows, so that the
+  // room and the object list keep their share of a small screen.
+  QWidget* widget() const { return scroll_; }
   // Puts the keyboard focus on the first field (double-click or Enter on a
   // row), once the event loop has finished the event that asked for it.
   void focus_first_field();
@@ -119,6 +122,7 @@ class FieldEditorPanel {
   RoomBytes room_bytes_count_;
   Tell tell_;
   QLabel* apart_ = nullptr;  // the heading of the sizes the game does not read
+  QScrollArea* scroll_ = nullptr;
   QFrame* box_ = nullptr;
   StatusText* title_ = nullptr;
   QFormLayout* form_ = nullptr;

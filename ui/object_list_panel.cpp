@@ -23,6 +23,8 @@ namespace brakmoor {
 namespace {
 
 constexpr int LIST_WIDTH_CHARS = 35;
+constexpr int LIST_MINIMUM_ROWS = 3;
+constexpr int LIST_WANTED_ROWS = 12;
 
 int count_of(const Document& document) {
   return static_cast<int>(document.pyramid().objects(document.current_room()).size());
@@ -272,6 +274,24 @@ ObjectListView::ObjectListView(QWidget* parent) : QTableView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+int ObjectListView::height_for_rows(int rows) const {
+  return verticalHeader()->defaultSectionSize() * rows + 2 * frameWidth();
+}
+
+int ObjectListView::wanted_rows() const { return std::clamp(count(), LIST_MINIMUM_ROWS, LIST_WANTED_ROWS); }
+
+QSize ObjectListView::sizeHint() const { return {QTableView::sizeHint().width(), height_for_rows(wanted_rows())}; }
+
+QSize ObjectListView::minimumSizeHint() const {
+  return {QTableView::minimumSizeHint().width(), height_for_rows(LIST_MINIMUM_ROWS)};
+}
+
+void ObjectListView::follow_row_count() {
+  if (wanted_rows() == asked_rows_) return;
+  asked_rows_ = wanted_rows();
+  updateGeometry();
+}
+
 int ObjectListView::count() const { return model() ? model()->rowCount() : 0; }
 
 void ObjectListView::setCurrentRow(int row) {
@@ -324,6 +344,9 @@ ObjectListPanel::ObjectListPanel(Document& document, std::function<void()> activ
   view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   view_->setMinimumWidth(view_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * LIST_WIDTH_CHARS +
                          2 * view_->frameWidth());
+  QObject::connect(model_, &QAbstractItemModel::rowsInserted, view_, [this] { view_->follow_row_count(); });
+  QObject::connect(model_, &QAbstractItemModel::rowsRemoved, view_, [this] { view_->follow_row_count(); });
+  QObject::connect(model_, &QAbstractItemModel::modelReset, view_, [this] { view_->follow_row_count(); });
 
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] {
     if (showing_) return;

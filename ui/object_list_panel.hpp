@@ -72,6 +72,13 @@ class ObjectListView : public QTableView {
   QString row_text(int row) const;
   bool is_row_selected(int row) const;
   std::vector<int> selected_rows() const;
+  // The height of the rows it holds, from a few to a dozen: on a small
+  // screen the list and the field editor below it share the height by what
+  // each holds.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // Asks the layout again when the rows it wants change.
+  void follow_row_count();
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -85,6 +92,9 @@ class ObjectListView : public QTableView {
   };
   // The rows a drag carries when they are this list's own.
   std::optional<DraggedRows> dragged_rows(const QMimeData* payload) const;
+  int height_for_rows(int rows) const;
+  int wanted_rows() const;
+  int asked_rows_ = -1;
 };
 
 class ObjectListPanel {

@@ -14,6 +14,7 @@
 #include "editor_fixture.hpp"
 #include "model/constants.hpp"
 #include "ui/field_editor_panel.hpp"
+#include "ui/problems_panel.hpp"
 #include "rules/view_rules.hpp"
 
 namespace brakmoor::testing {
@@ -185,9 +186,37 @@ TEST_F(WindowLayout, RestoredGeometryPersistsBetweenRuns) {
   EXPECT_EQ(root_.geometry(), chosen);
 }
 
+// On a 1024 x 768 screen the window's parts share the height: with an
+// object selected, the Problems panel fits under the room and the list, the
+// field editor scrolls rather than push the window past the screen, and
+// with nothing selected the list takes the field editor's empty height.
+TEST_F(WindowLayout, ASmallScreenSharesItsHeightByNeed) {
+  resize_window(1024, 768);
+  ed().insert_object(RoomObject::dragged("rect", "wall", 5, 9, 8, 6));
+  for (int i = 0; i < 5; ++i) ed().insert_object(RoomObject::placed("item", "item_sword", 2 * i, 3));
+  ed().object_listbox()->setCurrentRow(0);
+  settle();
+  keys(QKeySequence(Qt::Key_F8));
+  settle();
+  EXPECT_LE(root_.height(), 768);
+  QWidget* dock = ed().problems_panel()->dock();
+  ASSERT_TRUE(dock->isVisible());
+  EXPECT_TRUE(root_.rect().contains(in_window(dock)));
+  // The list still shows a few of its rows.
+  EXPECT_GE(ed().object_listbox()->height(), ed().object_listbox()->minimumSizeHint().height());
+  keys(QKeySequence(Qt::Key_F8));
+  ed().deselect_object();
+  settle();
+  // Nothing selected: the list shows all six rows, the field editor its one line.
+  ObjectListView* list = ed().object_listbox();
+  const QRect last = list->visualRect(list->model()->index(5, 0));
+  EXPECT_TRUE(list->viewport()->rect().contains(last)) << last.bottom() << " of " << list->viewport()->height();
+  EXPECT_LT(ed().field_editor()->widget()->height(), list->height());
+}
+
 // Selecting objects of other kinds changes the field editor's rows, never
 // the place of the list and buttons beside it, in a stacked panel and a
-// spread one.
+// spread one; with no object the list takes the field editor's height.
 TEST_F(WindowLayout, SelectingAnotherKindMovesNothingBesideTheFieldEditor) {
   ed().insert_object(RoomObject::placed("item", "item_sword", 4, 4));
   RoomObject triangle = RoomObject::placed("triangle", "wall", 8, 8);
@@ -200,17 +229,22 @@ TEST_F(WindowLayout, SelectingAnotherKindMovesNothingBesideTheFieldEditor) {
     SCOPED_TRACE(width);
     resize_window(width, 900);
     std::optional<std::vector<QRect>> places;
-    // No object, then each kind in the room (the first rows are the default
-    // screen's walls and spaces).
-    for (int row = -1; row < count; ++row) {
+    // Each kind in the room (the first rows are the default screen's walls
+    // and spaces), then no object, whose one line leaves the list more.
+    for (int row = 0; row <= count; ++row) {
       SCOPED_TRACE(row);
-      ed().object_listbox()->setCurrentRow(row);
+      ed().object_listbox()->setCurrentRow(row < count ? row : -1);
       settle();
       std::vector<QRect> now;
       for (const QWidget* widget : panel_widgets()) now.push_back(in_window(widget));
       now.push_back(in_window(ed().field_editor()->widget()));
       if (!places) places = now;
-      EXPECT_EQ(now, *places);
+      if (row < count) {
+        EXPECT_EQ(now, *places);
+      } else {
+        EXPECT_GE(ed().object_listbox()->height(), (*places)[1].height());
+        EXPECT_LE(ed().field_editor()->widget()->height(), places->back().height());
+      }
     }
   }
 }
