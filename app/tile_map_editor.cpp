@@ -21,6 +21,7 @@
 
 #include "app/local_path.hpp"
 #include "app/recovery_store.hpp"
+#include "app/recovery_writer.hpp"
 #include "export/game_rooms.hpp"
 #include "export/live_check.hpp"
 #include "model/constants.hpp"
@@ -84,6 +85,13 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
       context_(std::make_unique<QObject>()),
       settings_(open_settings(services.settings_file)),
       recovery_(std::make_unique<RecoveryStore>(recovery_folder_of(services.recovery_folder))),
+      recovery_writer_(std::make_unique<RecoveryWriter>(*recovery_, context_.get(),
+                                                        [this](const std::string& reason) {
+                                                          show_message(QStringLiteral(
+                                                                           "Unsaved changes could not be kept "
+                                                                           "against a crash: %1")
+                                                                           .arg(QString::fromStdString(reason)));
+                                                        })),
       recovery_job_(services.recovery_timer ? std::move(services.recovery_timer)
                                             : std::make_unique<QtOneShotTimer>()),
       cache_folder_(services.cache_folder),
@@ -376,7 +384,7 @@ void TileMapEditor::wire_events() {
     }
     remember_window_geometry();
     recovery_job_->cancel();
-    recovery_->discard();
+    recovery_writer_->discard();
     return false;
   });
   root_.installEventFilter(close_hook_.get());
@@ -427,7 +435,7 @@ void TileMapEditor::on_document_changed(const DocumentChange& change) {
       recovery_job_->start(RECOVERY_DELAY_MS);
     } else {
       recovery_job_->cancel();
-      recovery_->discard();
+      recovery_writer_->discard();
     }
   }
 }
@@ -452,14 +460,12 @@ int TileMapEditor::current_room_bytes() const {
 void TileMapEditor::show_message(const QString& text) { message_label_->setText(text); }
 
 void TileMapEditor::write_recovery() {
-  if (!document_.modified()) return;
-  try {
-    recovery_->keep(format_pyramid(rooms()), document_.file());
-  } catch (const std::exception& e) {
-    show_message(QStringLiteral("Unsaved changes could not be kept against a crash: %1")
-                     .arg(QString::fromUtf8(e.what())));
-  }
+  // A copy of the pyramid: the worker makes its text and writes it while
+  // the window goes on.
+  if (document_.modified()) recovery_writer_->keep(rooms(), document_.file());
 }
+
+void TileMapEditor::finish_recovery_write() { recovery_writer_->wait(); }
 
 void TileMapEditor::offer_recovery() {
   const RecoveryScan scan = recovery_->orphans();

@@ -51,6 +51,7 @@ class LiveCheck;
 class ProblemsPanel;
 class PyramidMapWindow;
 class RecoveryStore;
+class RecoveryWriter;
 class RoomSelector;
 class RoomView;
 class Tool;
@@ -236,6 +237,10 @@ class TileMapEditor {
   // Replaces the pyramid wholesale (a load), keeping the current room.
   void replace_rooms(Pyramid rooms);
 
+  // Waits until the recovery file holds the last copy of the pyramid the
+  // window handed to its writer.
+  void finish_recovery_write();
+
   // --- State ---
   Document& document() { return document_; }
   const Pyramid& rooms() const { return document_.pyramid(); }
@@ -340,6 +345,7 @@ class TileMapEditor {
   std::unique_ptr<ToolBox> tools_;
   Tool* tool_ = nullptr;  // the active tool, one of tools_
   std::unique_ptr<RecoveryStore> recovery_;
+  std::unique_ptr<RecoveryWriter> recovery_writer_;  // after the store it writes to
   std::unique_ptr<OneShotTimer> recovery_job_;
   Subscription subscription_;
 

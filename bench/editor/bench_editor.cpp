@@ -2,6 +2,7 @@
 // worst-case room at tiles of 30 x 36 (a 1600 x 900 canvas).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -9,11 +10,15 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <filesystem>
 #include <numeric>
 
+#include "app/recovery_store.hpp"
+#include "app/recovery_writer.hpp"
 #include "bench/editor/editor_harness.hpp"
 #include "bench/workloads.hpp"
 #include "export/room_check.hpp"
+#include "model/pyramid_file.hpp"
 #include "model/constants.hpp"
 #include "images/tile_images.hpp"
 #include "ui/room_canvas.hpp"
@@ -293,6 +298,38 @@ BENCHMARK(BM_EditorDuplicateWholeRoom)
     ->Args({100000, 1})
     ->Args({100000, 2})
     ->Unit(benchmark::kMillisecond);
+
+// The pause after an edit of a large pyramid, for the recovery file: what
+// the window's thread does (a copy of the pyramid handed to the writer)
+// against the whole write, which the worker now does and the window did
+// before (the pyramid's text made and written safely).
+std::filesystem::path bench_recovery_folder() {
+  return std::filesystem::temp_directory_path() / ("brakmoor-bench-recovery-" + std::to_string(::getpid()));
+}
+
+void BM_RecoveryHandOver(benchmark::State& state) {
+  const Pyramid pyramid = large_room(static_cast<int>(state.range(0)));
+  {
+    RecoveryStore store(bench_recovery_folder());
+    QObject context;
+    RecoveryWriter writer(store, &context, [](const std::string&) {});
+    for (auto _ : state) writer.keep(pyramid, std::nullopt);
+    writer.discard();
+  }
+  std::filesystem::remove_all(bench_recovery_folder());
+}
+BENCHMARK(BM_RecoveryHandOver)->ArgName("objects")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_RecoveryWholeWrite(benchmark::State& state) {
+  const Pyramid pyramid = large_room(static_cast<int>(state.range(0)));
+  {
+    RecoveryStore store(bench_recovery_folder());
+    for (auto _ : state) store.keep(format_pyramid(pyramid), std::nullopt);
+    store.discard();
+  }
+  std::filesystem::remove_all(bench_recovery_folder());
+}
+BENCHMARK(BM_RecoveryWholeWrite)->ArgName("objects")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The room check's share of one such edit: the status bar's check of the
 // whole room, which every edit of the room runs once.

@@ -128,6 +128,7 @@ TEST_F(RecoveryFolder, AnOddFileIsPassedOverAndTheGoodSessionBesideItIsStillOffe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.needs_root && ::geteuid() != 0) continue;  // only root can give a file away
+    ed().finish_recovery_write();  // the session restored last round keeps it
     fs::remove_all(folder());
     // The odd session is the newer one, so that it would be offered first.
     crashed_session("session-1-good", with_wall(3), now - std::chrono::hours(2));
@@ -195,6 +196,7 @@ TEST_F(RecoveryFolder, TheSessionsOfRunningEditorsAndOfThisOneAreNotOffered) {
   // running editor's lock keeps it from the next start of another editor too.
   ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
   recovery_timer_->fire_now();
+  ed().finish_recovery_write();
   RecoveryStore other(folder());
   EXPECT_TRUE(other.orphans().sessions.empty());
   EXPECT_TRUE(other.orphans().skipped.empty());

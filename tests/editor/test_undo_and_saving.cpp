@@ -221,6 +221,7 @@ TEST_F(UndoAndSaving, ChangesOfACrashedSessionAreOfferedAtTheNextStart) {
   ed().insert_object(RoomObject::placed("item", "item_amulet", 9, 9));
   const Pyramid drawn = ed().rooms();
   recovery_timer_->fire_now();
+  ed().finish_recovery_write();
   ASSERT_FALSE(QDir(state_folder_.filePath("recovery")).entryList({"*.json"}).isEmpty());
 
   // The editor goes away without a clean exit, as in a crash or a kill.
@@ -234,6 +235,7 @@ TEST_F(UndoAndSaving, ChangesOfACrashedSessionAreOfferedAtTheNextStart) {
 
   // Restored once: the next start offers nothing more; a clean exit leaves nothing behind.
   recovery_timer_->fire_now();
+  ed().finish_recovery_write();
   dialogs_->save_answers = {SaveChoice::discard};
   EXPECT_TRUE(close_window());
   EXPECT_TRUE(QDir(state_folder_.filePath("recovery")).entryList({"*.json"}).isEmpty());
@@ -244,6 +246,7 @@ TEST_F(UndoAndSaving, ChangesOfACrashedSessionAreOfferedAtTheNextStart) {
 TEST_F(UndoAndSaving, DeclinedRecoveryIsNotOfferedAgain) {
   ed().insert_object(RoomObject::placed("item", "item_amulet", 9, 9));
   recovery_timer_->fire_now();
+  ed().finish_recovery_write();
   restart_editor_answering({false});
   EXPECT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(ed().rooms(), Pyramid::fresh());
