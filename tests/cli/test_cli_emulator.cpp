@@ -103,9 +103,11 @@ class Emulator : public test::TempFolderTest {
     cl65_ = on_path("cl65");
     if (!atari800_ || !cl65_)
       GTEST_SKIP() << "atari800 or cl65 is not installed (scripts/setup.sh emulator installs both)";
-    // The stand-in loads high, so that nothing of it lies where the rooms load.
+    // Compiled in the test's folder, where cl65 leaves its object file. The
+    // stand-in loads high, so that nothing of it lies where the rooms load.
+    fs::copy_file(BRAKMOOR_TEST_DATA "/emulator/stand_in_game.c", path("stand_in_game.c"));
     ASSERT_EQ(run({cl65_->string(), "-t", "atari", "--start-addr", "0x9000", "-O", "-o", path("stand-in.xex"),
-                   BRAKMOOR_TEST_DATA "/emulator/stand_in_game.c"},
+                   path("stand_in_game.c")},
                   folder_, path("cl65.log")),
               0)
         << read_whole_file(path("cl65.log"));
