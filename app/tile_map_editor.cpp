@@ -110,6 +110,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   list_ = std::make_unique<ObjectListPanel>(document_, [this] { fields_->focus_first_field(); });
   selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); },
                                              [this](int room) { return room_mark(check_->report(), room); });
+  selector_->describe_rooms_with([this](int room) { return check_->room(room).bytes; });
   tools_ = std::make_unique<ToolBox>(ToolHost{document_, *view_,
                                                [this](RoomObject object) { insert_object(std::move(object)); },
                                                [this](const QString& text) { show_message(text); }});
@@ -158,6 +159,7 @@ void TileMapEditor::setup_ui() {
   frame_grid->setRowStretch(0, 1);
   frame_grid->setColumnStretch(0, 1);
   view_->widget()->setParent(main_frame);
+  describe_room_view_for_screen_readers();
   frame_grid->addWidget(view_->widget(), 0, 0);
   frame_grid->addWidget(build_side_panel(), 0, 1);
   window_grid->addWidget(main_frame, 1, 0);
@@ -521,6 +523,16 @@ QString TileMapEditor::level_view() const { return level_view_combo_->currentTex
 RoomCanvas* TileMapEditor::canvas() const { return view_->canvas(); }
 CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
 CanvasWidget* TileMapEditor::coords_left_canvas() const { return view_->coords_left_canvas(); }
+void TileMapEditor::describe_room_view_for_screen_readers() {
+  view_->canvas()->setAccessibleName(QStringLiteral("Room view, %1 by %2 tiles").arg(GRID_WIDTH).arg(GRID_HEIGHT));
+  view_->canvas()->setAccessibleDescription(
+      QStringLiteral("The current room as the game draws it; the tools draw and place objects here"));
+  view_->coords_top_canvas()->setAccessibleName(QStringLiteral("Column numbers"));
+  view_->coords_top_canvas()->setAccessibleDescription(QStringLiteral("Columns 1 to %1 of the room").arg(GRID_WIDTH));
+  view_->coords_left_canvas()->setAccessibleName(QStringLiteral("Row numbers"));
+  view_->coords_left_canvas()->setAccessibleDescription(QStringLiteral("Rows 1 to %1 of the room").arg(GRID_HEIGHT));
+}
+
 CanvasWidget* TileMapEditor::pyramid_canvas() const { return selector_->canvas(); }
 ObjectListView* TileMapEditor::object_listbox() const { return list_->view(); }
 

@@ -278,6 +278,9 @@ class TileMapEditor {
   bool side_panel_compact() const { return compact_panel_; }
 
  private:
+  // The accessible names and descriptions of the room canvas and its
+  // rulers, which paint what they show.
+  void describe_room_view_for_screen_readers();
   void setup_ui();
   void create_menubar();
   void create_edit_menu(QMenu* edit);

@@ -13,6 +13,9 @@
 #                       "mousemove 1192 423 click 1 mousemove 574 645"
 #     --editor PATH     the editor to run (default: build/brakmoor-editor,
 #                       built first)
+#     --dark            the desktop's colours dark: the Fusion style with
+#                       qt6ct's "darker" colour scheme, as a user of qt6ct
+#                       sets it (in a settings folder of the run's own)
 #
 # The README's picture:
 #   scripts/screenshots.sh --steps "mousemove 1192 423 click 1 mousemove 574 645" \
@@ -22,13 +25,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scale="" font_dpi="" steps="" editor=""
+scale="" font_dpi="" steps="" editor="" dark=""
 while [[ $# -gt 0 && "$1" == --* ]]; do
   case "$1" in
     --scale) scale=$2; shift 2 ;;
     --font-dpi) font_dpi=$2; shift 2 ;;
     --steps) steps=$2; shift 2 ;;
     --editor) editor=$2; shift 2 ;;
+    --dark) dark=1; shift ;;
     *) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -48,8 +52,21 @@ if [[ -z "$editor" ]]; then
 fi
 
 pids=()
-cleanup() { for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done; }
+settings=""
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  [[ -n "$settings" ]] && rm -rf "$settings"
+}
 trap cleanup EXIT
+
+theme=()
+if [[ -n "$dark" ]]; then
+  settings=$(mktemp -d)
+  mkdir -p "$settings/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$settings/qt6ct/qt6ct.conf"
+  theme=(QT_QPA_PLATFORMTHEME=qt6ct "XDG_CONFIG_HOME=$settings")
+fi
 
 # Xvfb picks a free display and writes its number to the given descriptor.
 exec {displayfd}<> <(:)
@@ -65,7 +82,7 @@ sleep 1
 # status bar names the file and not the folders of this machine.
 editor=$(realpath "$editor")
 (cd "$(dirname "$pyramid")" &&
-  exec env ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" "$(basename "$pyramid")") \
+  exec env "${theme[@]}" ${scale:+QT_SCALE_FACTOR=$scale} ${font_dpi:+QT_FONT_DPI=$font_dpi} "$editor" "$(basename "$pyramid")") \
   >/dev/null 2>&1 &
 pids+=($!)
 # The title names the file once it is loaded.
@@ -78,4 +95,4 @@ if [[ -n "$steps" ]]; then
 fi
 sleep 1
 import -window root "$out"
-echo "screenshots.sh: $out ($size${scale:+, scale $scale}${font_dpi:+, font dpi $font_dpi})"
+echo "screenshots.sh: $out ($size${scale:+, scale $scale}${font_dpi:+, font dpi $font_dpi}${dark:+, dark})"

@@ -20,7 +20,7 @@ CONTRIB=()
 for group in "$@"; do
   case "$group" in
     fuzz) PACKAGES+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
-    screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool fonts-dejavu-core) ;;
+    screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool fonts-dejavu-core qt6ct) ;;
     packaging) PACKAGES+=(dpkg-dev file desktop-file-utils appstream lintian shared-mime-info man-db) ;;
     bench) PACKAGES+=(hyperfine) ;;
     # atari800 is in Debian's contrib section (it can load ROM files that

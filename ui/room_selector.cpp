@@ -3,6 +3,9 @@
 #include <QBrush>
 #include <QFont>
 #include <QPen>
+#include <QStringList>
+
+#include "ui/accessible_rooms.hpp"
 
 namespace brakmoor {
 
@@ -17,9 +20,42 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   canvas_->setObjectName("pyramid_canvas");
   canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
   canvas_->setMouseTracking(false);
+  canvas_->setAccessibleName(QStringLiteral("Room selector"));
+  canvas_->setAccessibleDescription(
+      QStringLiteral("The pyramid's 101 rooms; the current room gold, rooms with objects blue, empty rooms grey"));
   QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
   subscription_ = document.subscribe([this](const DocumentChange& change) {
     if (change.current_room || change.pyramid_replaced || squares_changed(change.rooms)) draw_pyramid_selector();
+  });
+}
+
+namespace {
+
+QString counted(qsizetype count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+}  // namespace
+
+void RoomSelector::describe_rooms_with(std::function<int(int)> bytes_of) {
+  make_rooms_accessible(canvas_, [this, bytes_of = std::move(bytes_of)](int room) -> std::optional<AccessibleRoom> {
+    if (canvas_->items().empty()) return std::nullopt;
+    const SquareBox square = room_square(room, canvas_->width());
+    AccessibleRoom item;
+    item.name = QStringLiteral("Room %1, %2, %3")
+                    .arg(room)
+                    .arg(counted(document_.pyramid().objects(room).size(), "object", "objects"),
+                         counted(bytes_of(room), "byte", "bytes"));
+    item.current = room == document_.current_room();
+    QStringList notes;
+    if (item.current) notes << QStringLiteral("the current room");
+    if (const RoomMark mark = mark_of(room); mark == RoomMark::errors)
+      notes << QStringLiteral("has errors that stop the export");
+    else if (mark == RoomMark::warnings)
+      notes << QStringLiteral("has warnings");
+    item.description = notes.join(QStringLiteral("; "));
+    item.box = QRectF(QPointF(square.x1, square.y1), QPointF(square.x2, square.y2)).toAlignedRect();
+    return item;
   });
 }
 

@@ -26,6 +26,9 @@ class RoomSelector {
   RoomSelector& operator=(const RoomSelector&) = delete;
 
   CanvasWidget* canvas() const { return canvas_; }
+  // Gives each square to screen readers as an item of a list, named with its
+  // room's objects and `bytes_of` its bytes ("Room 7, 12 objects, 48 bytes").
+  void describe_rooms_with(std::function<int(int room)> bytes_of);
   void draw_pyramid_selector();
   // The room whose square lies nearest to a press point; none while the
   // selector holds no squares (it was never laid out).
