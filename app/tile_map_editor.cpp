@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +35,7 @@
 #include "ui/field_editor_panel.hpp"
 #include "ui/problems_panel.hpp"
 #include "ui/pyramid_map_window.hpp"
+#include "ui/focus_frame.hpp"
 #include "ui/tool_box.hpp"
 #include "ui/tool_palette.hpp"
 #include "ui/room_selector.hpp"
@@ -352,6 +355,9 @@ void TileMapEditor::wire_events() {
   // With the selector focused the arrows go to the room beside, above or below.
   CanvasWidget* selector = selector_->canvas();
   selector->setFocusPolicy(Qt::StrongFocus);
+  new FocusFrame(canvas);
+  new FocusFrame(selector);
+  set_tab_order();
   QObject::connect(selector, &CanvasWidget::key_pressed, ctx, [this](int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & ~Qt::KeypadModifier) return;
     if (key == Qt::Key_Left) go_to_neighbour(-1, 0);
@@ -376,6 +382,30 @@ void TileMapEditor::wire_events() {
   });
   qApp->installEventFilter(escape_hook_.get());
 
+  // Keys are the focused field's before they are the tools': a letter typed
+  // into a text or number field, a chooser or the Problems list stays there.
+  // Undo and redo are the editor's wherever the focus is; a field's own undo
+  // would take back only its text, not the edit it made.
+  key_hook_ = std::make_unique<EventHook>([this](QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &root_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    if (pressed == undo_action_->shortcut() || redo_action_->shortcuts().contains(pressed)) return true;
+    const bool letter = !key->text().isEmpty() && key->text().at(0).isLetter() &&
+                        !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool takes_letters = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                               qobject_cast<QComboBox*>(widget) ||
+                               problems_->view()->isAncestorOf(widget) || widget == problems_->view();
+    if (letter && takes_letters) {
+      event->accept();
+      return true;
+    }
+    return false;
+  });
+  qApp->installEventFilter(key_hook_.get());
+
   // Closing the window asks before unsaved changes are lost; a clean exit
   // leaves no recovery file behind.
   close_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
@@ -390,6 +420,22 @@ void TileMapEditor::wire_events() {
     return false;
   });
   root_.installEventFilter(close_hook_.get());
+}
+
+void TileMapEditor::set_tab_order() {
+  // The room, the palette (one stop; its arrows go on), the selector, the
+  // list, its buttons, the Level View chooser, then the field editor's fields.
+  std::vector<QWidget*> order = {view_->canvas()};
+  if (!palette_->actions().isEmpty()) order.push_back(palette_->widgetForAction(palette_->actions().front()));
+  order.push_back(selector_->canvas());
+  order.push_back(list_->view());
+  for (QPushButton* button : button_column_->findChildren<QPushButton*>()) order.push_back(button);
+  order.push_back(level_view_combo_);
+  // The field editor's fields keep their own order among themselves.
+  QWidget* fields = fields_->widget();
+  for (QWidget* next = fields->nextInFocusChain(); fields->isAncestorOf(next); next = next->nextInFocusChain())
+    order.push_back(next);
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TileMapEditor::choose_tool(Tool& tool) {

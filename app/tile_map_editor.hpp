@@ -285,6 +285,7 @@ class TileMapEditor {
   void create_menubar();
   void create_edit_menu(QMenu* edit);
   void wire_events();
+  void set_tab_order();
   QWidget* build_side_panel();
   QWidget* build_button_column();
   QWidget* build_status_bar();
@@ -384,6 +385,7 @@ class TileMapEditor {
   QBoxLayout* list_buttons_ = nullptr;
   bool compact_panel_ = false;
   std::unique_ptr<EventHook> escape_hook_;
+  std::unique_ptr<EventHook> key_hook_;
   std::unique_ptr<EventHook> close_hook_;
   // Rearranges the side panel when the window's width crosses the threshold.
   std::unique_ptr<EventHook> layout_hook_;

@@ -271,6 +271,8 @@ ObjectListView::ObjectListView(QWidget* parent) : QTableView(parent) {
   setShowGrid(false);
   setWordWrap(false);
   setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab moves the focus on to the buttons; the arrows move the selection.
+  setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
