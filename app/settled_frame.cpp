@@ -31,7 +31,7 @@ void SettledFrameWatch::check() {
   check_posted_ = false;
   if (!settled_) return;
   CanvasWidget* canvas = editor_.canvas();
-  const std::optional<int> fitted = tile_width_for_canvas(canvas->width(), canvas->height());
+  const std::optional<int> fitted = tile_width_for_canvas(canvas->width(), canvas->height(), editor_.neighbour_edges_shown() ? 1 : 0);
   if (fitted && *fitted != editor_.tile_width()) return;
   canvas->removeEventFilter(this);
   std::function<void()> settled = std::move(settled_);

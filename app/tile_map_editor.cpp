@@ -565,6 +565,7 @@ const TileImageCache& TileMapEditor::tile_cache() const { return view_->tile_cac
 bool TileMapEditor::grid_visible() const { return grid_action_->isChecked(); }
 bool TileMapEditor::coords_visible() const { return coords_action_->isChecked(); }
 bool TileMapEditor::other_levels_dimmed() const { return dim_action_->isChecked(); }
+bool TileMapEditor::neighbour_edges_shown() const { return edges_action_->isChecked(); }
 QString TileMapEditor::level_view() const { return level_view_combo_->currentText(); }
 RoomCanvas* TileMapEditor::canvas() const { return view_->canvas(); }
 CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
@@ -594,6 +595,7 @@ void TileMapEditor::view_options_changed() {
   options.coords_visible = coords_visible();
   options.view_level = view_level_from_text(level_view().toStdString());
   options.dim_other_levels = other_levels_dimmed();
+  options.neighbour_edges = neighbour_edges_shown();
   view_->set_options(options);
   list_->set_view_level(options.view_level);
   if (map_) map_->set_view_level(options.view_level);

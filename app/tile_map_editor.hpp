@@ -252,6 +252,7 @@ class TileMapEditor {
   bool grid_visible() const;
   bool coords_visible() const;
   bool other_levels_dimmed() const;
+  bool neighbour_edges_shown() const;
   QString level_view() const;
   const Bytes& original_xex() const { return original_xex_; }
   Dialogs& dialogs() { return *dialogs_; }
@@ -375,6 +376,7 @@ class TileMapEditor {
   QAction* coords_action_ = nullptr;
   QAction* side_panel_action_ = nullptr;
   QAction* dim_action_ = nullptr;
+  QAction* edges_action_ = nullptr;
   StatusText* coords_label_ = nullptr;
   StatusText* message_label_ = nullptr;
   StatusText* room_check_label_ = nullptr;

@@ -12,9 +12,14 @@ namespace {
 constexpr int ROWS_IN_TILE_WIDTHS = GRID_HEIGHT * 6 / 5;
 }  // namespace
 
-std::optional<int> tile_width_for_canvas(int width, int height) {
-  if (width < 0 || height < 0) return std::nullopt;
-  const int tile_width = std::min(width / GRID_WIDTH, height / ROWS_IN_TILE_WIDTHS);
+std::optional<int> tile_width_for_canvas(int width, int height) { return tile_width_for_canvas(width, height, 0); }
+
+std::optional<int> tile_width_for_canvas(int width, int height, int margin) {
+  if (width < 0 || height < 0 || margin < 0) return std::nullopt;
+  // In fifths of a tile width: a row is six of them.
+  const long long fifths = 5LL * ROWS_IN_TILE_WIDTHS + 12LL * margin;
+  const int tile_width =
+      static_cast<int>(std::min<long long>(width / (GRID_WIDTH + 2LL * margin), 5LL * height / fifths));
   if (tile_width < MIN_TILE_WIDTH) return std::nullopt;
   return tile_width;
 }

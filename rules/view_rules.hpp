@@ -20,6 +20,17 @@ inline constexpr int RESIZE_DEBOUNCE_MS = 200;
 // pixel size: floor(min(width / 40, height / 30)). Nothing when that is below
 // MIN_TILE_WIDTH.
 std::optional<int> tile_width_for_canvas(int width, int height);
+// The same for the room with `margin` cells more on each side (the
+// neighbours' edges): each row 1.2 tile widths high.
+std::optional<int> tile_width_for_canvas(int width, int height, int margin);
+
+// Whether the neighbours' edges are shown from the start on a screen of
+// this size (its part windows may use): on screens of at least 1280 x 900,
+// where the maximised window holds the room, the edges and the side panel
+// at comfortable tiles; not on smaller ones, where each pixel of the room counts.
+constexpr bool neighbour_edges_by_default(int screen_width, int screen_height) {
+  return screen_width >= 1280 && screen_height >= 900;
+}
 
 // The widest tiles a zoom goes to.
 inline constexpr int MAX_ZOOM_TILE_WIDTH = 240;

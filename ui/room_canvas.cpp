@@ -33,6 +33,12 @@ void RoomCanvas::show_cells(Layer layer, const RoomGrid& cells) {
   schedule_flush();
 }
 
+void RoomCanvas::show_edges(std::vector<EdgeCell> edges) {
+  if (edges == edges_) return;
+  edges_ = std::move(edges);
+  schedule_flush();
+}
+
 const QPixmap* RoomCanvas::pixmap(ChunkId id) const {
   if (id < 0 || id >= CHUNK_COUNT || pixmaps_[static_cast<std::size_t>(id)].isNull()) return nullptr;
   return &pixmaps_[static_cast<std::size_t>(id)];
@@ -47,6 +53,17 @@ void RoomCanvas::damage_layers(std::vector<QRect>& damage) {
           damage.emplace_back(column * tile_width_, row * tile_height_, tile_width_, tile_height_);
     shown_[layer] = layers_[layer];
   }
+  if (edges_ != shown_edges_) {
+    const auto damage_cell = [&](const EdgeCell& cell) {
+      damage.emplace_back(cell.column * tile_width_, cell.row * tile_height_, tile_width_, tile_height_);
+    };
+    for (std::size_t i = 0; i < std::max(edges_.size(), shown_edges_.size()); ++i) {
+      if (i < edges_.size() && i < shown_edges_.size() && edges_[i] == shown_edges_[i]) continue;
+      if (i < edges_.size()) damage_cell(edges_[i]);
+      if (i < shown_edges_.size()) damage_cell(shown_edges_[i]);
+    }
+    shown_edges_ = edges_;
+  }
 }
 
 void RoomCanvas::paint_area(QPainter& painter, const QRect& area) {
@@ -55,6 +72,11 @@ void RoomCanvas::paint_area(QPainter& painter, const QRect& area) {
   paint_cells(painter, area, Layer::room);
   painter.setOpacity(FADED_OPACITY);
   paint_cells(painter, area, Layer::dimmed);
+  for (const EdgeCell& cell : edges_) {
+    const QRect place(cell.column * tile_width_, cell.row * tile_height_, tile_width_, tile_height_);
+    if (const QPixmap* tile = pixmap(cell.chunk); tile != nullptr && place.intersects(area))
+      painter.drawPixmap(place.topLeft(), *tile);
+  }
   painter.setOpacity(1);
   const auto over = std::find_if(items().begin(), items().end(),
                                  [this](const Item& item) { return item.tags[0] >= outline_tag_; });

@@ -10,6 +10,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <vector>
 
 #include "images/tile_images.hpp"
 #include "render/rasteriser.hpp"
@@ -39,6 +40,17 @@ class RoomCanvas : public CanvasWidget {
   void show_cells(Layer layer, const RoomGrid& cells);
   const RoomGrid& cells(Layer layer) const { return layers_[index(layer)]; }
 
+  // A cell of a neighbouring room drawn faded just outside the room, at a
+  // column or row of -1 or one past the room's last.
+  struct EdgeCell {
+    int column = 0;
+    int row = 0;
+    ChunkId chunk = NO_CHUNK;
+    bool operator==(const EdgeCell&) const = default;
+  };
+  void show_edges(std::vector<EdgeCell> edges);
+  const std::vector<EdgeCell>& edges() const { return edges_; }
+
   // The tags of the canvas items, bottom first; those from `outline_tag`
   // on are drawn over the preview's tiles.
   Tag grid_tag() const { return grid_tag_; }
@@ -61,6 +73,8 @@ class RoomCanvas : public CanvasWidget {
   int tile_height_ = 0;
   std::array<RoomGrid, 3> layers_;
   std::array<RoomGrid, 3> shown_;  // as the last comparison left them
+  std::vector<EdgeCell> edges_;
+  std::vector<EdgeCell> shown_edges_;
   Tag grid_tag_;
   Tag highlight_tag_;
   Tag handle_tag_;

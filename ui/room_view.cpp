@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPen>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "ui/event_hook.hpp"
 #include "rules/canvas_tools.hpp"
 #include "rules/ruler_rules.hpp"
+#include "rules/selector_rules.hpp"
 #include "rules/view_rules.hpp"
 
 namespace brakmoor {
@@ -98,6 +100,14 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
       canvas_->removeEventFilter(first_paint_hook_);
       first_paint_hook_->deleteLater();
       resize_job_->cancel();
+      // The neighbours' edges are shown from the start on a screen with room for them.
+      const QSize screen = canvas_->screen()->availableGeometry().size();
+      const bool edges = neighbour_edges_by_default(screen.width(), screen.height());
+      if (edges != options_.neighbour_edges) {
+        options_.neighbour_edges = edges;
+        draw_neighbour_edges();
+      }
+      if (edges_default_) edges_default_(edges);
       perform_resize();
     }
     return false;
@@ -113,9 +123,11 @@ RoomView::~RoomView() {
 }
 
 void RoomView::set_options(const ViewOptions& options) {
+  const bool refit = options.neighbour_edges != options_.neighbour_edges;
   options_ = options;
   place_rulers();
   render_and_draw();
+  if (refit) perform_resize();
 }
 
 void RoomView::render_and_draw() {
@@ -123,6 +135,39 @@ void RoomView::render_and_draw() {
   if (!tile_cache_.empty() && tile_cache_.device_pixel_ratio() != canvas_->devicePixelRatioF())
     generate_all_tile_images();
   render_preview(document_.pyramid().objects(document_.current_room()), document_.selected());
+  draw_neighbour_edges();
+}
+
+void RoomView::draw_neighbour_edges() {
+  std::vector<RoomCanvas::EdgeCell> edges;
+  if (options_.neighbour_edges) {
+    const Pyramid& pyramid = document_.pyramid();
+    const int room = document_.current_room();
+    // Each neighbour's facing column or row, and where it lies beside the room.
+    const auto add = [&](int columns, int rows) {
+      const std::optional<int> neighbour = neighbour_room(room, columns, rows);
+      if (!neighbour) return;
+      const RoomGrid grid = render_room_grid(pyramid, *neighbour, pyramid.objects(*neighbour), options_.view_level);
+      const auto cell = [&](int column, int row) {
+        const ChunkId chunk = grid.at(row, column);
+        return chunk == NO_CHUNK ? empty_chunk() : chunk;
+      };
+      if (columns != 0) {
+        const int facing = columns < 0 ? GRID_WIDTH - 1 : 0;
+        const int beside = columns < 0 ? -1 : GRID_WIDTH;
+        for (int row = 0; row < GRID_HEIGHT; ++row) edges.push_back({beside, row, cell(facing, row)});
+      } else {
+        const int facing = rows < 0 ? GRID_HEIGHT - 1 : 0;
+        const int beside = rows < 0 ? -1 : GRID_HEIGHT;
+        for (int column = 0; column < GRID_WIDTH; ++column) edges.push_back({column, beside, cell(column, facing)});
+      }
+    };
+    add(-1, 0);
+    add(1, 0);
+    add(0, -1);
+    add(0, 1);
+  }
+  canvas_->show_edges(std::move(edges));
 }
 
 void RoomView::render_preview(std::span<const RoomObject> objects, const ObjectSelection& selection) {
@@ -269,7 +314,7 @@ void RoomView::on_resize() {
 
 void RoomView::perform_resize() {
   const std::optional<int> new_width =
-      zoom_width_ ? zoom_width_ : tile_width_for_canvas(canvas_->width(), canvas_->height());
+      zoom_width_ ? zoom_width_ : tile_width_for_canvas(canvas_->width(), canvas_->height(), margin());
   if (new_width && *new_width != tile_width_) set_tile_width(*new_width);
   update_scrolling();
 }
@@ -305,16 +350,18 @@ void RoomView::fit_room() {
 }
 
 void RoomView::update_scrolling() {
-  // Only a zoomed room scrolls: fitted, it lies wholly in the canvas.
-  const auto fit = [this](QScrollBar* bar, int room, int shown, int step) {
-    const int reach = zoom_width_ ? std::max(0, room - shown) : 0;
-    bar->setRange(0, reach);
+  // Only a zoomed room scrolls: fitted, it lies wholly in the canvas, from
+  // the neighbours' edges before its first cell when they are shown.
+  const auto fit = [this](QScrollBar* bar, int cells, int cell, int shown) {
+    const int first = -margin() * cell;
+    const int reach = zoom_width_ ? std::max(0, (cells + 2 * margin()) * cell - shown) : 0;
+    bar->setRange(first, first + reach);
     bar->setPageStep(std::max(1, shown));
-    bar->setSingleStep(step);
+    bar->setSingleStep(cell);
     bar->setVisible(reach > 0);
   };
-  fit(across_, GRID_WIDTH * tile_width_, canvas_->width(), tile_width_);
-  fit(down_, GRID_HEIGHT * tile_height_, canvas_->height(), tile_height_);
+  fit(across_, GRID_WIDTH, tile_width_, canvas_->width());
+  fit(down_, GRID_HEIGHT, tile_height_, canvas_->height());
   follow_scroll_bars();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,9 @@ struct ViewOptions {
   int view_level = 1;  // 1 to 4
   // Draws what the view level hides, half transparent over the room.
   bool dim_other_levels = false;
+  // Draws the facing edge of each neighbouring room, dimmed, one cell deep
+  // around the room.
+  bool neighbour_edges = false;
 };
 
 class RoomView {
@@ -86,6 +90,9 @@ class RoomView {
   // Back to the tiles that fit the room into the canvas, the default.
   void fit_room();
   bool zoomed() const { return zoom_width_.has_value(); }
+  // Called once, at the first paint, with whether the window has room for
+  // the neighbours' edges, which the view then shows or not.
+  void on_neighbour_edges_default(std::function<void(bool)> told) { edges_default_ = std::move(told); }
   QScrollBar* horizontal_scroll_bar() const { return across_; }
   QScrollBar* vertical_scroll_bar() const { return down_; }
 
@@ -123,6 +130,9 @@ class RoomView {
   // the canvas and rulers shown from their values.
   void update_scrolling();
   void follow_scroll_bars();
+  // Cells around the room shown for the neighbours' edges: 1 or 0.
+  int margin() const { return options_.neighbour_edges ? 1 : 0; }
+  void draw_neighbour_edges();
   // The wheel (zoom with Ctrl, else scrolling) and the middle-button drag.
   bool on_canvas_event(QEvent* event);
   void draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection);
@@ -138,6 +148,7 @@ class RoomView {
   QPointer<EventHook> first_paint_hook_;  // until the canvas is first painted
   QPointer<EventHook> pan_hook_;
   std::optional<int> zoom_width_;  // none: the tiles fit the canvas
+  std::function<void(bool)> edges_default_;
   int wheel_rest_ = 0;  // a wheel's turn short of a zoom step
   std::optional<QPoint> pan_from_;  // where a middle-button drag was pressed
   QPoint pan_origin_;

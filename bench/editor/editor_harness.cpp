@@ -81,6 +81,10 @@ void EditorHarness::fit_canvas(QSize size) {
   QWidget* window = canvas->window();
   window->showNormal();
   QApplication::processEvents();
+  // The room alone, as the figures before the neighbours' edges measured
+  // it: the benchmark's large screen shows them from the start.
+  if (QAction* edges = menu_action("View", "Show Neighbour Edges"); edges != nullptr && edges->isChecked())
+    edges->trigger();
   window->resize(window->minimumSizeHint());
   QApplication::processEvents();
   editor_->perform_resize();
@@ -88,9 +92,11 @@ void EditorHarness::fit_canvas(QSize size) {
 
 QAction* EditorHarness::menu_action(const QString& menu, const QString& entry) {
   for (QAction* top : root_.menuBar()->actions()) {
-    if (top->menu() == nullptr || top->menu()->title() != menu) continue;
+    // Named without their mnemonics' marks.
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    if (top->menu() == nullptr || plain(top->menu()->title()) != menu) continue;
     for (QAction* action : top->menu()->actions())
-      if (action->text() == entry) return action;
+      if (plain(action->text()) == entry) return action;
   }
   return nullptr;
 }

@@ -73,7 +73,7 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
                                                  "Select All", "Preferences..."}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel",
-                                                "Show Other Levels Dimmed", "Zoom In", "Zoom Out",
+                                                "Show Other Levels Dimmed", "Show Neighbour Edges", "Zoom In", "Zoom Out",
                                                 "Fit Room to Window", "Problems", "Pyramid Map", "Go to Room",
                                                 "Tools"}));
   EXPECT_EQ(menu_labels({"Tools"}),
