@@ -2,15 +2,18 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QMainWindow>
 #include <QMenu>
 #include <exception>
+#include <algorithm>
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "app/tile_map_editor.hpp"
 #include "app/local_path.hpp"
+#include "export/original_game.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
 
@@ -26,37 +29,77 @@ QString error_text(const std::exception& error) { return QString::fromUtf8(error
 
 }  // namespace
 
+std::optional<std::filesystem::path> TileMapEditor::chosen_path(const std::optional<QString>& answer) {
+  if (!answer) return std::nullopt;
+  try {
+    return dialog_path(*answer);
+  } catch (const FileError& e) {
+    dialogs_->show_error(&root_, QStringLiteral("Error"), error_text(e));
+    return std::nullopt;
+  }
+}
+
 bool TileMapEditor::save_pyramid() {
-  if (const auto& file = document_.file()) return write_pyramid_to(QFile::decodeName(file->string().c_str()));
-  return save_maps_to_file();
+  const auto& file = document_.file();
+  if (!file) return save_maps_to_file();
+  // Another editor or program wrote the file since this one read or wrote
+  // it: saving over it would undo that save without a word.
+  if (changed_on_disk(*file) &&
+      !dialogs_->ask_yes_no(&root_, QStringLiteral("File Changed on Disk"),
+                            QStringLiteral("%1 has changed on disk since it was loaded or saved here. "
+                                           "Save over it, and lose those changes?")
+                                .arg(path_text(file->filename())))) {
+    show_message(QStringLiteral("Not saved: %1 has changed on disk; Save Pyramid As keeps both")
+                     .arg(path_text(file->filename())));
+    return false;
+  }
+  return write_pyramid_to(*file);
+}
+
+bool TileMapEditor::changed_on_disk(const std::filesystem::path& file) const {
+  if (!disk_status_) return false;
+  try {
+    return regular_file_status(file) != *disk_status_;
+  } catch (const FileError&) {
+    return false;  // gone or no longer a file: the save says what it finds
+  }
+}
+
+void TileMapEditor::note_disk_status(const std::filesystem::path& file) {
+  try {
+    disk_status_ = regular_file_status(file);
+  } catch (const FileError&) {
+    disk_status_.reset();
+  }
 }
 
 bool TileMapEditor::save_maps_to_file() {
-  const std::optional<QString> path =
-      dialogs_->save_file(&root_, QStringLiteral("Save Pyramid File"), JSON_FILES,
-                          QStringLiteral(".json"));
+  const std::optional<std::filesystem::path> path = chosen_path(
+      dialogs_->save_file(&root_, QStringLiteral("Save Pyramid File"), JSON_FILES, QStringLiteral(".json")));
   if (!path) return false;
   return write_pyramid_to(*path);
 }
 
-bool TileMapEditor::write_pyramid_to(const QString& path) {
+bool TileMapEditor::write_pyramid_to(const std::filesystem::path& path) {
   try {
-    save_pyramid_file(local_path(path), rooms());
+    // The user's only copy of the game is never written over, by any name.
+    refuse_writing_over_original(original_file_, identity_of(path), shown_path(path));
+    save_pyramid_file(path, rooms());
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to save maps: %1").arg(error_text(e)));
     return false;
   }
-  document_.mark_saved(local_path(path));
+  note_disk_status(path);
+  document_.mark_saved(path);
   remember_recent(path);
-  show_message(QStringLiteral("Room data saved to %1").arg(path));
+  show_message(QStringLiteral("Room data saved to %1").arg(path_text(path)));
   return true;
 }
 
 bool TileMapEditor::maybe_keep_changes(const QString& action) {
   if (!document_.modified()) return true;
-  const QString name = document_.file() ? QFile::decodeName(document_.file()->filename().string().c_str())
-                                        : QStringLiteral("Untitled");
+  const QString name = document_.file() ? path_text(document_.file()->filename()) : QStringLiteral("Untitled");
   const SaveChoice choice =
       dialogs_->ask_save_changes(&root_, QStringLiteral("Unsaved Changes"),
                                  QStringLiteral("Save changes to %1 before %2?").arg(name, action));
@@ -75,6 +118,7 @@ void TileMapEditor::new_pyramid() {
   if (!maybe_keep_changes(QStringLiteral("starting a new pyramid"))) return;
   cancel_gesture();
   document_.replace_pyramid(Pyramid::fresh(), std::nullopt);
+  disk_status_.reset();
   generate_all_tile_images();
   load_room(0);
   show_message(QString());
@@ -82,22 +126,23 @@ void TileMapEditor::new_pyramid() {
 
 void TileMapEditor::load_maps_from_file() {
   if (!maybe_keep_changes(QStringLiteral("loading"))) return;
-  const std::optional<QString> path =
-      dialogs_->open_file(&root_, QStringLiteral("Load Pyramid File"), JSON_FILES);
+  const std::optional<std::filesystem::path> path =
+      chosen_path(dialogs_->open_file(&root_, QStringLiteral("Load Pyramid File"), JSON_FILES));
   if (!path) return;
   read_pyramid(*path);
 }
 
-bool TileMapEditor::open_pyramid(const QString& path) {
+bool TileMapEditor::open_pyramid(const std::filesystem::path& path) {
   if (!maybe_keep_changes(QStringLiteral("loading"))) return false;
   return read_pyramid(path);
 }
 
-bool TileMapEditor::read_pyramid(const QString& path) {
+bool TileMapEditor::read_pyramid(const std::filesystem::path& path) {
   try {
     // A file that is refused is refused before anything in the editor changes.
-    Pyramid pyramid = load_pyramid_file(local_path(path));
-    document_.replace_pyramid(std::move(pyramid), local_path(path));
+    Pyramid pyramid = load_pyramid_file(path);
+    note_disk_status(path);
+    document_.replace_pyramid(std::move(pyramid), path);
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to load maps: %1").arg(error_text(e)));
@@ -106,22 +151,27 @@ bool TileMapEditor::read_pyramid(const QString& path) {
   generate_all_tile_images();
   load_room(current_room_id());
   remember_recent(path);
-  show_message(QStringLiteral("Pyramid data loaded from %1").arg(path));
+  show_message(QStringLiteral("Pyramid data loaded from %1").arg(path_text(path)));
   return true;
 }
 
-QStringList TileMapEditor::recent_files() const {
+std::vector<std::filesystem::path> TileMapEditor::recent_files() const {
   // However many the settings file holds (it is the user's to edit), the
   // first ten are the list.
-  return settings_->value(RECENT_FILES_KEY).toStringList().mid(0, MAX_RECENT_FILES);
+  const QVariantList kept = settings_->value(RECENT_FILES_KEY).toList();
+  std::vector<std::filesystem::path> recent;
+  for (qsizetype i = 0; i < std::min<qsizetype>(kept.size(), MAX_RECENT_FILES); ++i)
+    recent.push_back(path_of_setting(kept[i]));
+  return recent;
 }
 
-void TileMapEditor::remember_recent(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList recent = recent_files();
-  recent.removeAll(absolute);
-  recent.prepend(absolute);
-  while (recent.size() > MAX_RECENT_FILES) recent.removeLast();
+void TileMapEditor::remember_recent(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) absolute = path;
+  QVariantList recent{path_setting(absolute)};
+  for (const std::filesystem::path& earlier : recent_files())
+    if (earlier != absolute && recent.size() < MAX_RECENT_FILES) recent << path_setting(earlier);
   settings_->setValue(RECENT_FILES_KEY, recent);
   rebuild_recent_menu();
 }
@@ -129,17 +179,17 @@ void TileMapEditor::remember_recent(const QString& path) {
 void TileMapEditor::rebuild_recent_menu() {
   recent_menu_->clear();
   int shown = 0;
-  for (const QString& path : recent_files()) {
+  for (const std::filesystem::path& path : recent_files()) {
     // Only files that can be opened now: a file gone, a folder or a FIFO
     // in its place stays in the list for when it is back, but is not shown.
     try {
-      regular_file_status(local_path(path));
+      regular_file_status(path);
     } catch (const FileError&) {
       continue;
     }
     ++shown;
     QAction* entry =
-        recent_menu_->addAction(QStringLiteral("&%1 %2").arg(shown == 10 ? 0 : shown).arg(path_text(local_path(path))));
+        recent_menu_->addAction(QStringLiteral("&%1 %2").arg(shown == 10 ? 0 : shown).arg(path_text(path)));
     QObject::connect(entry, &QAction::triggered, context_.get(), [this, path] { open_pyramid(path); });
   }
   recent_menu_->setEnabled(shown > 0);

@@ -4,17 +4,19 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSettings>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "app/local_path.hpp"
 #include "app/tile_map_editor.hpp"
 #include "export/game_file.hpp"
 #include "export/game_rooms.hpp"
 #include "export/original_game.hpp"
+#include "model/file_io.hpp"
 
 namespace brakmoor {
 
@@ -40,20 +42,29 @@ QString problem_list(const std::vector<GameFileProblem>& problems) {
   return lines.join('\n');
 }
 
+std::optional<FileStatus> status_if_regular(const std::filesystem::path& path) {
+  try {
+    return regular_file_status(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void TileMapEditor::open_game_file() {
   if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return;
-  const std::optional<QString> path = dialogs_->open_file(&root_, QStringLiteral("Open Game File"), XEX_FILES);
+  const std::optional<std::filesystem::path> path =
+      chosen_path(dialogs_->open_file(&root_, QStringLiteral("Open Game File"), XEX_FILES));
   if (!path) return;
   open_game(*path);
 }
 
-bool TileMapEditor::open_game(const QString& path) {
+bool TileMapEditor::open_game(const std::filesystem::path& path) {
   if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return false;
   FileContents contents;
   try {
-    contents = read_game_file(local_path(path));
+    contents = read_game_file(path);
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Import Error"),
                          QStringLiteral("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
@@ -63,7 +74,7 @@ bool TileMapEditor::open_game(const QString& path) {
   if (!rooms.any_read()) {
     dialogs_->show_error(&root_, QStringLiteral("Import Error"),
                          QStringLiteral("The rooms of %1 cannot be read: %2")
-                             .arg(path, QString::fromStdString(rooms.problems.front().message())));
+                             .arg(path_text(path), QString::fromStdString(rooms.problems.front().message())));
     return false;
   }
   QStringList left_empty;
@@ -73,37 +84,37 @@ bool TileMapEditor::open_game(const QString& path) {
                             QStringLiteral("%1 of the rooms of %2 cannot be read:\n\n%3\n\n"
                                            "Open the other rooms, with these left empty?")
                                 .arg(rooms.problems.size())
-                                .arg(path, problem_list(rooms.problems)),
+                                .arg(path_text(path), problem_list(rooms.problems)),
                             DefaultAnswer::yes))
     return false;
 
   // A binary load file, or its rooms could not have been read.
-  OriginalGame original = original_game_from(std::move(contents), "cannot use " + shown_path(local_path(path)));
+  OriginalGame original = original_game_from(std::move(contents), "cannot use " + shown_path(path));
   replace_rooms(std::move(rooms.pyramid));
   original_xex_ = std::move(original.bytes);
   original_file_ = original.file;
   original_notice_.clear();
   remember_original_game(path);
   export_action_->setEnabled(true);
-  QString message = QStringLiteral("Rooms read from %1, which the export now appends to").arg(path);
+  QString message = QStringLiteral("Rooms read from %1, which the export now appends to").arg(path_text(path));
   if (!left_empty.isEmpty()) message += QStringLiteral("; left empty: rooms %1").arg(left_empty.join(QStringLiteral(", ")));
   show_message(message);
   return true;
 }
 
 void TileMapEditor::import_original_XEX_file() {
-  const std::optional<QString> path =
-      dialogs_->open_file(&root_, QStringLiteral("Open original XEX file"), XEX_FILES);
+  const std::optional<std::filesystem::path> path =
+      chosen_path(dialogs_->open_file(&root_, QStringLiteral("Open original XEX file"), XEX_FILES));
   if (!path) return;
   open_original_game(*path);
   // Enabled even after a failed read; the export then says that no original was read.
   export_action_->setEnabled(true);
 }
 
-bool TileMapEditor::open_original_game(const QString& path) {
+bool TileMapEditor::open_original_game(const std::filesystem::path& path) {
   try {
     // Refused unless it is a binary load file; a refused file keeps the earlier one.
-    OriginalGame original = read_original_game(local_path(path));
+    OriginalGame original = read_original_game(path);
     original_xex_ = std::move(original.bytes);
     original_file_ = original.file;
   } catch (const std::exception& e) {
@@ -114,40 +125,43 @@ bool TileMapEditor::open_original_game(const QString& path) {
   original_notice_.clear();
   remember_original_game(path);
   export_action_->setEnabled(true);
-  show_message(QStringLiteral("Original game file read from %1").arg(path));
+  show_message(QStringLiteral("Original game file read from %1").arg(path_text(path)));
   return true;
 }
 
-void TileMapEditor::remember_original_game(const QString& path) {
-  const QFileInfo file(path);
-  settings_->setValue(ORIGINAL_PATH_KEY, file.absoluteFilePath());
-  settings_->setValue(ORIGINAL_SIZE_KEY, file.size());
-  settings_->setValue(ORIGINAL_MODIFIED_KEY, file.lastModified().toMSecsSinceEpoch());
+void TileMapEditor::remember_original_game(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  settings_->setValue(ORIGINAL_PATH_KEY, path_setting(error ? path : absolute));
+  const std::optional<FileStatus> status = status_if_regular(path);
+  settings_->setValue(ORIGINAL_SIZE_KEY, status ? static_cast<qint64>(status->size) : -1);
+  settings_->setValue(ORIGINAL_MODIFIED_KEY, static_cast<qint64>(status ? status->modified_nsecs / 1'000'000 : -1));
   settings_->sync();
 }
 
 void TileMapEditor::restore_original_game() {
-  const QString path = settings_->value(ORIGINAL_PATH_KEY).toString();
-  if (path.isEmpty()) return;
+  const std::filesystem::path path = path_of_setting(settings_->value(ORIGINAL_PATH_KEY));
+  if (path.empty()) return;
   // The path stays remembered when the file is missing: it may be on a
   // drive that is not mounted now.
-  const QFileInfo file(path);
-  if (!file.exists()) {
-    original_notice_ = QStringLiteral("The original game file %1 is gone: %2").arg(path, IMPORT_AGAIN);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    original_notice_ = QStringLiteral("The original game file %1 is gone: %2").arg(path_text(path), IMPORT_AGAIN);
   } else {
-    const bool changed = file.size() != settings_->value(ORIGINAL_SIZE_KEY).toLongLong() ||
-                         file.lastModified().toMSecsSinceEpoch() !=
-                             settings_->value(ORIGINAL_MODIFIED_KEY).toLongLong();
+    const std::optional<FileStatus> status = status_if_regular(path);
+    const bool changed = status && (static_cast<qint64>(status->size) != settings_->value(ORIGINAL_SIZE_KEY).toLongLong() ||
+                                    status->modified_nsecs / 1'000'000 != settings_->value(ORIGINAL_MODIFIED_KEY).toLongLong());
     try {
-      // The same check as an import: nothing that is no binary load file is taken in.
-      OriginalGame original = read_original_game(local_path(path));
+      // The same check as an import: nothing that is no binary load file
+      // (a folder, a FIFO in its place) is taken in.
+      OriginalGame original = read_original_game(path);
       original_xex_ = std::move(original.bytes);
       original_file_ = original.file;
       export_action_->setEnabled(true);
       if (changed) {
         original_notice_ =
             QStringLiteral("The original game file %1 has changed since it was imported; the export uses it as it is now")
-                .arg(path);
+                .arg(path_text(path));
         remember_original_game(path);
       }
     } catch (const std::exception& e) {
@@ -181,11 +195,11 @@ std::optional<Bytes> TileMapEditor::exported_game() {
 void TileMapEditor::export_final_XEX_file() {
   const std::optional<Bytes> game = exported_game();
   if (!game) return;
-  const std::optional<QString> path = dialogs_->save_file(
-      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"));
+  const std::optional<std::filesystem::path> path = chosen_path(dialogs_->save_file(
+      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex")));
   if (!path) return;
   try {
-    write_game_file(local_path(*path), *game, original_file_);
+    write_game_file(*path, *game, original_file_);
     dialogs_->show_info(&root_, QStringLiteral("Export Successful"),
                         QStringLiteral("New file created."));
   } catch (const std::exception& e) {

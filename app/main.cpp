@@ -13,6 +13,8 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/editor_icon.hpp"
 #include "app/settled_frame.hpp"
@@ -61,11 +63,11 @@ int main(int argc, char** argv) {
   }
   // Checked before the window system starts, so that a wrong option is
   // told as one, not as a missing display.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const brakmoor::StartArguments start = brakmoor::parse_start_arguments(arguments);
-  if (!start.error.isEmpty()) {
-    std::cerr << "brakmoor-editor: " << start.error.toStdString() << "\n(--help lists the options)\n";
+  // The bytes as given: a text of them would turn a name that is not UTF-8
+  // into the name of another file.
+  const brakmoor::StartArguments start = brakmoor::parse_start_arguments(std::vector<std::string>(argv, argv + argc));
+  if (!start.error.empty()) {
+    std::cerr << "brakmoor-editor: " << start.error << "\n(--help lists the options)\n";
     return 2;
   }
 

@@ -7,6 +7,8 @@
 
 #include "app/local_path.hpp"
 #include "app/tile_map_editor.hpp"
+#include "export/original_game.hpp"
+#include "model/file_io.hpp"
 #include "render/png_file.hpp"
 #include "render/room_picture.hpp"
 #include "render/room_render.hpp"
@@ -37,16 +39,18 @@ void TileMapEditor::export_pyramid_picture() {
 
 void TileMapEditor::save_picture(const QString& title, const QString& what,
                                  const std::function<PixelImage()>& draw) {
-  const std::optional<QString> path = dialogs_->save_file(&root_, title, PNG_FILES, QStringLiteral(".png"));
+  const std::optional<std::filesystem::path> path =
+      chosen_path(dialogs_->save_file(&root_, title, PNG_FILES, QStringLiteral(".png")));
   if (!path) return;
   try {
-    save_png(local_path(*path), draw());
+    refuse_writing_over_original(original_file_, identity_of(*path), shown_path(*path));
+    save_png(*path, draw());
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Error"),
                          QStringLiteral("Failed to save the picture: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
-  show_message(QStringLiteral("%1 saved as a picture to %2").arg(what, *path));
+  show_message(QStringLiteral("%1 saved as a picture to %2").arg(what, path_text(*path)));
 }
 
 }  // namespace brakmoor

@@ -1,8 +1,10 @@
 #include "app/start_files.hpp"
 
-#include <QCommandLineParser>
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+
+#include "model/message_text.hpp"
 
 namespace brakmoor {
 
@@ -13,7 +15,7 @@ namespace {
 // dashes, and whether the next argument is their value ("-platform xcb");
 // "-style=fusion" carries its value along.
 struct WindowSystemOption {
-  const char* name;
+  std::string_view name;
   bool valued;
 };
 constexpr WindowSystemOption WINDOW_SYSTEM_OPTIONS[] = {
@@ -24,57 +26,48 @@ constexpr WindowSystemOption WINDOW_SYSTEM_OPTIONS[] = {
     {"dograb", false},
 };
 
-// The arguments without the window system's options and their values.
-QStringList without_window_system_options(const QStringList& arguments) {
-  QStringList kept = arguments.mid(0, 1);
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    if (argument == QStringLiteral("--")) {
-      kept.append(arguments.mid(i));  // the rest are files, whatever their names
-      break;
-    }
-    if (!argument.startsWith(u'-')) {
-      kept.append(argument);
-      continue;
-    }
-    const QString bare = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
-    const QString name = bare.section(u'=', 0, 0);
-    const auto known = std::find_if(std::begin(WINDOW_SYSTEM_OPTIONS), std::end(WINDOW_SYSTEM_OPTIONS),
-                                    [&](const WindowSystemOption& option) { return name == QLatin1String(option.name); });
-    if (known == std::end(WINDOW_SYSTEM_OPTIONS)) {
-      kept.append(argument);
-    } else if (known->valued && !bare.contains(u'=')) {
-      ++i;  // its value
-    }
-  }
-  return kept;
+const WindowSystemOption* window_system_option(std::string_view argument) {
+  const std::string_view bare = argument.substr(argument.starts_with("--") ? 2 : 1);
+  const std::string_view name = bare.substr(0, bare.find('='));
+  const auto known = std::find_if(std::begin(WINDOW_SYSTEM_OPTIONS), std::end(WINDOW_SYSTEM_OPTIONS),
+                                  [&](const WindowSystemOption& option) { return option.name == name; });
+  return known == std::end(WINDOW_SYSTEM_OPTIONS) ? nullptr : known;
 }
 
 }  // namespace
 
-StartArguments parse_start_arguments(const QStringList& arguments) {
-  QCommandLineParser parser;
-  const QCommandLineOption original(QStringLiteral("original"),
-                                    QStringLiteral("The original game file (.xex) to export with."),
-                                    QStringLiteral("GAME.xex"));
-  parser.addOption(original);
-  parser.addPositionalArgument(QStringLiteral("pyramid"),
-                               QStringLiteral("A pyramid file (.json), or a game file (.xex) whose rooms to open."),
-                               QStringLiteral("[PYRAMID.json | GAME.xex]"));
+StartArguments parse_start_arguments(const std::vector<std::string>& arguments) {
   StartArguments result;
-  if (!parser.parse(without_window_system_options(arguments))) {
-    result.error = parser.errorText();
+  const auto refuse = [&result](std::string why) {
+    result.error = std::move(why);
     return result;
+  };
+  const std::string original_option = "--original";
+  std::vector<std::string> files;
+  bool options_ended = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || argument == "-" || !argument.starts_with('-')) {
+      files.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;  // the rest are files, whatever their names
+    } else if (argument == original_option) {
+      if (i + 1 == arguments.size()) return refuse("Missing value after '--original'.");
+      if (result.files.original) return refuse("--original is given twice");
+      result.files.original = arguments[++i];
+    } else if (argument.starts_with(original_option + "=")) {
+      if (result.files.original) return refuse("--original is given twice");
+      result.files.original = argument.substr(original_option.size() + 1);
+    } else if (const WindowSystemOption* option = window_system_option(argument)) {
+      if (option->valued && argument.find('=') == std::string::npos) ++i;  // its value
+    } else {
+      const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
+      return refuse("Unknown option '" + printable(argument.substr(dashes)) + "'.");
+    }
+    if (result.files.original && result.files.original->empty()) return refuse("--original needs a game file");
   }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) {
-    result.error = QStringLiteral("give at most one pyramid file");
-    return result;
-  }
-  if (!files.isEmpty()) result.files.pyramid = files.front();
-  result.files.original = parser.value(original);
-  if (parser.isSet(original) && result.files.original.isEmpty())
-    result.error = QStringLiteral("--original needs a game file");
+  if (files.size() > 1) return refuse("give at most one pyramid file");
+  if (!files.empty()) result.files.pyramid = files.front();
   return result;
 }
 

@@ -27,6 +27,7 @@
 #include "export/game_rooms.hpp"
 #include "export/live_check.hpp"
 #include "model/constants.hpp"
+#include "model/message_text.hpp"
 #include "model/pyramid_file.hpp"
 #include "render/room_render.hpp"
 #include "model/object_kinds.hpp"
@@ -462,7 +463,7 @@ void TileMapEditor::set_select_tool() { choose_tool(tools_->select()); }
 void TileMapEditor::update_title() {
   const TitleName tool = tool_->title_name();
   std::optional<std::string> file_name;
-  if (document_.file()) file_name = document_.file()->filename().string();
+  if (document_.file()) file_name = printable(document_.file()->filename().string(), 255);
   root_.setWindowTitle(QString::fromStdString(document_title(window_title(current_room_id(), tool.tool, tool.subtype),
                                                              file_name, document_.modified())));
 }
@@ -625,15 +626,15 @@ void TileMapEditor::show_pyramid_map() {
 void TileMapEditor::on_level_view_change() { view_options_changed(); }
 
 void TileMapEditor::open_start_files(const StartFiles& files) {
-  if (!files.pyramid.isEmpty()) {
-    if (is_game_file(local_path(files.pyramid)))
-      open_game(files.pyramid);
+  if (files.pyramid) {
+    if (is_game_file(*files.pyramid))
+      open_game(*files.pyramid);
     else
-      open_pyramid(files.pyramid);
+      open_pyramid(*files.pyramid);
   }
-  if (!files.original.isEmpty()) {
-    open_original_game(files.original);
-  } else if (!files.pyramid.isEmpty() && !(original_notice_.isEmpty() && recovery_notice_.isEmpty())) {
+  if (files.original) {
+    open_original_game(*files.original);
+  } else if (files.pyramid && !(original_notice_.isEmpty() && recovery_notice_.isEmpty())) {
     // What the start said about the remembered original and the recovery
     // folder outweighs the load's message.
     show_start_notices();
@@ -642,6 +643,7 @@ void TileMapEditor::open_start_files(const StartFiles& files) {
 
 void TileMapEditor::replace_rooms(Pyramid rooms) {
   document_.replace_pyramid(std::move(rooms), std::nullopt);
+  disk_status_.reset();
   generate_all_tile_images();
   load_room(current_room_id());
 }

@@ -178,7 +178,7 @@ class TileMapEditor {
   void load_maps_from_file();
   // Opens a pyramid file by its path (Open Recent, the command line). False
   // when it was refused or the user kept the unsaved changes.
-  bool open_pyramid(const QString& path);
+  bool open_pyramid(const std::filesystem::path& path);
   // Save Pyramid: to the document's file, or through the dialog when it has none.
   bool save_pyramid();
   // Save Pyramid As: always asks for the file.
@@ -189,7 +189,7 @@ class TileMapEditor {
   // Reads the original game file at the path, which must be a binary load
   // file, and remembers it in the settings. False, with an "Import Error"
   // box, when it is refused; the earlier original then stays.
-  bool open_original_game(const QString& path);
+  bool open_original_game(const std::filesystem::path& path);
   void export_final_XEX_file();
   // File ▸ Open Game File: asks to save unsaved changes, then opens the
   // rooms of a chosen game file (open_game).
@@ -199,7 +199,7 @@ class TileMapEditor {
   // the segments an earlier export appended. Rooms that cannot be read are
   // listed in one question that offers to open the others. False when the
   // file is refused, the user keeps the unsaved changes or declines.
-  bool open_game(const QString& path);
+  bool open_game(const std::filesystem::path& path);
   // Export and Run (F5): compiles the pyramid as the export does into the
   // play-test file in the cache folder and starts the emulator command on it
   // without waiting for it. With no command set, opens Preferences first.
@@ -232,7 +232,7 @@ class TileMapEditor {
   // false when the user cancels (or a save fails or is cancelled).
   bool maybe_keep_changes(const QString& action);
   // The files of File ▸ Open Recent, newest first.
-  QStringList recent_files() const;
+  std::vector<std::filesystem::path> recent_files() const;
 
   // Replaces the pyramid wholesale (a load), keeping the current room.
   void replace_rooms(Pyramid rooms);
@@ -313,10 +313,16 @@ class TileMapEditor {
   int current_room_bytes() const;
   void update_edit_actions();
   void show_message(const QString& text);
-  bool write_pyramid_to(const QString& path);
+  bool write_pyramid_to(const std::filesystem::path& path);
   // Loads the file without asking about unsaved changes; false when refused.
-  bool read_pyramid(const QString& path);
-  void remember_recent(const QString& path);
+  bool read_pyramid(const std::filesystem::path& path);
+  void remember_recent(const std::filesystem::path& path);
+  // The file a file dialog's answer names, or nothing when it was
+  // cancelled or could stand for another file (after an "Error" box).
+  std::optional<std::filesystem::path> chosen_path(const std::optional<QString>& answer);
+  // Whether the file is not the one this editor last read or wrote there.
+  bool changed_on_disk(const std::filesystem::path& file) const;
+  void note_disk_status(const std::filesystem::path& file);
   void rebuild_recent_menu();
   void write_recovery();
   void offer_recovery();
@@ -329,7 +335,7 @@ class TileMapEditor {
   // Reads again the original game file the settings remember; a status-bar
   // notice when it is gone, was changed, or is no longer a binary load file.
   void restore_original_game();
-  void remember_original_game(const QString& path);
+  void remember_original_game(const std::filesystem::path& path);
   // Asks for a PNG file, then draws the picture and saves it there.
   void save_picture(const QString& title, const QString& what, const std::function<PixelImage()>& draw);
 
@@ -356,6 +362,8 @@ class TileMapEditor {
 
   Bytes original_xex_;
   std::optional<FileIdentity> original_file_;  // which file original_xex_ came from
+  // The document's file as this editor last read or wrote it.
+  std::optional<FileStatus> disk_status_;
   // What the start said about the remembered original game file, if anything.
   QString original_notice_;
   // What the start passed over in the recovery folder, if anything.

@@ -86,12 +86,13 @@ TEST(EditorCommandLine, WindowSystemOptionsArePassedOver) {
       {{"-display", ":1", "--", "-reverse"}, "-reverse", ""},
   };
   for (const auto& c : cases) {
-    const brakmoor::StartArguments start =
-        brakmoor::parse_start_arguments(QStringList{"brakmoor-editor"} + c.arguments);
+    std::vector<std::string> arguments{"brakmoor-editor"};
+    for (const QString& argument : c.arguments) arguments.push_back(argument.toStdString());
+    const brakmoor::StartArguments start = brakmoor::parse_start_arguments(arguments);
     const std::string shown = c.arguments.join(' ').toStdString();
     EXPECT_EQ(start.error, "") << shown;
-    EXPECT_EQ(start.files.pyramid, c.pyramid) << shown;
-    EXPECT_EQ(start.files.original, c.original) << shown;
+    EXPECT_EQ(start.files.pyramid.value_or("").string(), c.pyramid.toStdString()) << shown;
+    EXPECT_EQ(start.files.original.value_or("").string(), c.original.toStdString()) << shown;
   }
 }
 

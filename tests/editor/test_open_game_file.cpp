@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/local_path.hpp"
 #include "editor_fixture.hpp"
 #include "export/game_file.hpp"
 #include "export/game_rooms.hpp"
@@ -86,7 +87,7 @@ TEST_F(OpenGameFile, AsksAboutUnsavedChangesAndKeepsThemWhenCancelled) {
   // Discarded, the game's rooms replace them.
   dialogs_->asked.clear();
   dialogs_->save_answers = {SaveChoice::discard};
-  EXPECT_TRUE(ed().open_game(game));
+  EXPECT_TRUE(ed().open_game(local_path(game)));
   EXPECT_EQ(ed().rooms(), read_game_rooms(export_pyramid(showcase_, ORIGINAL).bytes).pyramid);
 }
 
@@ -106,7 +107,7 @@ TEST_F(OpenGameFile, ListsTheRoomsItCannotReadAndOffersToOpenTheRest) {
   const Pyramid before = ed().rooms();
 
   dialogs_->yes_no_answers = {false};
-  EXPECT_FALSE(ed().open_game(path("half.xex")));
+  EXPECT_FALSE(ed().open_game(local_path(path("half.xex"))));
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].kind, "yes_no");
   EXPECT_EQ(dialogs_->asked[0].text,
@@ -118,7 +119,7 @@ TEST_F(OpenGameFile, ListsTheRoomsItCannotReadAndOffersToOpenTheRest) {
   EXPECT_TRUE(ed().original_xex().empty());
 
   dialogs_->yes_no_answers = {true};
-  EXPECT_TRUE(ed().open_game(path("half.xex")));
+  EXPECT_TRUE(ed().open_game(local_path(path("half.xex"))));
   EXPECT_EQ(ed().rooms().objects(0).size(), 1u);
   EXPECT_TRUE(ed().rooms().objects(1).empty());
   EXPECT_TRUE(ed().message_label()->text().endsWith("; left empty: rooms 1")) << ed().message_label()->text().toStdString();
@@ -141,7 +142,7 @@ TEST_F(OpenGameFile, RefusesWhatHasNoRoomsToRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.toStdString());
     dialogs_->asked.clear();
-    EXPECT_FALSE(ed().open_game(c.file));
+    EXPECT_FALSE(ed().open_game(local_path(c.file)));
     ASSERT_EQ(dialogs_->messages().size(), 1);
     EXPECT_TRUE(dialogs_->messages()[0].startsWith("error|Import Error|"));
     EXPECT_TRUE(dialogs_->messages()[0].contains(c.says)) << dialogs_->messages()[0].toStdString();
@@ -152,7 +153,7 @@ TEST_F(OpenGameFile, RefusesWhatHasNoRoomsToRead) {
 
 TEST_F(OpenGameFile, AGameFileOnTheCommandLineOpensItsRooms) {
   const QString game = showcase_game("named like a pyramid.json");  // told by its bytes, not its name
-  ed().open_start_files({game, {}});
+  ed().open_start_files({local_path(game), {}});
   EXPECT_TRUE(dialogs_->messages().isEmpty()) << dialogs_->messages().join('\n').toStdString();
   EXPECT_EQ(ed().rooms(), read_game_rooms(export_pyramid(showcase_, ORIGINAL).bytes).pyramid);
   EXPECT_EQ(ed().original_xex(), ORIGINAL);

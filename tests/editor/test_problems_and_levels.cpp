@@ -100,7 +100,7 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   const QString file = state_folder_.path() + "/loaded.json";
   save_pyramid_file(file.toStdString(), loaded);
   dialogs_->save_answers = {SaveChoice::discard};
-  ASSERT_TRUE(ed().open_pyramid(file));
+  ASSERT_TRUE(ed().open_pyramid(file.toStdString()));
   EXPECT_EQ(panel_rows(ed()),
             QStringList{"warning: room 40, object 9: \"key_r 5 7\": 9 items and doors, more than the 8 a room can hold"});
   EXPECT_TRUE(marked_rooms(selector, "room_error").empty());

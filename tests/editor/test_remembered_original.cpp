@@ -2,11 +2,16 @@
 // a notice when it is gone or changed, and never taken in when it is no
 // binary load file; the command line names it and the pyramid.
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QDir>
+#include <functional>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "app/local_path.hpp"
 #include "app/start_files.hpp"
 #include "editor_fixture.hpp"
 #include "model/file_io.hpp"
@@ -17,6 +22,8 @@ namespace {
 
 const std::string GAME("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
 const std::string OTHER_GAME("\xFF\xFF\x00\x30\x00\x30\x60", 7);
+
+const char* const IMPORT_AGAIN_TEXT = "import it again with File ▸ Import Original XEX File";
 
 Bytes bytes_of(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -99,28 +106,36 @@ TEST_F(RememberedOriginal, AGoneChangedOrSpoiltOriginalIsToldInTheStatusBar) {
 
 TEST_F(RememberedOriginal, TheCommandLineNamesThePyramidAndTheOriginal) {
   struct Case {
-    QStringList arguments;
-    QString pyramid, original, error;  // a part of the error
+    std::vector<std::string> arguments;
+    std::optional<std::string> pyramid, original;
+    std::string error;  // a part of the error
   };
   const Case cases[] = {
-      {{"brakmoor-editor"}, "", "", ""},
-      {{"brakmoor-editor", "p.json"}, "p.json", "", ""},
+      {{"brakmoor-editor"}, {}, {}, ""},
+      {{"brakmoor-editor", "p.json"}, "p.json", {}, ""},
       {{"brakmoor-editor", "--original", "g.xex", "p.json"}, "p.json", "g.xex", ""},
       {{"brakmoor-editor", "p.json", "--original=g.xex"}, "p.json", "g.xex", ""},
-      {{"brakmoor-editor", "a.json", "b.json"}, "", "", "at most one pyramid file"},
-      {{"brakmoor-editor", "--original"}, "", "", "original"},
-      {{"brakmoor-editor", "--original="}, "", "", "--original needs a game file"},
-      {{"brakmoor-editor", "--bogus"}, "", "", "bogus"},
+      // Names keep their bytes, UTF-8 or not, and -- lets a name begin with a dash.
+      {{"brakmoor-editor", "a\xff\xfe b.json", "--original=\xc0.xex"}, "a\xff\xfe b.json", "\xc0.xex", ""},
+      {{"brakmoor-editor", "--", "-odd.json"}, "-odd.json", {}, ""},
+      {{"brakmoor-editor", "a.json", "b.json"}, {}, {}, "at most one pyramid file"},
+      {{"brakmoor-editor", "--original"}, {}, {}, "original"},
+      {{"brakmoor-editor", "--original="}, {}, {}, "--original needs a game file"},
+      {{"brakmoor-editor", "--original=a.xex", "--original", "b.xex"}, {}, {}, "--original is given twice"},
+      {{"brakmoor-editor", "--bogus"}, {}, {}, "bogus"},
+      {{"brakmoor-editor", "--\x1b[2J"}, {}, {}, "Unknown option '\\x1b[2J'"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    std::string line;
+    for (const std::string& argument : c.arguments) line += argument + ' ';
+    SCOPED_TRACE(line);
     const StartArguments parsed = parse_start_arguments(c.arguments);
-    if (c.error.isEmpty()) {
-      EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    if (c.error.empty()) {
+      EXPECT_TRUE(parsed.error.empty()) << parsed.error;
       EXPECT_EQ(parsed.files.pyramid, c.pyramid);
       EXPECT_EQ(parsed.files.original, c.original);
     } else {
-      EXPECT_TRUE(parsed.error.contains(c.error)) << parsed.error.toStdString();
+      EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
     }
   }
 
@@ -128,7 +143,7 @@ TEST_F(RememberedOriginal, TheCommandLineNamesThePyramidAndTheOriginal) {
   pyramid.set_room(0, {RoomObject::dragged("rect", "wall", 0, 5, 40, 15)});
   save_pyramid_file(QFile::encodeName(path("p.json")).toStdString(), pyramid);
   write(path("g.xex"), GAME);
-  ed().open_start_files({path("p.json"), path("g.xex")});
+  ed().open_start_files({local_path(path("p.json")), local_path(path("g.xex"))});
   EXPECT_EQ(ed().rooms(), pyramid);
   EXPECT_EQ(ed().original_xex(), bytes_of(GAME));
   EXPECT_TRUE(export_enabled());
@@ -140,9 +155,41 @@ TEST_F(RememberedOriginal, TheCommandLineNamesThePyramidAndTheOriginal) {
   // message of the pyramid's load.
   QFile::remove(path("g.xex"));
   restart_editor_answering({});
-  ed().open_start_files({path("p.json"), QString()});
+  ed().open_start_files({local_path(path("p.json")), std::nullopt});
   EXPECT_EQ(ed().rooms(), pyramid);
   EXPECT_TRUE(notice().contains("is gone")) << notice().toStdString();
+}
+
+TEST_F(RememberedOriginal, AnOriginalThatBecameAFolderOrAFifoIsToldAndNotWaitedFor) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString&)> replace;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const QString& file) { QDir().mkpath(file); }, "Is a directory"},
+      {"a FIFO", [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+       "it is a FIFO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(path("game.xex"), GAME);
+    import(path("game.xex"));
+    QFile::remove(path("game.xex"));
+    c.replace(path("game.xex"));
+    restart_editor_answering({});
+    EXPECT_TRUE(notice().contains(c.reason)) << notice().toStdString();
+    EXPECT_TRUE(notice().contains(IMPORT_AGAIN_TEXT)) << notice().toStdString();
+    EXPECT_TRUE(ed().original_xex().empty());
+    EXPECT_FALSE(export_enabled());
+    EXPECT_TRUE(dialogs_->asked.empty());
+    // Still remembered: the file may come back.
+    QDir(path("game.xex")).removeRecursively();
+    QFile::remove(path("game.xex"));
+    write(path("game.xex"), GAME);
+    restart_editor_answering({});
+    EXPECT_EQ(ed().original_xex(), bytes_of(GAME));
+  }
 }
 
 }  // namespace

@@ -9,13 +9,18 @@
 #include <QSettings>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
+#include "app/local_path.hpp"
 #include "editor_fixture.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
@@ -258,16 +263,16 @@ TEST_F(UndoAndSaving, RecentFilesKeepTheLastTenNewestFirstAcrossStarts) {
   for (int i = 0; i < 12; ++i) {
     const QString file = path(QStringLiteral("pyramid%1.json").arg(i));
     save_pyramid_file(QFile::encodeName(file).toStdString(), Pyramid::fresh());
-    ASSERT_TRUE(ed().open_pyramid(file));
+    ASSERT_TRUE(ed().open_pyramid(local_path(file)));
   }
-  ASSERT_TRUE(ed().open_pyramid(path("pyramid5.json")));
+  ASSERT_TRUE(ed().open_pyramid(local_path(path("pyramid5.json"))));
   restart_editor_answering({});
-  const QStringList recent = ed().recent_files();
-  ASSERT_EQ(recent.size(), 10);
-  EXPECT_EQ(recent[0], path("pyramid5.json"));
-  EXPECT_EQ(recent[1], path("pyramid11.json"));
-  EXPECT_FALSE(recent.contains(path("pyramid1.json")));
-  EXPECT_EQ(recent.count(path("pyramid5.json")), 1);
+  const std::vector<std::filesystem::path> recent = ed().recent_files();
+  ASSERT_EQ(recent.size(), 10u);
+  EXPECT_EQ(recent[0], local_path(path("pyramid5.json")));
+  EXPECT_EQ(recent[1], local_path(path("pyramid11.json")));
+  EXPECT_EQ(std::count(recent.begin(), recent.end(), local_path(path("pyramid1.json"))), 0);
+  EXPECT_EQ(std::count(recent.begin(), recent.end(), local_path(path("pyramid5.json"))), 1);
 
   // The menu entry opens its file.
   QMenu* menu = root_.findChild<QMenu*>("recent_menu");
@@ -293,7 +298,9 @@ TEST_F(UndoAndSaving, OpenRecentShowsTenAtMostAndOnlyFilesThatCanBeOpened) {
     settings.setValue("recent_files", recent);
   }
   restart_editor();
-  EXPECT_EQ(ed().recent_files(), recent.mid(0, 10));
+  std::vector<std::filesystem::path> first_ten;
+  for (const QString& file : recent.mid(0, 10)) first_ten.push_back(local_path(file));
+  EXPECT_EQ(ed().recent_files(), first_ten);
   QMenu* menu = root_.findChild<QMenu*>("recent_menu");
   emit ed().file_menu()->aboutToShow();
   QStringList shown;
@@ -309,6 +316,65 @@ TEST_F(UndoAndSaving, OpenRecentShowsTenAtMostAndOnlyFilesThatCanBeOpened) {
   emit ed().file_menu()->aboutToShow();
   ASSERT_EQ(menu->actions().size(), 8);
   EXPECT_EQ(menu->actions().at(0)->text(), "&1 " + path("gone.json"));
+}
+
+TEST_F(UndoAndSaving, SavingOverAFileAnotherEditorSavedSinceAsksFirst) {
+  const QString file = path("shared.json");
+  save_pyramid_file(local_path(file), Pyramid::fresh());
+  ASSERT_TRUE(ed().open_pyramid(local_path(file)));
+  // A second editor on the same file, in a window and with state of its own.
+  QMainWindow other_window;
+  auto other_dialogs_owned = std::make_unique<FakeDialogs>();
+  FakeDialogs& other_dialogs = *other_dialogs_owned;
+  EditorServices services;
+  services.dialogs = std::move(other_dialogs_owned);
+  services.resize_timer = std::make_unique<FakeTimer>();
+  services.recovery_timer = std::make_unique<FakeTimer>();
+  services.settings_file = state_folder_.filePath("other.ini");
+  services.recovery_folder = local_path(state_folder_.filePath("other-recovery"));
+  TileMapEditor other(other_window, std::move(services));
+  ASSERT_TRUE(other.open_pyramid(local_path(file)));
+
+  // The other saves first: nobody else wrote the file since it read it.
+  other.insert_object(RoomObject::dragged("rect", "wall", 0, 5, 40, 2));
+  ASSERT_TRUE(other.save_pyramid());
+  EXPECT_TRUE(other_dialogs.asked.empty());
+  const std::string first_save = saved(file);
+
+  // This one is asked, No first; No keeps the other's save and this one's changes.
+  ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
+  dialogs_->yes_no_answers = {false};
+  EXPECT_FALSE(ed().save_pyramid());
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].title, "File Changed on Disk");
+  EXPECT_TRUE(dialogs_->asked[0].text.startsWith("shared.json has changed on disk")) << dialogs_->asked[0].text.toStdString();
+  EXPECT_EQ(dialogs_->asked[0].default_answer, DefaultAnswer::no);
+  EXPECT_EQ(saved(file), first_save);
+  EXPECT_TRUE(ed().document().modified());
+  EXPECT_TRUE(ed().message_label()->text().startsWith("Not saved")) << ed().message_label()->text().toStdString();
+
+  // Yes saves over it; then the other editor is the one that is asked.
+  dialogs_->yes_no_answers = {true};
+  EXPECT_TRUE(ed().save_pyramid());
+  EXPECT_EQ(saved(file), format_pyramid(ed().rooms()));
+  other.insert_object(RoomObject::placed("item", "item_sword", 4, 18));
+  other_dialogs.yes_no_answers = {false};
+  EXPECT_FALSE(other.save_pyramid());
+  EXPECT_EQ(other_dialogs.asked.size(), 1u);
+  EXPECT_EQ(saved(file), format_pyramid(ed().rooms()));
+
+  // An editor's own saves in a row, and a load after another's save, never ask.
+  dialogs_->asked.clear();
+  for (int i = 0; i < 3; ++i) {
+    ed().insert_object(RoomObject::placed("chain", "chain", 2 + i, 2));
+    EXPECT_TRUE(ed().save_pyramid());
+  }
+  ASSERT_TRUE(other.open_pyramid(local_path(file)));  // its unsaved changes discarded
+  other.insert_object(RoomObject::placed("chain", "chain", 20, 2));
+  other_dialogs.asked.clear();
+  EXPECT_TRUE(other.save_pyramid());
+  EXPECT_TRUE(dialogs_->asked.empty());
+  EXPECT_TRUE(other_dialogs.asked.empty());
 }
 
 }  // namespace
