@@ -170,6 +170,7 @@ TEST_F(FileNames, TheRememberedOriginalAndTheRecoveredFileKeepTheirBytes) {
   ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
   const Pyramid drawn = ed().rooms();
   recovery_timer_->fire_now();
+  ed().finish_recovery_write();
   restart_editor_answering({true});
   ASSERT_EQ(ed().rooms(), drawn);
   EXPECT_EQ(ed().document().file(), odd());
