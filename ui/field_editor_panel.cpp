@@ -1,5 +1,6 @@
 #include "ui/field_editor_panel.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include "export/room_script.hpp"
 #include "model/object_kinds.hpp"
 #include "rules/field_rules.hpp"
+#include "ui/palette_follower.hpp"
 #include "ui/status_text.hpp"
 
 namespace brakmoor {
@@ -49,8 +51,9 @@ QLineEdit* info_line(const char* name) {
   line->setReadOnly(true);
   line->setFrame(false);
   line->setFocusPolicy(Qt::ClickFocus);
+  // No ground of its own: the panel's shows through, in any palette.
   QPalette flat = line->palette();
-  flat.setBrush(QPalette::Base, flat.brush(QPalette::Window));
+  flat.setBrush(QPalette::Base, Qt::transparent);
   line->setPalette(flat);
   return line;
 }
@@ -191,12 +194,22 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
     form_->addRow(label, spin);
     if (!row.drawn) {
       // Greyed, yet open to change: a mirrored copy reads a kept width.
-      QPalette grey = spin->palette();
-      for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
-        grey.setColor(QPalette::Active, role, grey.color(QPalette::Disabled, role)),
-            grey.setColor(QPalette::Inactive, role, grey.color(QPalette::Disabled, role));
-      spin->setPalette(grey);
-      label->setPalette(grey);
+      // Grey half way between the palette's text and its ground, so that it
+      // reads as set apart yet stays legible in light and dark palettes;
+      // taken again when the palette changes.
+      const auto greyed = [](QWidget* widget) {
+        QPalette grey = QApplication::palette(widget);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+          const QColor text = grey.color(QPalette::Active, role);
+          const QColor ground = grey.color(QPalette::Active, role == QPalette::Text ? QPalette::Base : QPalette::Window);
+          const QColor half((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
+                            (text.blue() + ground.blue()) / 2);
+          for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) grey.setColor(group, role, half);
+        }
+        widget->setPalette(grey);
+      };
+      follow_palette(spin, greyed);
+      follow_palette(label, greyed);
     }
     QObject::connect(spin, &QSpinBox::valueChanged, box_,
                      [this, row](int value) { change_number(row.field, row.drawn, value); });
