@@ -95,9 +95,8 @@ void TileMapEditor::create_menubar() {
   dim_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
   edges_action_ = command(view_menu, "Show &Neighbour Edges", [this] { update_ui_visibility(); });
   edges_action_->setCheckable(true);
-  edges_action_->setChecked(false);
-  // On from the start where the window has room for them.
-  view_->on_neighbour_edges_default([this](bool shown) { edges_action_->setChecked(shown); });
+  // On from the start where the screen has room for them.
+  edges_action_->setChecked(view_->options().neighbour_edges);
   view_menu->addSeparator();
   command(view_menu, "Zoom &In", [this] { view_->zoom_by(1); })
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});

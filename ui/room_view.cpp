@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPen>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -48,6 +49,11 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
       tile_height_(tile_height_for_width(20)),
       resize_job_(resize_timer ? std::move(resize_timer) : std::make_unique<QtOneShotTimer>()) {
   resize_job_->set_action([this] { perform_resize(); });
+  // The neighbours' edges are shown from the start on a screen with room for them.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize available = screen->availableGeometry().size();
+    options_.neighbour_edges = neighbour_edges_by_default(available.width(), available.height());
+  }
   subscription_ = document_.subscribe([this](const DocumentChange& change) {
     if (change.objects_changed() || change.selection || change.current_room) render_and_draw();
   });
@@ -100,14 +106,6 @@ RoomView::RoomView(const Document& document, std::unique_ptr<OneShotTimer> resiz
       canvas_->removeEventFilter(first_paint_hook_);
       first_paint_hook_->deleteLater();
       resize_job_->cancel();
-      // The neighbours' edges are shown from the start on a screen with room for them.
-      const QSize screen = canvas_->screen()->availableGeometry().size();
-      const bool edges = neighbour_edges_by_default(screen.width(), screen.height());
-      if (edges != options_.neighbour_edges) {
-        options_.neighbour_edges = edges;
-        draw_neighbour_edges();
-      }
-      if (edges_default_) edges_default_(edges);
       perform_resize();
     }
     return false;

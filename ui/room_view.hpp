@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -90,9 +89,7 @@ class RoomView {
   // Back to the tiles that fit the room into the canvas, the default.
   void fit_room();
   bool zoomed() const { return zoom_width_.has_value(); }
-  // Called once, at the first paint, with whether the window has room for
-  // the neighbours' edges, which the view then shows or not.
-  void on_neighbour_edges_default(std::function<void(bool)> told) { edges_default_ = std::move(told); }
+
   QScrollBar* horizontal_scroll_bar() const { return across_; }
   QScrollBar* vertical_scroll_bar() const { return down_; }
 
@@ -148,7 +145,6 @@ class RoomView {
   QPointer<EventHook> first_paint_hook_;  // until the canvas is first painted
   QPointer<EventHook> pan_hook_;
   std::optional<int> zoom_width_;  // none: the tiles fit the canvas
-  std::function<void(bool)> edges_default_;
   int wheel_rest_ = 0;  // a wheel's turn short of a zoom step
   std::optional<QPoint> pan_from_;  // where a middle-button drag was pressed
   QPoint pan_origin_;
