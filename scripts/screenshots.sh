@@ -10,7 +10,7 @@
 #     --scale F         Qt scale factor (QT_SCALE_FACTOR), e.g. 1.5 or 2
 #     --font-dpi N      font resolution (QT_FONT_DPI), e.g. 144 or 192
 #     --steps "..."     xdotool commands run after the load, for example
-#                       "mousemove 1192 423 click 1 mousemove 574 645"
+#                       "mousemove 1190 462 click 1 mousemove 574 645"
 #     --editor PATH     the editor to run (default: build/brakmoor-editor,
 #                       built first)
 #     --dark            the desktop's colours dark: the Fusion style with
@@ -18,10 +18,11 @@
 #                       sets it (in a settings folder of the run's own)
 #
 # The README's picture:
-#   scripts/screenshots.sh --steps "mousemove 1192 423 click 1 mousemove 574 645" \
+#   scripts/screenshots.sh --steps "mousemove 1190 462 click 1 mousemove 574 645" \
 #     1600x1000 examples/showcase.json docs/editor.png
 # (the steps select the ladder in the object list and hover over a cell; the
-# pixel positions fit that screen size).
+# pixel positions fit that screen size), and its dark twin docs/editor-dark.png
+# with --dark added.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
