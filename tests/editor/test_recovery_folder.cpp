@@ -202,5 +202,18 @@ TEST_F(RecoveryFolder, TheSessionsOfRunningEditorsAndOfThisOneAreNotOffered) {
   EXPECT_TRUE(other.orphans().skipped.empty());
 }
 
+TEST_F(RecoveryFolder, AFailedRecoveryWriteIsToldInTheStatusBar) {
+  // A file stands where the recovery folder would be made.
+  fs::remove_all(folder());
+  std::ofstream(folder()) << "in the way";
+  ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
+  recovery_timer_->fire_now();
+  ed().finish_recovery_write();
+  QApplication::processEvents();
+  EXPECT_TRUE(notice().startsWith("Unsaved changes could not be kept against a crash: cannot make the recovery folder"))
+      << notice().toStdString();
+  fs::remove(folder());
+}
+
 }  // namespace
 }  // namespace brakmoor::testing
