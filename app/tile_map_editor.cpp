@@ -330,6 +330,10 @@ QWidget* TileMapEditor::build_status_bar() {
   coords_label_->setText(QString::fromStdString(coords_text(std::nullopt)));
   row->addWidget(coords_label_);
   row->addSpacing(20);
+  tool_label_ = new StatusText(bar);
+  tool_label_->setObjectName("tool_label");
+  row->addWidget(tool_label_);
+  row->addSpacing(20);
   message_label_ = new StatusText(bar);
   message_label_->setObjectName("message_label");
   row->addWidget(message_label_, 1);
@@ -445,6 +449,7 @@ void TileMapEditor::choose_tool(Tool& tool) {
   show_message(QString());
   tool_ = &tool;
   tool.activate();
+  show_tool_status();
   if (QAction* action = tool_action(tool)) action->setChecked(true);
   update_title();
 }

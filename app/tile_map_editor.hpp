@@ -116,6 +116,8 @@ class TileMapEditor {
   // Escape or the right button: drops a drag in progress without a change.
   // False when no drag was in progress.
   bool cancel_gesture();
+  // The tool's status in the status bar.
+  void show_tool_status();
   // A key on the focused canvas: the tool's, or else the arrow keys nudge.
   void on_canvas_key(int key, Qt::KeyboardModifiers modifiers);
   // The selected objects one cell that way.
@@ -264,6 +266,9 @@ class TileMapEditor {
   // The action that chooses the tool, in the Tools menu and the palette.
   QAction* tool_action(const Tool& tool) const;
   StatusText* coords_label() const { return coords_label_; }
+  // The status bar's tool: its name as the menu gives it, and the size of a
+  // shape being drawn or resized.
+  StatusText* tool_label() const { return tool_label_; }
   // The status bar's message: what the last load or save did.
   StatusText* message_label() const { return message_label_; }
   RoomCanvas* canvas() const;
@@ -386,6 +391,7 @@ class TileMapEditor {
   QAction* dim_action_ = nullptr;
   QAction* edges_action_ = nullptr;
   StatusText* coords_label_ = nullptr;
+  StatusText* tool_label_ = nullptr;
   StatusText* message_label_ = nullptr;
   StatusText* room_check_label_ = nullptr;
   QComboBox* level_view_combo_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "model/constants.hpp"
 #include "model/object_kinds.hpp"
+#include "rules/view_rules.hpp"
 
 namespace brakmoor {
 
@@ -109,6 +110,12 @@ PreviewRect rect_preview(Cell start, int px, int py, int tile_width, int tile_he
            static_cast<double>(start.row) * tile_height},
           {static_cast<double>(px), static_cast<double>(py)},
           "white"};
+}
+
+std::string size_text(const RoomObject& object) {
+  const std::optional<CellBox> box = get_bbox(object);
+  if (!box) return {};
+  return std::to_string(std::int64_t{box->x2} - box->x1) + " \u00d7 " + std::to_string(std::int64_t{box->y2} - box->y1);
 }
 
 std::string coords_text(std::optional<Cell> cell) {

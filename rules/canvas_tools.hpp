@@ -105,6 +105,10 @@ struct PreviewRect {
 // The rectangle being dragged by every other drag tool.
 PreviewRect rect_preview(Cell start, int px, int py, int tile_width, int tile_height);
 
+// The size of an object's box in cells, as the status bar shows a shape being
+// drawn or resized: "12 × 4"; empty for an object with no box.
+std::string size_text(const RoomObject& object);
+
 // The status-bar text for the cell under the pointer, counted from 1:
 // "Coords: (column, row)", or "Coords: (-, -)" when there is no cell.
 std::string coords_text(std::optional<Cell> cell);

@@ -191,6 +191,19 @@ RoomObject resized(const RoomObject& object, Handle handle, Cell cell) {
   return result;
 }
 
+Cell handle_cell(const RoomObject& object, Handle handle) {
+  const Kind kind = kind_of(object);
+  if (kind == Kind::unknown || !object.x || !object.y) return {};
+  if (kind_row(kind).resize == Resize::triangle_size) {
+    const bool up = object.dir && object.dir->find('u') != std::string::npos;
+    const int legs = object.size ? *object.size - 1 : 0;
+    return {*object.x, *object.y + (up ? -legs : legs)};
+  }
+  const std::optional<CellBox> box = get_bbox(object, kind);
+  if (!box) return {*object.x, *object.y};
+  return {holds_right(handle) ? box->x2 - 1 : box->x1, holds_bottom(handle) ? box->y2 - 1 : box->y1};
+}
+
 RoomObject inside_room(const RoomObject& object) {
   const Kind kind = kind_of(object);
   if (kind == Kind::unknown || !object.x || !object.y) return object;

@@ -93,4 +93,10 @@ std::vector<HandlePoint> resize_handles(const RoomObject& object);
 // row, its vertical leg turning over when the row passes the anchor.
 RoomObject resized(const RoomObject& object, Handle handle, Cell cell);
 
+// The cell a handle stands for: the one `resized` leaves the object as it is
+// with. A drag that presses a handle and has not yet left the press's cell
+// resizes to it, so that the size changes only when the pointer crosses a
+// cell border, however near the handle's edge the press was.
+Cell handle_cell(const RoomObject& object, Handle handle);
+
 }  // namespace brakmoor

@@ -27,7 +27,10 @@ void DrawingTool::press(QPoint position, bool) {
   accepted(std::move(outcome));
 }
 
-void DrawingTool::activate() { host_.view.show_cell_outline(host_.cursor); }
+void DrawingTool::activate() {
+  host_.view.clear_preview();
+  host_.view.show_cell_outline(host_.cursor);
+}
 
 bool DrawingTool::key(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & ~Qt::KeypadModifier) return false;
@@ -73,7 +76,23 @@ Qt::CursorShape DrawingTool::cursor_at(QPoint position) const {
   return Qt::ArrowCursor;
 }
 
-void ShapeTool::accepted(PressOutcome outcome) { start_ = outcome.cell; }
+void DrawingTool::show_faded(const RoomObject& object) {
+  const Document& document = host_.document;
+  if (level_at(document.pyramid().objects(document.current_room()), insertion_index(document)) <=
+      host_.view.options().view_level)
+    host_.view.add_preview_objects(std::span(&object, 1));
+}
+
+void ShapeTool::accepted(PressOutcome outcome) {
+  start_ = outcome.cell;
+  end_ = outcome.cell;
+}
+
+QString ShapeTool::status_text() const {
+  QString text = text_of(name());
+  if (start_) text += QStringLiteral(": ") + QString::fromStdString(size_text(release_object(pair_, *start_, end_)));
+  return text;
+}
 
 void ShapeTool::move(QPoint position) {
   if (!start_) return;
@@ -86,13 +105,8 @@ void ShapeTool::show_preview(QPoint position) {
   RoomView& view = host_.view;
   const std::optional<Cell> pointer = view.cell_at(position);
   if (!pointer) return;
-  // The object's own tiles, half transparent, where the release would put
-  // them; none when it would go after a level marker the view does not show.
-  const RoomObject object = release_object(pair_, *start_, *pointer);
-  const Document& document = host_.document;
-  if (level_at(document.pyramid().objects(document.current_room()), insertion_index(document)) <=
-      view.options().view_level)
-    view.add_preview_objects(std::span(&object, 1));
+  end_ = *pointer;
+  show_faded(release_object(pair_, *start_, *pointer));
   const int width = view.tile_width();
   const int height = view.tile_height();
   if (pair_.kind == Kind::triangle) {
@@ -129,5 +143,13 @@ bool ShapeTool::cancel() {
 }
 
 void PlaceTool::accepted(PressOutcome outcome) { host_.insert(std::move(*outcome.object)); }
+
+void PlaceTool::hover(QPoint position) {
+  host_.view.clear_preview();
+  const PressOutcome outcome = press_outcome(pair_, host_.view.cell_at(position));
+  if (outcome.object) show_faded(*outcome.object);
+}
+
+void PlaceTool::leave() { host_.view.clear_preview(); }
 
 }  // namespace brakmoor

@@ -30,6 +30,9 @@ class DrawingTool : public Tool {
   virtual void cursor_moved(QPoint) {}
   // A press at a cell the kind accepts.
   virtual void accepted(PressOutcome outcome) = 0;
+  // The object's own tiles, half transparent, where it would go; none when it
+  // would follow a level marker the view does not show.
+  void show_faded(const RoomObject& object);
   const ToolPair pair_;
 
  private:
@@ -46,6 +49,8 @@ class ShapeTool final : public DrawingTool {
   void release(QPoint position) override;
   bool cancel() override;
   bool gesture_pending() const override { return start_.has_value(); }
+  // "Wall", and while drawing the shape's size: "Wall: 12 × 4".
+  QString status_text() const override;
 
  private:
   void accepted(PressOutcome outcome) override;
@@ -55,12 +60,17 @@ class ShapeTool final : public DrawingTool {
   void show_preview(QPoint position);
 
   std::optional<Cell> start_;  // the press cell of the drag in progress
+  Cell end_;                   // the cell under the pointer during the drag
 };
 
-// Place by a click: the press puts the object into the room at once.
+// Place by a click: the press puts the object into the room at once. Before
+// it, the object shows faded under the pointer (or the keyboard's cursor)
+// where the press would put it, an enemy at its snapped column.
 class PlaceTool final : public DrawingTool {
  public:
   using DrawingTool::DrawingTool;
+  void hover(QPoint position) override;
+  void leave() override;
   void move(QPoint) override {}
   void release(QPoint) override {}
   bool cancel() override { return false; }
@@ -68,6 +78,7 @@ class PlaceTool final : public DrawingTool {
 
  private:
   void accepted(PressOutcome outcome) override;
+  void cursor_moved(QPoint position) override { hover(position); }
 };
 
 }  // namespace brakmoor

@@ -61,6 +61,13 @@ int SelectTool::view_level() const { return view_.options().view_level; }
 
 std::string_view SelectTool::name() const { return SELECT_TOOL_LABEL; }
 
+QString SelectTool::status_text() const {
+  QString text = text_of(name());
+  if (mode_ == Mode::resize && !changes_.empty())
+    text += QStringLiteral(": ") + QString::fromStdString(size_text(changes_.front().second));
+  return text;
+}
+
 void SelectTool::press(QPoint position, bool extend) {
   host_.say(QString());
   const std::optional<Cell> cell = view_.cell_at(position);
@@ -117,7 +124,10 @@ void SelectTool::move(QPoint position) {
     }
     case Mode::resize: {
       const std::size_t index = before_.indices().front();
-      show_preview({{index, resized(objects()[index], *handle_, *cell)}});
+      const RoomObject& object = objects()[index];
+      // In the press's cell the handle stays on its edge.
+      const Cell to = *cell == start_ ? handle_cell(object, *handle_) : *cell;
+      show_preview({{index, resized(object, *handle_, to)}});
       return;
     }
     case Mode::band: show_band(*cell); return;

@@ -34,6 +34,8 @@ class SelectTool final : public Tool {
   // A resize arrow over a handle, a move cross over a selected object, the
   // arrow elsewhere.
   Qt::CursorShape cursor_at(QPoint position) const override;
+  // "Select", and while resizing the object's size: "Select: 12 × 4".
+  QString status_text() const override;
 
  private:
   enum class Mode { none, click, move, resize, band };

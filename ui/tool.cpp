@@ -5,7 +5,10 @@
 
 namespace brakmoor {
 
-void Tool::activate() { host_.view.show_cell_outline(std::nullopt); }
+void Tool::activate() {
+  host_.view.clear_preview();
+  host_.view.show_cell_outline(std::nullopt);
+}
 
 void NoTool::press(QPoint, bool) { host_.document.select(std::nullopt); }
 

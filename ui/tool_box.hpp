@@ -22,6 +22,8 @@ class ToolBox {
   Tool& select() { return *tools_.front(); }
   // The tool that makes the pair's objects, or null when no menu entry has it.
   Tool* find(ToolPair pair);
+  // What the tools share: among it the keyboard's cell cursor.
+  const ToolHost& host() const { return host_; }
   // Every tool, in the menu's order, the Select pointer first.
   const std::vector<std::unique_ptr<Tool>>& tools() const { return tools_; }
 

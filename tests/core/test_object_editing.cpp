@@ -268,6 +268,25 @@ TEST(ObjectResize, HandlesByKind) {
   EXPECT_DOUBLE_EQ(corner[0].row, 8.0);
 }
 
+TEST(ObjectResize, EachHandlesOwnCellLeavesTheObjectAsItIs) {
+  // For every handle of objects of every resizable kind, in every corner of
+  // the room: a drag that stays in the handle's cell changes nothing.
+  std::vector<RoomObject> objects;
+  for (int x : {0, 5, 37})
+    for (int y : {0, 6, 22}) {
+      objects.push_back(RoomObject::dragged("rect", "wall", x, y, 3, 2));
+      objects.push_back(RoomObject::dragged("line", "bricks", x, y, 3, 5));
+      objects.push_back(RoomObject::dragged("hline", "platform", x, y, 2, 1));
+      objects.push_back(RoomObject::dragged("vline", "rope", x, y, 4, 3));
+      objects.push_back(RoomObject::dragged("ladder", "ladder", x, y, 1, 3));
+      for (const char* dir : {"dr", "dl", "ur", "ul"}) objects.push_back(RoomObject::triangle("wall", x, y, dir, 3));
+    }
+  for (const RoomObject& object : objects)
+    for (const HandlePoint& point : resize_handles(object))
+      EXPECT_EQ(resized(object, point.handle, handle_cell(object, point.handle)), object)
+          << *object.type << " at " << *object.x << ", " << *object.y << " handle " << static_cast<int>(point.handle);
+}
+
 TEST(ObjectResize, HandlesDragEdgesAsTheToolWould) {
   struct Case {
     const char* what;

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "editor_fixture.hpp"
+#include "render/tile_catalogue.hpp"
+#include "ui/room_canvas.hpp"
 
 namespace brakmoor::testing {
 namespace {
@@ -216,7 +218,7 @@ TEST_F(CanvasGestures, TrianglePreviewHasEqualLegsWhiteWhiteYellow) {
   EXPECT_EQ(ed().rooms().objects(0).back(), RoomObject::triangle("wall", 10, 5, "dr", 5));
 }
 
-TEST_F(CanvasGestures, StatusBarShowsTheCellAndKeepsItDuringADrag) {
+TEST_F(CanvasGestures, StatusBarShowsTheCellUnderThePointerAndTheShapesSize) {
   StatusText* label = ed().coords_label();
   hover(ed().canvas(), cell_point(2, 1));
   EXPECT_EQ(label->text(), "Coords: (3, 2)");
@@ -226,14 +228,66 @@ TEST_F(CanvasGestures, StatusBarShowsTheCellAndKeepsItDuringADrag) {
   hover(ed().canvas(), QPoint(30, 25 * 24 + 15));
   EXPECT_EQ(label->text(), "Coords: (2, 25)");
 
-  hover(ed().canvas(), cell_point(4, 4));
+  // While drawing, the cell under the pointer follows it, and the tool's
+  // name, as the menu gives it, takes the shape's size.
   ed().set_tool({Kind::rect, "wall"});
-  drag_cells({4, 4}, {12, 9});
-  EXPECT_EQ(label->text(), "Coords: (5, 5)");
+  EXPECT_EQ(ed().tool_label()->text(), "Wall");
+  QTest::mousePress(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(4, 4));
+  EXPECT_EQ(ed().tool_label()->text(), "Wall: 1 \u00d7 1");
+  QTest::mouseMove(ed().canvas(), cell_point(15, 7));
+  EXPECT_EQ(label->text(), "Coords: (16, 8)");
+  EXPECT_EQ(ed().tool_label()->text(), "Wall: 12 \u00d7 4");
+  QTest::mouseRelease(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(15, 7));
+  EXPECT_EQ(ed().tool_label()->text(), "Wall");
+  // A platform is one row high, however far down the drag goes; a triangle as high as it is wide.
+  ed().set_tool({Kind::hline, "platform"});
+  QTest::mousePress(ed().canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(4, 4));
+  QTest::mouseMove(ed().canvas(), cell_point(9, 8));
+  EXPECT_EQ(ed().tool_label()->text(), "Platform: 6 \u00d7 1");
+  ed().cancel_gesture();
+  EXPECT_EQ(ed().tool_label()->text(), "Platform");
+  ed().set_tool({Kind::triangle, "empty"});
+  EXPECT_EQ(ed().tool_label()->text(), "Space triangle");
+  ed().set_tool({Kind::hline, "treadmill_left"});
+  EXPECT_EQ(ed().tool_label()->text(), "Treadmill Left");
 
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(ed().canvas(), &leave);
   EXPECT_EQ(label->text(), "Coords: (-, -)");
+}
+
+TEST_F(CanvasGestures, ClickToolsShowTheirObjectFadedUnderThePointer) {
+  RoomCanvas* canvas = ed().canvas();
+  const auto preview_at = [canvas](int column, int row) { return canvas->cells(RoomCanvas::Layer::preview).at(row, column); };
+  ed().set_tool({Kind::enemy, "enemy_skull"});
+  hover(canvas, cell_point(14, 10));
+  // Snapped to its column, 12, as the click would put it.
+  EXPECT_EQ(preview_at(12, 10), chunk_id("enemy_skull", 0, 0));
+  EXPECT_EQ(preview_at(13, 11), chunk_id("enemy_skull", 1, 1));
+  EXPECT_EQ(preview_at(14, 10), NO_CHUNK);
+  EXPECT_TRUE(ed().rooms().objects(0).empty());
+  // Where a click is refused nothing shows; leaving the room takes it away.
+  hover(canvas, cell_point(14, 3));
+  EXPECT_EQ(canvas->cells(RoomCanvas::Layer::preview), RoomGrid());
+  hover(canvas, cell_point(20, 12));
+  EXPECT_NE(canvas->cells(RoomCanvas::Layer::preview), RoomGrid());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(canvas, &leave);
+  EXPECT_EQ(canvas->cells(RoomCanvas::Layer::preview), RoomGrid());
+
+  // A door with the wall tile above it.
+  ed().set_tool({Kind::door, "door_red"});
+  hover(canvas, cell_point(7, 10));
+  EXPECT_NE(preview_at(7, 9), NO_CHUNK);
+  EXPECT_EQ(preview_at(7, 10), chunk_id("door_red", 0, 0));
+  // The click places what the ghost showed, and the ghost goes with it.
+  click_cell(7, 10);
+  EXPECT_EQ(ed().rooms().objects(0).back(), RoomObject::placed("door", "door_red", 7, 10));
+  EXPECT_EQ(canvas->cells(RoomCanvas::Layer::preview), RoomGrid());
+  // Another tool takes the ghost away.
+  hover(canvas, cell_point(7, 12));
+  ed().set_select_tool();
+  EXPECT_EQ(canvas->cells(RoomCanvas::Layer::preview), RoomGrid());
 }
 
 TEST_F(CanvasGestures, CheckLabelFollowsEveryChange) {

@@ -121,6 +121,37 @@ TEST_F(SelectAndEdit, HandlesResizeRectanglesAndTriangles) {
   expect_undo_redo(before, current());
 }
 
+TEST_F(SelectAndEdit, AHandlesSizeChangesOnlyWhenThePointerCrossesACellBorder) {
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3)});
+  ed().set_select_tool();
+  click_cell(6, 6);
+  const RoomObject wall = room()[0];
+  const QPoint right_handle = pixel(9, 6.5);
+  struct Case {
+    const char* what;
+    QPoint press, to;
+    int width;
+  };
+  const Case cases[] = {
+      {"2 px outside the edge, 2 px on", right_handle + QPoint(2, 0), right_handle + QPoint(4, 0), 4},
+      {"4 px inside the edge, 2 px on", right_handle - QPoint(4, 0), right_handle - QPoint(2, 0), 4},
+      {"2 px inside the edge, onto it", right_handle - QPoint(2, 0), right_handle, 5},
+      {"on the edge, half a cell on", right_handle, right_handle + QPoint(ed().tile_width() / 2, 0), 4},
+      {"outside the edge, across the next border", right_handle + QPoint(2, 0), right_handle + QPoint(ed().tile_width() + 2, 0), 6},
+      {"outside the edge, back into the wall", right_handle + QPoint(2, 0), right_handle - QPoint(ed().tile_width() + 2, 0), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, c.press);
+    QTest::mouseMove(canvas(), c.to);
+    EXPECT_EQ(ed().tool_label()->text(), QString("Select: %1 \u00d7 3").arg(c.width));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, c.to);
+    EXPECT_EQ(room()[0].w, c.width);
+    if (room()[0] != wall) ed().undo();
+    ASSERT_EQ(room()[0], wall);
+  }
+}
+
 TEST_F(SelectAndEdit, ArrowKeysNudgeTheSelection) {
   add_objects({RoomObject::dragged("rect", "fire", 5, 5, 4, 3), RoomObject::placed("enemy", "enemy_spider", 12, 10)});
   ed().set_select_tool();
