@@ -43,14 +43,33 @@ std::optional<QString> QtDialogs::open_file(QWidget* owner, const QString& title
 
 std::optional<QString> QtDialogs::save_file(QWidget* owner, const QString& title,
                                             const FileType& type,
-                                            const QString& default_extension) {
+                                            const QString& default_extension, const SaveOptions& options) {
   QFileDialog dialog(owner, title, last_folder(type), filter_of(type));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QString suffix = default_extension;
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   dialog.setDefaultSuffix(suffix);
-  std::optional<QString> chosen = run_file_dialog(dialog);
+  if (!options.suggested_name.isEmpty()) dialog.selectFile(options.suggested_name);
+  // A file that may not be written is refused before the question of
+  // replacing it, which is then asked here.
+  if (options.refuse) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  std::optional<QString> chosen;
+  for (;;) {
+    chosen = run_file_dialog(dialog);
+    if (!chosen || !options.refuse) break;
+    if (const QString why = options.refuse(*chosen); !why.isEmpty()) {
+      QMessageBox::warning(owner, title, why);
+      continue;
+    }
+    if (QFileInfo::exists(*chosen) &&
+        QMessageBox::question(owner, title,
+                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(*chosen).fileName()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      continue;
+    break;
+  }
   keep_folder(type, chosen);
   return chosen;
 }

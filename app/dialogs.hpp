@@ -3,6 +3,7 @@
 // tests can answer them without a screen. QtDialogs shows the real ones.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QSettings;
@@ -30,6 +31,13 @@ struct Preferences {
   bool operator==(const Preferences&) const = default;
 };
 
+// What a save dialog offers and refuses.
+struct SaveOptions {
+  QString suggested_name;  // e.g. "room-7.png"
+  // Why a chosen file may not be written, or "" when it may.
+  std::function<QString(const QString& path)> refuse;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -38,10 +46,13 @@ class Dialogs {
   virtual std::optional<QString> open_file(QWidget* owner, const QString& title,
                                            const FileType& type) = 0;
   // The chosen target file, or nothing when cancelled. `default_extension`
-  // (".json") is added to a typed name that has none.
+  // (".json") is added to a typed name that has none; the dialog offers
+  // `options.suggested_name`, and a file that `options.refuse` refuses (its
+  // text says why) is refused before the dialog asks to replace it.
   virtual std::optional<QString> save_file(QWidget* owner, const QString& title,
                                            const FileType& type,
-                                           const QString& default_extension) = 0;
+                                           const QString& default_extension,
+                                           const SaveOptions& options = {}) = 0;
   virtual void show_info(QWidget* owner, const QString& title, const QString& text) = 0;
   virtual void show_error(QWidget* owner, const QString& title, const QString& text) = 0;
   // True for yes. No is the default button unless the caller says otherwise,
@@ -71,7 +82,7 @@ class QtDialogs : public Dialogs {
   std::optional<QString> open_file(QWidget* owner, const QString& title,
                                    const FileType& type) override;
   std::optional<QString> save_file(QWidget* owner, const QString& title, const FileType& type,
-                                   const QString& default_extension) override;
+                                   const QString& default_extension, const SaveOptions& options = {}) override;
   void show_info(QWidget* owner, const QString& title, const QString& text) override;
   void show_error(QWidget* owner, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget* owner, const QString& title, const QString& text,

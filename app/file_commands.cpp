@@ -14,6 +14,7 @@
 #include "app/tile_map_editor.hpp"
 #include "app/local_path.hpp"
 #include "export/original_game.hpp"
+#include "model/constants.hpp"
 #include "model/file_io.hpp"
 #include "model/pyramid_file.hpp"
 
@@ -23,9 +24,17 @@ namespace {
 
 const FileType JSON_FILES{QStringLiteral("JSON Files"), QStringLiteral("*.json")};
 const QString RECENT_FILES_KEY = QStringLiteral("recent_files");
+const QString LAST_ROOMS_KEY = QStringLiteral("last_rooms");
 constexpr int MAX_RECENT_FILES = 10;
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// A pyramid file as the key of the rooms last shown: its absolute path.
+QString room_key(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return QFile::decodeName((error ? path : absolute).c_str());
+}
 
 }  // namespace
 
@@ -138,6 +147,8 @@ bool TileMapEditor::open_pyramid(const std::filesystem::path& path) {
 }
 
 bool TileMapEditor::read_pyramid(const std::filesystem::path& path) {
+  // Read before the new file's notice records the room shown now.
+  const int room = room_last_shown(path);
   try {
     // A file that is refused is refused before anything in the editor changes.
     Pyramid pyramid = load_pyramid_file(path);
@@ -149,10 +160,30 @@ bool TileMapEditor::read_pyramid(const std::filesystem::path& path) {
     return false;
   }
   generate_all_tile_images();
-  load_room(current_room_id());
+  load_room(room);
   remember_recent(path);
   show_message(QStringLiteral("Pyramid data loaded from %1").arg(path_text(path)));
   return true;
+}
+
+int TileMapEditor::room_last_shown(const std::filesystem::path& path) const {
+  bool number = false;
+  const int room = settings_->value(LAST_ROOMS_KEY).toMap().value(room_key(path)).toInt(&number);
+  return number && room >= 0 && room <= MAX_ROOMS ? room : 0;
+}
+
+void TileMapEditor::remember_room_shown() {
+  if (!document_.file()) return;
+  const QString file = room_key(*document_.file());
+  QVariantMap rooms = settings_->value(LAST_ROOMS_KEY).toMap();
+  if (rooms.value(file) == current_room_id()) return;
+  rooms.insert(file, current_room_id());
+  // Only the files of the recent list are remembered.
+  QStringList recent;
+  for (const std::filesystem::path& earlier : recent_files()) recent << room_key(earlier);
+  for (auto it = rooms.begin(); it != rooms.end();)
+    it = recent.contains(it.key()) || it.key() == file ? std::next(it) : rooms.erase(it);
+  settings_->setValue(LAST_ROOMS_KEY, rooms);
 }
 
 std::vector<std::filesystem::path> TileMapEditor::recent_files() const {

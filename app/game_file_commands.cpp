@@ -195,8 +195,16 @@ std::optional<Bytes> TileMapEditor::exported_game() {
 void TileMapEditor::export_final_XEX_file() {
   const std::optional<Bytes> game = exported_game();
   if (!game) return;
+  SaveOptions options;
+  // The original game file is refused before the dialog asks to replace it.
+  options.refuse = [this](const QString& chosen) {
+    if (!original_file_ || identity_of(local_path(chosen)) != original_file_) return QString();
+    return QStringLiteral("%1 is the original game file that the export reads. The export never writes over "
+                          "it: choose another name for the new game file.")
+        .arg(QFileInfo(chosen).fileName());
+  };
   const std::optional<std::filesystem::path> path = chosen_path(dialogs_->save_file(
-      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex")));
+      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"), options));
   if (!path) return;
   try {
     write_game_file(*path, *game, original_file_);
@@ -204,7 +212,7 @@ void TileMapEditor::export_final_XEX_file() {
                         QStringLiteral("New file created."));
   } catch (const std::exception& e) {
     dialogs_->show_error(&root_, QStringLiteral("Export Error"),
-                         QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(e.what())));
+                         QStringLiteral("The new game file could not be written: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

@@ -482,6 +482,7 @@ void TileMapEditor::on_document_changed(const DocumentChange& change) {
   if (change.objects_changed() || change.current_room) show_message(QString());
   if (change.objects_changed() || change.current_room) update_room_check();
   if (change.current_room || change.file) update_title();
+  if (change.current_room || change.file) remember_room_shown();
   if (change.file) update_edit_actions();
   if (change.file) {
     // Unsaved changes are kept against a crash once the document rests.

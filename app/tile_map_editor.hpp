@@ -328,6 +328,10 @@ class TileMapEditor {
   // Whether the file is not the one this editor last read or wrote there.
   bool changed_on_disk(const std::filesystem::path& file) const;
   void note_disk_status(const std::filesystem::path& file);
+  // The room last shown of each pyramid file, so that loading it again goes
+  // back there (room 0 for a file never shown).
+  void remember_room_shown();
+  int room_last_shown(const std::filesystem::path& path) const;
   void rebuild_recent_menu();
   void write_recovery();
   void offer_recovery();

@@ -65,11 +65,19 @@ std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, co
 }
 
 std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, const FileType& type,
-                                              const QString& default_extension) {
+                                              const QString& default_extension, const SaveOptions& options) {
   asked.push_back(question("save", title, {}));
   asked.back().filter = filter_text(type);
   asked.back().default_extension = default_extension;
-  return next_answer(path_answers, std::optional<QString>());
+  asked.back().suggested_name = options.suggested_name;
+  std::optional<QString> chosen = next_answer(path_answers, std::optional<QString>());
+  if (chosen && options.refuse) {
+    if (const QString why = options.refuse(*chosen); !why.isEmpty()) {
+      asked.push_back(question("refused", title, why));
+      return std::nullopt;
+    }
+  }
+  return chosen;
 }
 
 QStringList FakeDialogs::messages() const {

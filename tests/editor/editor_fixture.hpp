@@ -43,6 +43,7 @@ class FakeDialogs : public Dialogs {
     int smallest = 0, largest = 0;
     QString filter;             // file dialogs: "JSON Files (*.json)"
     QString default_extension;  // save dialogs
+    QString suggested_name;     // save dialogs
     DefaultAnswer default_answer = DefaultAnswer::no;  // yes/no questions
     Preferences preferences;      // Preferences: what it was opened with
     QString overriding_command;   // Preferences: the command from the environment
@@ -57,8 +58,10 @@ class FakeDialogs : public Dialogs {
   QStringList messages() const;
 
   std::optional<QString> open_file(QWidget*, const QString& title, const FileType&) override;
-  std::optional<QString> save_file(QWidget*, const QString& title, const FileType&,
-                                   const QString&) override;
+  // A chosen file that the caller refuses is recorded as the refusal shown
+  // (kind "refused") and nothing is chosen.
+  std::optional<QString> save_file(QWidget*, const QString& title, const FileType&, const QString&,
+                                   const SaveOptions& options = {}) override;
   void show_info(QWidget*, const QString& title, const QString& text) override;
   void show_error(QWidget*, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget*, const QString& title, const QString& text,

@@ -73,7 +73,8 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   EXPECT_TRUE(dialogs_->messages().isEmpty());
   EXPECT_EQ(ed().message_label()->text(), "Pyramid data loaded from " + path("work"));
   EXPECT_EQ(ed().rooms(), drawn);
-  // The load keeps the room number, the tool and the level view, and shows the loaded room.
+  // The load goes back to the room last shown of that file (room 1, when
+  // it was saved), keeps the tool and the level view, and shows the room.
   EXPECT_EQ(ed().current_room_id(), 1);
   EXPECT_EQ(ed().object_listbox()->count(), 2);
   EXPECT_EQ(ed().tool().pair(), (ToolPair{Kind::ladder, "ladder"}));
@@ -81,6 +82,28 @@ TEST_F(FileCommands, SaveThenLoadRestoresThePyramid) {
   EXPECT_FALSE(ed().selected_object_index());
   EXPECT_EQ(title(), "work - Brakmoor Level Editor 1.0 - Room 1 [Tool: ladder - ladder]");
   EXPECT_FALSE(menu_entry({"File", "Export XEX File"})->isEnabled());
+}
+
+TEST_F(FileCommands, LoadingGoesToRoomZeroOrTheRoomLastShownOfThatFile) {
+  draw_some_rooms();
+  answer(path("first.json"));
+  trigger("Save Pyramid As...");
+  ed().load_room(7);  // shown last of first.json
+  answer(path("second.json"));
+  trigger("Save Pyramid As...");
+  ed().load_room(13);
+  // A file the editor has not shown yet opens at room 0.
+  write(path("never.json"), format_pyramid(ed().rooms()));
+  ASSERT_TRUE(ed().open_pyramid(path("never.json")));
+  EXPECT_EQ(ed().current_room_id(), 0);
+  ASSERT_TRUE(ed().open_pyramid(path("first.json")));
+  EXPECT_EQ(ed().current_room_id(), 7);
+  ASSERT_TRUE(ed().open_pyramid(path("second.json")));
+  EXPECT_EQ(ed().current_room_id(), 13);
+  // Also in the next run of the editor.
+  restart_editor();
+  ASSERT_TRUE(ed().open_pyramid(path("first.json")));
+  EXPECT_EQ(ed().current_room_id(), 7);
 }
 
 TEST_F(FileCommands, CancelledDialogsChangeNothingAndShowNothing) {
@@ -244,12 +267,21 @@ TEST_F(FileCommands, ExportNeverWritesOverTheImportedOriginal) {
     dialogs_->asked.clear();
     answer(path(name));
     trigger("Export XEX File");
-    const QStringList shown = dialogs_->messages();
-    ASSERT_EQ(shown.size(), 1) << name;
-    EXPECT_TRUE(shown[0].startsWith("error|Export Error|")) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].contains("it is the original game file")) << shown[0].toStdString();
+    // Refused in the save dialog itself, before it would ask to replace the
+    // file, in plain words: no error box follows.
+    ASSERT_EQ(dialogs_->asked.size(), 2u) << name;
+    EXPECT_EQ(dialogs_->asked[1].kind, "refused");
+    EXPECT_EQ(dialogs_->asked[1].text,
+              QString::fromLatin1(name) + " is the original game file that the export reads. The export never "
+                                          "writes over it: choose another name for the new game file.");
+    EXPECT_TRUE(dialogs_->messages().isEmpty());
   }
   EXPECT_EQ(contents(path("original.xex")), game);
+  // Another name is written.
+  dialogs_->asked.clear();
+  answer(path("new.xex"));
+  trigger("Export XEX File");
+  EXPECT_EQ(dialogs_->messages(), QStringList{"info|Export Successful|New file created."});
 }
 
 TEST_F(FileCommands, OnlyRegularFilesAreReadAndMessagesStayShort) {
@@ -321,7 +353,7 @@ TEST_F(FileCommands, CancelledOrFailedExportSaveWritesNothing) {
   trigger("Export XEX File");
   const QStringList shown = dialogs_->messages();
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_TRUE(shown[0].startsWith("error|Export Error|An unexpected error occurred: ")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].startsWith("error|Export Error|The new game file could not be written: ")) << shown[0].toStdString();
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"original.xex"});
 }
 
