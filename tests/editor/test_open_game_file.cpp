@@ -70,8 +70,9 @@ TEST_F(OpenGameFile, OpensTheRoomsAsANewPyramidWithTheFileAsTheOriginal) {
   dialogs_->asked.clear();
   dialogs_->path_answers.push_back(game);
   export_entry->trigger();
-  ASSERT_EQ(dialogs_->messages().size(), 1);
-  EXPECT_TRUE(dialogs_->messages()[0].contains("it is the original game file")) << dialogs_->messages()[0].toStdString();
+  ASSERT_EQ(dialogs_->asked.size(), 2u);
+  EXPECT_EQ(dialogs_->asked[1].kind, "refused");
+  EXPECT_TRUE(dialogs_->asked[1].text.contains("is the original game file")) << dialogs_->asked[1].text.toStdString();
 }
 
 TEST_F(OpenGameFile, AsksAboutUnsavedChangesAndKeepsThemWhenCancelled) {
