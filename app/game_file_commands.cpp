@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSettings>

@@ -94,15 +94,15 @@ TEST_F(FileCommands, LoadingGoesToRoomZeroOrTheRoomLastShownOfThatFile) {
   ed().load_room(13);
   // A file the editor has not shown yet opens at room 0.
   write(path("never.json"), format_pyramid(ed().rooms()));
-  ASSERT_TRUE(ed().open_pyramid(path("never.json")));
+  ASSERT_TRUE(ed().open_pyramid(path("never.json").toStdString()));
   EXPECT_EQ(ed().current_room_id(), 0);
-  ASSERT_TRUE(ed().open_pyramid(path("first.json")));
+  ASSERT_TRUE(ed().open_pyramid(path("first.json").toStdString()));
   EXPECT_EQ(ed().current_room_id(), 7);
-  ASSERT_TRUE(ed().open_pyramid(path("second.json")));
+  ASSERT_TRUE(ed().open_pyramid(path("second.json").toStdString()));
   EXPECT_EQ(ed().current_room_id(), 13);
   // Also in the next run of the editor.
   restart_editor();
-  ASSERT_TRUE(ed().open_pyramid(path("first.json")));
+  ASSERT_TRUE(ed().open_pyramid(path("first.json").toStdString()));
   EXPECT_EQ(ed().current_room_id(), 7);
 }
 
