@@ -58,11 +58,15 @@ void TileMapEditor::open_game_file() {
   const std::optional<std::filesystem::path> path =
       chosen_path(dialogs_->open_file(&root_, QStringLiteral("Open Game File"), XEX_FILES));
   if (!path) return;
-  open_game(*path);
+  read_game(*path);
 }
 
 bool TileMapEditor::open_game(const std::filesystem::path& path) {
   if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return false;
+  return read_game(path);
+}
+
+bool TileMapEditor::read_game(const std::filesystem::path& path) {
   FileContents contents;
   try {
     contents = read_game_file(path);

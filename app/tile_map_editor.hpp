@@ -321,6 +321,8 @@ class TileMapEditor {
   bool write_pyramid_to(const std::filesystem::path& path);
   // Loads the file without asking about unsaved changes; false when refused.
   bool read_pyramid(const std::filesystem::path& path);
+  // Opens the game file's rooms without asking about unsaved changes (open_game).
+  bool read_game(const std::filesystem::path& path);
   void remember_recent(const std::filesystem::path& path);
   // The file a file dialog's answer names, or nothing when it was
   // cancelled or could stand for another file (after an "Error" box).

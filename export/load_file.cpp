@@ -6,10 +6,6 @@ namespace brakmoor {
 
 namespace {
 
-std::uint16_t word_at(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
 bool marker_at(std::span<const std::uint8_t> bytes, std::size_t at) {
   return at + 1 < bytes.size() && bytes[at] == 0xFF && bytes[at + 1] == 0xFF;
 }

@@ -77,6 +77,11 @@ struct LoadFile {
 // segment whose end lies below its start.
 LoadFile read_load_file(std::span<const std::uint8_t> bytes);
 
+// The little-endian 16-bit word at the offset, as every address in the file is written.
+inline std::uint16_t word_at(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
 // Whether the bytes begin as a binary load file does: $FF $FF.
 bool starts_as_load_file(std::span<const std::uint8_t> bytes);
 

@@ -8,8 +8,7 @@ namespace brakmoor {
 namespace {
 
 std::uint32_t word_in(std::span<const std::uint8_t> bytes, const LoadSegment& segment, std::uint32_t index) {
-  const std::size_t at = segment.data_offset + 2 * index;
-  return bytes[at] | bytes[at + 1] << 8;
+  return word_at(bytes, segment.data_offset + 2 * index);
 }
 
 // The export writes its segments without a $FF $FF header.

@@ -85,11 +85,22 @@ TEST_F(OpenGameFile, AsksAboutUnsavedChangesAndKeepsThemWhenCancelled) {
   EXPECT_EQ(dialogs_->asked[0].text, "Save changes to Untitled before opening a game file?");
   EXPECT_EQ(ed().rooms(), drawn);
 
-  // Discarded, the game's rooms replace them.
+  // Discarded, the game's rooms replace them, asked once.
   dialogs_->asked.clear();
   dialogs_->save_answers = {SaveChoice::discard};
-  EXPECT_TRUE(ed().open_game(local_path(game)));
+  open_from_menu(game);
+  ASSERT_EQ(dialogs_->asked.size(), 2u);
+  EXPECT_EQ(dialogs_->asked[0].kind, "save_changes");
+  EXPECT_EQ(dialogs_->asked[1].kind, "open");
   EXPECT_EQ(ed().rooms(), read_game_rooms(export_pyramid(showcase_, ORIGINAL).bytes).pyramid);
+
+  // From the command line or elsewhere by its path, the question comes first too.
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2)});
+  dialogs_->asked.clear();
+  dialogs_->save_answers = {SaveChoice::cancel};
+  EXPECT_FALSE(ed().open_game(local_path(game)));
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].kind, "save_changes");
 }
 
 TEST_F(OpenGameFile, ListsTheRoomsItCannotReadAndOffersToOpenTheRest) {
