@@ -12,13 +12,13 @@
 
 namespace brakmoor {
 
-void TileMapEditor::show_faq() { show_text_window(QStringLiteral("FAQ"), faq_text(), "faq_text"); }
+void TileMapEditor::show_faq() { show_text_window(QStringLiteral("FAQ"), faq_html(), "faq_text", true); }
 
 void TileMapEditor::show_keyboard_shortcuts() {
   show_text_window(QStringLiteral("Keyboard Shortcuts"), keyboard_shortcuts_text(), "shortcuts_text");
 }
 
-void TileMapEditor::show_text_window(const QString& title, const std::string& body, const char* name) {
+void TileMapEditor::show_text_window(const QString& title, const std::string& body, const char* name, bool html) {
   QDialog window(&root_);
   window.setWindowTitle(title);
   window.resize(600, 450);
@@ -32,7 +32,11 @@ void TileMapEditor::show_text_window(const QString& title, const std::string& bo
   text->setWordWrapMode(QTextOption::WordWrap);
   text->setFrameShape(QFrame::NoFrame);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setPlainText(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())));
+  const QString shown = QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+  if (html)
+    text->setHtml(shown);
+  else
+    text->setPlainText(shown);
   text->setReadOnly(true);
   frame->addWidget(text);
 

@@ -41,27 +41,27 @@ const std::vector<Section>& sections() {
       {"HOW TO USE",
        {"To start, pick a room in the pyramid diagram at the top right, pick a tool in the "
         "Tools menu and click in the room. Save your work in progress with "
-        "\"File -> Save Pyramid\" and carry on later with \"File -> Load Pyramid\". To export "
+        "\"File ▸ Save Pyramid\" and carry on later with \"File ▸ Load Pyramid\". To export "
         "a new XEX file, first import the original game's XEX file with "
-        "\"File -> Import Original XEX File\". \"File -> Export XEX File\" then writes a new "
+        "\"File ▸ Import Original XEX File\". \"File ▸ Export XEX File\" then writes a new "
         "file under the name you enter, or overwrites an earlier export; take care not to "
         "overwrite your original game file. Only the XEX format is supported. The editor "
         "remembers the imported file for later sessions. To change some rooms of a game, open "
-        "its XEX file with \"File -> Open Game File\": its rooms open as a new pyramid, and "
+        "its XEX file with \"File ▸ Open Game File\": its rooms open as a new pyramid, and "
         "the file becomes the original that exports append to, so every room you leave alone "
         "stays as it was. To try your rooms in the game, set "
-        "your emulator's command in \"Edit -> Preferences\" (for example "
+        "your emulator's command in \"Edit ▸ Preferences\" (for example "
         "\"atari800 -run {file}\"; with atari800 installed and no command set, that one is "
-        "used) and press F5 (\"File -> Export and Run\"): the pyramid is "
+        "used) and press F5 (\"File ▸ Export and Run\"): the pyramid is "
         "exported to a play-test file of the editor's own and the emulator starts with it. "
         "The status bar "
         "shows how many bytes your rooms take of the 20256 bytes available for room data. "
         "The export refuses rooms the game cannot hold, such as an enemy in the lowest row "
         "or a door in the top row, and its message names the room and the line to fix. "
-        "To change what you placed, choose \"Tools -> Select\": click an object to select "
+        "To change what you placed, choose \"Tools ▸ Select\": click an object to select "
         "it (click again to reach the ones beneath it), drag it to move it, drag its handles "
         "to resize it, or change its fields in the panel below the object list. "
-        "\"Edit -> Undo\" takes back any step; \"Help -> Keyboard Shortcuts\" lists the keys."}},
+        "\"Edit ▸ Undo\" takes back any step; \"Help ▸ Keyboard Shortcuts\" lists the keys."}},
       {"THE TOOLS", {}},  // one paragraph per entry of the Tools menu, from the kind table
       {"GUIDELINES",
        {"The game's logic is not changed, so a few rules apply when you design rooms:",
@@ -120,6 +120,27 @@ std::string build_text() {
   return text;
 }
 
+// The help window's text: each section under its heading, each paragraph
+// a paragraph, as HTML.
+std::string build_html() {
+  const auto escaped = [](std::string_view text) {
+    std::string out;
+    for (char c : text) {
+      if (c == '&') out += "&amp;";
+      else if (c == '<') out += "&lt;";
+      else if (c == '>') out += "&gt;";
+      else out += c;
+    }
+    return out;
+  };
+  std::string html;
+  for (const Section& section : sections()) {
+    html += "<h3>" + escaped(section.heading) + "</h3>\n";
+    for (const std::string& paragraph : section.paragraphs) html += "<p>" + escaped(paragraph) + "</p>\n";
+  }
+  return html;
+}
+
 std::string build_shortcuts() {
   std::string text = "TOOLS\n";
   text += std::string(SELECT_TOOL_KEY) + ": " + std::string(SELECT_TOOL_LABEL) + "\n";
@@ -159,6 +180,11 @@ std::string build_shortcuts() {
 }
 
 }  // namespace
+
+const std::string& faq_html() {
+  static const std::string html = build_html();
+  return html;
+}
 
 const std::string& faq_text() {
   static const std::string text = build_text();

@@ -25,22 +25,26 @@ const FileType PNG_FILES{QStringLiteral("PNG Images"), QStringLiteral("*.png")};
 void TileMapEditor::export_room_picture() {
   const int level = view_level_from_text(level_view().toStdString());
   const int room = current_room_id();
-  save_picture(QStringLiteral("Export Picture of Room %1").arg(room), QStringLiteral("Room %1").arg(room), [&] {
+  save_picture(QStringLiteral("Export Picture of Room %1").arg(room), QStringLiteral("Room %1").arg(room),
+               QStringLiteral("room-%1.png").arg(room), [&] {
     return room_picture(render_room_grid(rooms(), room, level), tile_images_for_width(ROOM_PICTURE_TILE_WIDTH));
   });
 }
 
 void TileMapEditor::export_pyramid_picture() {
   const int level = view_level_from_text(level_view().toStdString());
-  save_picture(QStringLiteral("Export Picture of the Pyramid"), QStringLiteral("The pyramid"), [&] {
+  save_picture(QStringLiteral("Export Picture of the Pyramid"), QStringLiteral("The pyramid"),
+               QStringLiteral("pyramid.png"), [&] {
     return pyramid_map_picture(rooms(), level, tile_images_for_width(MAP_PICTURE_TILE_WIDTH));
   });
 }
 
-void TileMapEditor::save_picture(const QString& title, const QString& what,
+void TileMapEditor::save_picture(const QString& title, const QString& what, const QString& suggested_name,
                                  const std::function<PixelImage()>& draw) {
+  SaveOptions options;
+  options.suggested_name = suggested_name;
   const std::optional<std::filesystem::path> path =
-      chosen_path(dialogs_->save_file(&root_, title, PNG_FILES, QStringLiteral(".png")));
+      chosen_path(dialogs_->save_file(&root_, title, PNG_FILES, QStringLiteral(".png"), options));
   if (!path) return;
   try {
     refuse_writing_over_original(original_file_, identity_of(*path), shown_path(*path));

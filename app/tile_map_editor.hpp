@@ -308,7 +308,8 @@ class TileMapEditor {
   bool take_out_selection(std::string_view action);
   // "Rooms 0 and 7 copy this room and change with it", or "".
   QString copying_rooms_note() const;
-  void show_text_window(const QString& title, const std::string& text, const char* name);
+  // The body as plain text, or as HTML when `html`.
+  void show_text_window(const QString& title, const std::string& text, const char* name, bool html = false);
   // The window's part of a change notice: status bar, title, Edit menu, recovery.
   void on_document_changed(const DocumentChange& change);
   void view_options_changed();
@@ -348,7 +349,8 @@ class TileMapEditor {
   void restore_original_game();
   void remember_original_game(const std::filesystem::path& path);
   // Asks for a PNG file, then draws the picture and saves it there.
-  void save_picture(const QString& title, const QString& what, const std::function<PixelImage()>& draw);
+  void save_picture(const QString& title, const QString& what, const QString& suggested_name,
+                    const std::function<PixelImage()>& draw);
 
   QMainWindow& root_;
   std::unique_ptr<Dialogs> dialogs_;

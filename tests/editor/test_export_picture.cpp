@@ -42,12 +42,13 @@ TEST_F(ExportPicture, SavesTheCoresPictureOfTheRoomOrThePyramidAtTheViewLevel) {
     const char* entry;
     QString title;
     std::string expected;
+    QString suggested_name;
   };
   const Case cases[] = {
       {"Current Room...", "Export Picture of Room 12",
-       encode_png(room_picture(render_room_grid(ed().rooms(), 12, 2), tile_images_for_width(20)))},
+       encode_png(room_picture(render_room_grid(ed().rooms(), 12, 2), tile_images_for_width(20))), "room-12.png"},
       {"Whole Pyramid...", "Export Picture of the Pyramid",
-       encode_png(pyramid_map_picture(ed().rooms(), 2, tile_images_for_width(4)))},
+       encode_png(pyramid_map_picture(ed().rooms(), 2, tile_images_for_width(4))), "pyramid.png"},
   };
   ASSERT_NE(cases[0].expected,
             encode_png(room_picture(render_room_grid(ed().rooms(), 12, 1), tile_images_for_width(20))));
@@ -62,6 +63,7 @@ TEST_F(ExportPicture, SavesTheCoresPictureOfTheRoomOrThePyramidAtTheViewLevel) {
     EXPECT_EQ(dialogs_->asked[0].title, c.title);
     EXPECT_EQ(dialogs_->asked[0].filter, "PNG Images (*.png)");
     EXPECT_EQ(dialogs_->asked[0].default_extension, ".png");
+    EXPECT_EQ(dialogs_->asked[0].suggested_name, c.suggested_name);
     EXPECT_EQ(contents(file), c.expected);
     EXPECT_TRUE(ed().message_label()->text().endsWith(file)) << ed().message_label()->text().toStdString();
   }

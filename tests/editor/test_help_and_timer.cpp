@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -24,6 +26,7 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
     bool wraps_words = false, flat = false, scroll_bar = false;
     QMargins padding;
     bool transient = false;  // owned by the main window
+    bool headings = false, arrows = false;
   } seen;
   // Looks at the help window while it is open, then closes it.
   QTimer::singleShot(0, [&seen, this] {
@@ -37,6 +40,10 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
       seen.font_family = text->font().family();
       seen.font_size = text->font().pointSize();
       seen.has_text = text->toPlainText().startsWith("WELCOME");
+      // Headings and the menus' own arrows, no lines of hyphens.
+      seen.headings = text->document()->firstBlock().blockFormat().headingLevel() == 3;
+      seen.arrows = text->toPlainText().contains(QStringLiteral("File \u25b8 Save Pyramid")) &&
+                    !text->toPlainText().contains(QStringLiteral("---")) && !text->toPlainText().contains(" -> ");
       seen.wraps_words = text->lineWrapMode() == QTextEdit::WidgetWidth &&
                          text->wordWrapMode() == QTextOption::WordWrap;
       seen.flat = text->frameShape() == QFrame::NoFrame;
@@ -54,6 +61,8 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
   EXPECT_EQ(seen.font_family, "Arial");
   EXPECT_EQ(seen.font_size, 10);
   EXPECT_TRUE(seen.has_text);
+  EXPECT_TRUE(seen.headings);
+  EXPECT_TRUE(seen.arrows);
   EXPECT_TRUE(seen.wraps_words);
   EXPECT_TRUE(seen.flat);
   EXPECT_TRUE(seen.scroll_bar);
