@@ -119,7 +119,8 @@ say "the editor runs on $DISPLAY"
 RANDOM=$seed
 chars=({a..z} {0..9})
 keys=(Return Escape Tab shift+Tab space Left Right Up Down shift+Left shift+Right Delete BackSpace Home End
-  Prior Next "${chars[@]}" minus plus ctrl+z ctrl+y ctrl+shift+z ctrl+x ctrl+c ctrl+v ctrl+d ctrl+a F1 F5 F8 F9 ctrl+shift+l ctrl+m)
+  Prior Next "${chars[@]}" minus plus ctrl+z ctrl+y ctrl+shift+z ctrl+x ctrl+c ctrl+v ctrl+d ctrl+a F1 F5 F8 F9 ctrl+shift+l ctrl+m
+  ctrl+plus ctrl+minus ctrl+0 alt+Left alt+Right alt+Up alt+Down)
 inputs=0
 windows=()
 geometry() { # sets X Y WIDTH HEIGHT of a window; false when it is gone
