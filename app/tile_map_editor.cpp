@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -383,6 +384,8 @@ void TileMapEditor::wire_events() {
     if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &root_) return false;
+    // The menu bar, entered by Alt or a menu's letter, is left by Escape.
+    if (qobject_cast<QMenuBar*>(widget)) return false;
     return cancel_gesture() || deselect_object();
   });
   qApp->installEventFilter(escape_hook_.get());

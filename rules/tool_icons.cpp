@@ -11,7 +11,8 @@ namespace {
 
 // Far enough from the room's edges for every kind's press rule.
 constexpr Cell SAMPLE_CORNER{4, 9};
-constexpr int SAMPLE_CELLS = 3;
+// Two cells each way: every tool's button fits a strip across a small screen.
+constexpr int SAMPLE_CELLS = 2;
 
 }  // namespace
 
@@ -25,10 +26,10 @@ std::vector<RoomObject> tool_sample(ToolPair tool) {
     if (press.object) objects.push_back(std::move(*press.object));
     return objects;
   }
-  // A space rectangle is the block's middle cell, so that wall frames it.
+  // A space rectangle is the block's lower right cell, so that wall frames it.
   if (tool.kind == Kind::rect && tool.subtype == "empty") {
-    const Cell middle{SAMPLE_CORNER.column + 1, SAMPLE_CORNER.row + 1};
-    objects.push_back(release_object(tool, middle, middle));
+    const Cell corner{SAMPLE_CORNER.column + 1, SAMPLE_CORNER.row + 1};
+    objects.push_back(release_object(tool, corner, corner));
     return objects;
   }
   const Cell end{SAMPLE_CORNER.column + SAMPLE_CELLS - 1, SAMPLE_CORNER.row + SAMPLE_CELLS - 1};
@@ -51,6 +52,8 @@ PixelImage tool_picture(ToolPair tool, const ScaledTiles& tiles) {
         bottom = std::max(bottom, row);
       }
   if (right < 0) return {};
+  // A tall object (a chain, a door under its wall) shows its top.
+  bottom = std::min(bottom, top + SAMPLE_CELLS - 1);
   const int width = tiles.tile_width();
   const int height = tiles.tile_height();
   return room_picture(grid, tiles)

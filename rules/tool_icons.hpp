@@ -11,11 +11,11 @@
 
 namespace brakmoor {
 
-// The objects a tool's picture shows: what a drag over 3 x 3 cells, or a
+// The objects a tool's picture shows: what a drag over 2 x 2 cells, or a
 // click, makes; a tool of space is shown cut out of a block of wall.
 std::vector<RoomObject> tool_sample(ToolPair tool);
 
-// The sample drawn with the tiles, cut to the cells it covers.
+// The sample drawn with the tiles, cut to the cells it covers, two rows at most.
 PixelImage tool_picture(ToolPair tool, const ScaledTiles& tiles);
 
 }  // namespace brakmoor

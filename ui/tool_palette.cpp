@@ -15,7 +15,8 @@ namespace {
 
 // A tile of the pictures is 8 pixels wide, the art's own size.
 constexpr int ICON_TILE_WIDTH = 8;
-constexpr int ICON_SIZE = 24;
+// Two cells of the pictures: 16 x 18 pixels.
+constexpr int ICON_SIZE = 20;
 
 QPixmap drawn_arrow(int ratio) {
   QPixmap pixmap(ICON_SIZE * ratio, ICON_SIZE * ratio);
@@ -24,13 +25,13 @@ QPixmap drawn_arrow(int ratio) {
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath arrow;
-  arrow.moveTo(6, 3);
-  arrow.lineTo(6, 20);
-  arrow.lineTo(10, 16);
-  arrow.lineTo(13, 22);
-  arrow.lineTo(16, 21);
-  arrow.lineTo(13, 15);
-  arrow.lineTo(18, 15);
+  arrow.moveTo(5, 2);
+  arrow.lineTo(5, 17);
+  arrow.lineTo(8.5, 13.5);
+  arrow.lineTo(11, 18.5);
+  arrow.lineTo(13.5, 17.5);
+  arrow.lineTo(11, 12.5);
+  arrow.lineTo(15.5, 12.5);
   arrow.closeSubpath();
   painter.setPen(QPen(Qt::black, 1.2));
   painter.setBrush(Qt::white);

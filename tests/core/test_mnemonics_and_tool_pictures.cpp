@@ -90,11 +90,11 @@ TEST(ToolPictures, EachToolShowsItsOwnObject) {
       SCOPED_TRACE(std::string(tool_name(entry, choice)));
       const PixelImage picture = tool_picture(tool, tiles);
       ASSERT_FALSE(picture.empty());
-      // Whole cells of the tiles, at most the 3 x 4 cells of a sample.
+      // Whole cells of the tiles, at most the 2 x 2 cells of a sample.
       EXPECT_EQ(picture.width() % tiles.tile_width(), 0);
       EXPECT_EQ(picture.height() % tiles.tile_height(), 0);
-      EXPECT_LE(picture.width(), 3 * tiles.tile_width());
-      EXPECT_LE(picture.height(), 5 * tiles.tile_height());
+      EXPECT_LE(picture.width(), 2 * tiles.tile_width());
+      EXPECT_LE(picture.height(), 2 * tiles.tile_height());
       // No two tools look alike.
       for (const auto& [name, other] : seen) EXPECT_NE(picture, other) << "looks like " << name;
       seen.emplace_back(tool_name(entry, choice), picture);

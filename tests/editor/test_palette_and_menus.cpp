@@ -74,11 +74,15 @@ TEST_F(PaletteAndMenus, PaletteAndMenuChooseToolsWithTheSameActions) {
 }
 
 TEST_F(PaletteAndMenus, PaletteButtonsShowPicturesAtTheScreensPixels) {
-  QAction* wall = ed().tool_action(*ed().tools().find({Kind::rect, "wall"}));
-  for (qreal ratio : {1.0, 2.0}) {
-    const QPixmap pixmap = wall->icon().pixmap(QSize(24, 24), ratio);
-    EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
-    EXPECT_GE(pixmap.width(), static_cast<int>(16 * ratio)) << ratio;
+  // Each picture is there drawn at one and at two screen pixels per pixel,
+  // so that a screen of either ratio shows it unscaled.
+  for (const auto& tool : ed().tools().tools()) {
+    SCOPED_TRACE(tool->name());
+    const QList<QSize> sizes = ed().tool_action(*tool)->icon().availableSizes();
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_EQ(sizes[1].width(), 2 * sizes[0].width());
+    EXPECT_LE(sizes[0].width(), 20);
+    EXPECT_LE(sizes[0].height(), 20);
   }
 }
 
@@ -134,7 +138,14 @@ TEST_F(PaletteAndMenus, AltLetterOpensItsMenu) {
   QTest::keyClick(&root_, Qt::Key_F, Qt::AltModifier);
   QApplication::processEvents();
   EXPECT_TRUE(ed().file_menu()->isVisible());
-  ed().file_menu()->close();
+  // Escape closes the menu, a second one leaves the menu bar for the window.
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(ed().file_menu()->isVisible());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(root_.menuBar()->hasFocus());
 }
 
 TEST_F(PaletteAndMenus, NewAsksAboutUnsavedChangesThenStartsAnEmptyPyramid) {
