@@ -207,6 +207,19 @@ void RoomView::show_cell_outline(std::optional<Cell> cell) {
     outline.push_back(CanvasWidget::rect_item(pixel_of(cell->column, cell->row), pixel_of(cell->column + 1, cell->row + 1),
                                          QPen(QColor(CELL_OUTLINE_COLOR), CELL_OUTLINE_WIDTH)));
   canvas_->replace_tagged(canvas_->cursor_tag(), std::move(outline));
+  if (cell) scroll_into_view(QRect(cell->column * tile_width_, cell->row * tile_height_, tile_width_, tile_height_));
+}
+
+void RoomView::scroll_into_view(const QRect& area) {
+  if (!zoom_width_) return;
+  const auto show = [](QScrollBar* bar, int first, int last, int shown) {
+    if (first < bar->value())
+      bar->setValue(first);
+    else if (last >= bar->value() + shown)
+      bar->setValue(last - shown + 1);
+  };
+  show(across_, area.left(), area.right(), canvas_->width());
+  show(down_, area.top(), area.bottom(), canvas_->height());
 }
 
 QPointF RoomView::pixel_of(double column, double row) const { return {column * tile_width_, row * tile_height_}; }

@@ -102,7 +102,7 @@ class RoomView {
   // they would be drawn.
   void add_preview_objects(std::span<const RoomObject> objects);
   // An outline around one cell over everything (the keyboard's cell
-  // cursor), or none.
+  // cursor), or none; a zoomed room scrolls to show the cell.
   void show_cell_outline(std::optional<Cell> cell);
   // The pixel position of a point given in cells.
   QPointF pixel_of(double column, double row) const;
@@ -127,6 +127,8 @@ class RoomView {
   // the canvas and rulers shown from their values.
   void update_scrolling();
   void follow_scroll_bars();
+  // Scrolls a zoomed room as little as shows all of `area` (in the room's pixels).
+  void scroll_into_view(const QRect& area);
   // Cells around the room shown for the neighbours' edges: 1 or 0.
   int margin() const { return options_.neighbour_edges ? 1 : 0; }
   void draw_neighbour_edges();

@@ -148,6 +148,26 @@ TEST_F(Zoom, ZoomedAndScrolledThePointerHitsTheCellsAndHandlesUnderIt) {
   }
 }
 
+// The keyboard's cell cursor stays in sight: a zoomed room scrolls as it moves.
+TEST_F(Zoom, TheKeyboardCursorScrollsAZoomedRoomToShowIt) {
+  wheel(QPoint(0, 0), 8, Qt::ControlModifier);
+  ASSERT_EQ(ed().canvas()->origin(), QPoint(0, 0));
+  root_.activateWindow();
+  QApplication::setActiveWindow(&root_);
+  ed().canvas()->setFocus();
+  ed().set_tool({Kind::rect, "wall"});
+  QTest::keyClick(ed().canvas(), Qt::Key_Space);  // shows the cursor in the middle of the room
+  for (int i = 0; i < 19; ++i) QTest::keyClick(ed().canvas(), Qt::Key_Right);
+  for (int i = 0; i < 12; ++i) QTest::keyClick(ed().canvas(), Qt::Key_Down);
+  settle();
+  const int tw = ed().tile_width();
+  const int th = ed().tile_height();
+  const QRect shown(ed().canvas()->origin(), ed().canvas()->size());
+  EXPECT_TRUE(shown.contains(QRect(39 * tw, 24 * th, tw, th)));
+  EXPECT_GT(ed().canvas()->origin().x(), 0);
+  EXPECT_GT(ed().canvas()->origin().y(), 0);
+}
+
 // Scrolled, the canvas shows the room from its origin: the cell at the
 // canvas's top-left corner is the one the scroll bars reach, and the pixels
 // the window shows are those of a whole paint.
