@@ -98,6 +98,22 @@ SaveChoice QtDialogs::ask_save_changes(QWidget* owner, const QString& title, con
   return SaveChoice::cancel;
 }
 
+std::optional<int> QtDialogs::ask_choice(QWidget* owner, const QString& title, const QString& text,
+                                         const QStringList& items, const QString& accept, const QString& reject) {
+  QInputDialog dialog(owner);
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(text);
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+  dialog.setOkButtonText(accept);
+  dialog.setCancelButtonText(reject);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const qsizetype chosen = items.indexOf(dialog.textValue());
+  if (chosen < 0) return std::nullopt;
+  return static_cast<int>(chosen);
+}
+
 std::optional<int> QtDialogs::ask_integer(QWidget* owner, const QString& title,
                                           const QString& text, int smallest, int largest) {
   bool ok = false;

@@ -3,6 +3,7 @@
 // tests can answer them without a screen. QtDialogs shows the real ones.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,11 @@ class Dialogs {
                           DefaultAnswer default_answer = DefaultAnswer::no) = 0;
   // Save, Discard or Cancel for unsaved changes; Save is the default button.
   virtual SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) = 0;
+  // One of `items` by its place, chosen with the `accept` button, or nothing
+  // for the `reject` button (or a closed window).
+  virtual std::optional<int> ask_choice(QWidget* owner, const QString& title, const QString& text,
+                                        const QStringList& items, const QString& accept,
+                                        const QString& reject) = 0;
   // A whole number from `smallest` to `largest` inclusive, or nothing when
   // cancelled. Entries outside the bounds are refused by the prompt itself.
   virtual std::optional<int> ask_integer(QWidget* owner, const QString& title,
@@ -88,6 +94,8 @@ class QtDialogs : public Dialogs {
   bool ask_yes_no(QWidget* owner, const QString& title, const QString& text,
                   DefaultAnswer default_answer = DefaultAnswer::no) override;
   SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) override;
+  std::optional<int> ask_choice(QWidget* owner, const QString& title, const QString& text, const QStringList& items,
+                                const QString& accept, const QString& reject) override;
   std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
                                  int smallest, int largest) override;
   std::optional<Preferences> edit_preferences(QWidget* owner, const Preferences& current,

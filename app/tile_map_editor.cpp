@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QDateTime>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -525,34 +526,67 @@ void TileMapEditor::write_recovery() {
 
 void TileMapEditor::finish_recovery_write() { recovery_writer_->wait(); }
 
+namespace {
+
+// "dungeon.json (/home/me/dungeon.json), kept 03/01/2027 10:33" with the
+// time as the desktop's language writes it.
+QString session_text(const RecoveredSession& session) {
+  const QString when =
+      QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(session.modified_msecs), QLocale::ShortFormat);
+  const QString name = session.original_path ? QStringLiteral("%1 (%2)").arg(path_text(session.original_path->filename()),
+                                                                               path_text(*session.original_path))
+                                             : QStringLiteral("an untitled pyramid");
+  return QStringLiteral("%1, kept %2").arg(name, when);
+}
+
+}  // namespace
+
 void TileMapEditor::offer_recovery() {
   const RecoveryScan scan = recovery_->orphans();
   recovery_notice_ = recovery_folder_notice(scan);
-  for (const RecoveredSession& session : scan.sessions) {
-    const QString when = QDateTime::fromMSecsSinceEpoch(session.modified_msecs).toString(Qt::ISODate);
-    const QString name = session.original_path ? path_text(session.original_path->filename())
-                                               : QStringLiteral("an untitled pyramid");
-    const bool restore = dialogs_->ask_yes_no(
-        &root_, QStringLiteral("Recover Unsaved Changes"),
-        QStringLiteral("The editor did not close properly. Restore the unsaved changes to %1 from %2?")
-            .arg(name, when),
-        DefaultAnswer::yes);
-    if (restore) {
-      try {
-        Pyramid pyramid = load_pyramid_file(session.pyramid_file);
-        document_.replace_pyramid(std::move(pyramid), session.original_path, /*modified=*/true);
-        generate_all_tile_images();
-        load_room(current_room_id());
-        write_recovery();
-      } catch (const std::exception& e) {
-        dialogs_->show_error(&root_, QStringLiteral("Error"),
-                             QStringLiteral("The unsaved changes could not be restored: %1")
-                                 .arg(QString::fromUtf8(e.what())));
-        continue;  // keep the file for another try
-      }
-    }
+  if (scan.sessions.empty()) {
+    show_start_notices();
+    return;
+  }
+  const QString title = QStringLiteral("Recover Unsaved Changes");
+  // Every crashed session at once: one is restored, No (or Discard All)
+  // throws them away.
+  std::optional<std::size_t> chosen;
+  if (scan.sessions.size() == 1) {
+    if (dialogs_->ask_yes_no(&root_, title,
+                             QStringLiteral("The editor did not close properly. Restore the unsaved changes to %1?"
+                                            "\n\nNo discards them.")
+                                 .arg(session_text(scan.sessions.front())),
+                             DefaultAnswer::yes))
+      chosen = 0;
+  } else {
+    QStringList items;
+    for (const RecoveredSession& session : scan.sessions) items << session_text(session);
+    const std::optional<int> choice = dialogs_->ask_choice(
+        &root_, title,
+        QStringLiteral("The editor did not close properly in %1 sessions. Choose the unsaved changes to restore; "
+                       "the others are kept and offered at the next start. Discard All throws all of them away.")
+            .arg(scan.sessions.size()),
+        items, QStringLiteral("Restore"), QStringLiteral("Discard All"));
+    if (choice) chosen = static_cast<std::size_t>(*choice);
+  }
+  if (!chosen) {
+    for (const RecoveredSession& session : scan.sessions) RecoveryStore::remove(session);
+    show_start_notices();
+    return;
+  }
+  const RecoveredSession& session = scan.sessions[*chosen];
+  try {
+    Pyramid pyramid = load_pyramid_file(session.pyramid_file);
+    document_.replace_pyramid(std::move(pyramid), session.original_path, /*modified=*/true);
+    generate_all_tile_images();
+    load_room(current_room_id());
+    write_recovery();
     RecoveryStore::remove(session);
-    if (restore) break;  // one pyramid at a time; the others are offered at the next start
+  } catch (const std::exception& e) {
+    // The file is kept for another try.
+    dialogs_->show_error(&root_, QStringLiteral("Error"),
+                         QStringLiteral("The unsaved changes could not be restored: %1").arg(QString::fromUtf8(e.what())));
   }
   show_start_notices();
 }

@@ -107,6 +107,14 @@ SaveChoice FakeDialogs::ask_save_changes(QWidget*, const QString& title, const Q
   return next_answer(save_answers, SaveChoice::discard);
 }
 
+std::optional<int> FakeDialogs::ask_choice(QWidget*, const QString& title, const QString& text,
+                                           const QStringList& items, const QString& accept, const QString& reject) {
+  asked.push_back(question("choice", title, text));
+  asked.back().items = items;
+  asked.back().items << accept << reject;
+  return next_answer(choice_answers, std::optional<int>());
+}
+
 std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, const QString& text,
                                             int smallest, int largest) {
   asked.push_back(question("integer", title, text));
@@ -141,7 +149,7 @@ EditorTest::EditorTest() { restart_editor(); }
 
 void EditorTest::restart_editor() { restart_editor_answering({}); }
 
-void EditorTest::restart_editor_answering(std::deque<bool> answers) {
+void EditorTest::restart_editor_answering(std::deque<bool> answers, std::deque<std::optional<int>> choices) {
   // The window is cleared as a new start of the program would find it.
   editor_.reset();
   QMenuBar* old_menus = root_.menuBar();
@@ -150,6 +158,7 @@ void EditorTest::restart_editor_answering(std::deque<bool> answers) {
   delete root_.centralWidget();
   auto dialogs = std::make_unique<FakeDialogs>();
   dialogs->yes_no_answers = std::move(answers);
+  dialogs->choice_answers = std::move(choices);
   auto timer = std::make_unique<FakeTimer>();
   auto recovery_timer = std::make_unique<FakeTimer>();
   dialogs_ = dialogs.get();

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -189,6 +192,48 @@ TEST_F(RecoveryFolder, ManyCrashedSessionsAreOfferedNewestFirstAFewAtEachStart) 
     crashed_session("session-more-" + std::to_string(i), with_wall(2), now);
   restart_guarded({});
   EXPECT_TRUE(notice().contains("11 more crashed sessions are offered at a later start")) << notice().toStdString();
+}
+
+TEST_F(RecoveryFolder, TheOfferNamesTheFileAndTheTimeAsTheDesktopWritesItAndNoDiscards) {
+  const auto when = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  crashed_session("session-1", with_wall(3), when);
+  write_file_safely(file("session-1.origin"), "/home/me/levels/dungeon.json");
+  const QDateTime kept = QFileInfo(QString::fromStdString(file("session-1.json").string())).lastModified();
+  restart_guarded({false});
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].text,
+            "The editor did not close properly. Restore the unsaved changes to dungeon.json "
+            "(/home/me/levels/dungeon.json), kept " +
+                QLocale::system().toString(kept, QLocale::ShortFormat) + "?\n\nNo discards them.");
+  EXPECT_EQ(ed().rooms(), Pyramid::fresh());
+  EXPECT_FALSE(fs::exists(file("session-1.json")));
+}
+
+TEST_F(RecoveryFolder, EveryCrashedSessionIsListedAtOnceAndOneIsRestored) {
+  const auto now = fs::file_time_type::clock::now();
+  crashed_session("session-a", with_wall(3), now - std::chrono::hours(3));
+  crashed_session("session-b", with_wall(7), now - std::chrono::hours(2));
+  crashed_session("session-c", with_wall(9), now - std::chrono::hours(1));
+  restart_editor_answering({}, {1});  // the second newest
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  const FakeDialogs::Question& offer = dialogs_->asked[0];
+  EXPECT_EQ(offer.kind, "choice");
+  EXPECT_TRUE(offer.text.contains("in 3 sessions")) << offer.text.toStdString();
+  EXPECT_TRUE(offer.text.contains("Discard All throws all of them away")) << offer.text.toStdString();
+  ASSERT_EQ(offer.items.size(), 5);  // three sessions, then the buttons
+  EXPECT_TRUE(offer.items[0].startsWith("an untitled pyramid, kept "));
+  EXPECT_EQ(offer.items.mid(3), (QStringList{"Restore", "Discard All"}));
+  EXPECT_EQ(ed().rooms(), with_wall(7));
+  EXPECT_FALSE(fs::exists(file("session-b.json")));
+  // The others wait for the next start; Discard All then throws them away.
+  ed().finish_recovery_write();
+  restart_editor_answering({});
+  ASSERT_FALSE(dialogs_->asked.empty());
+  // a and c, and the restored pyramid's own, kept while it was open.
+  EXPECT_EQ(dialogs_->asked.back().items.size(), 5);
+  EXPECT_FALSE(fs::exists(file("session-a.json")));
+  EXPECT_FALSE(fs::exists(file("session-c.json")));
+  EXPECT_TRUE(RecoveryStore(folder()).orphans().sessions.empty());
 }
 
 TEST_F(RecoveryFolder, TheSessionsOfRunningEditorsAndOfThisOneAreNotOffered) {
