@@ -143,6 +143,8 @@ TileMapEditor::~TileMapEditor() {
   // The window outlives the editor; its filters must not call into a gone editor.
   root_.removeEventFilter(close_hook_.get());
   root_.removeEventFilter(layout_hook_.get());
+  // The palette's buttons choose the editor's tools: it goes with them.
+  delete palette_.data();
 }
 
 void TileMapEditor::setup_ui() {
@@ -457,6 +459,8 @@ void TileMapEditor::choose_tool(Tool& tool) {
   if (QAction* action = tool_action(tool)) action->setChecked(true);
   update_title();
 }
+
+ToolPalette* TileMapEditor::tool_palette() const { return palette_; }
 
 QAction* TileMapEditor::tool_action(const Tool& tool) const {
   const auto found = tool_actions_.find(&tool);

@@ -5,6 +5,7 @@
 // and the title each follow the document's change notice in one place.
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -262,7 +263,7 @@ class TileMapEditor {
   // --- Widgets ---
   QMainWindow& root() { return root_; }
   QMenu* file_menu() const { return file_menu_; }
-  ToolPalette* tool_palette() const { return palette_; }
+  ToolPalette* tool_palette() const;
   // The action that chooses the tool, in the Tools menu and the palette.
   QAction* tool_action(const Tool& tool) const;
   StatusText* coords_label() const { return coords_label_; }
@@ -385,7 +386,8 @@ class TileMapEditor {
   QStringList emulator_folders_;
 
   QMenu* file_menu_ = nullptr;
-  ToolPalette* palette_ = nullptr;
+  // In the window, which may outlive the editor (or go before it).
+  QPointer<ToolPalette> palette_;
   QActionGroup* tool_group_ = nullptr;
   // The action of each tool, in the menu and the palette at once.
   std::unordered_map<const Tool*, QAction*> tool_actions_;
