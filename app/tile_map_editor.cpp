@@ -54,6 +54,7 @@ namespace {
 constexpr int LEVEL_CHOOSER_WIDTH_CHARS = 12;
 // The window's restored size and place, kept between runs.
 constexpr const char* WINDOW_GEOMETRY_KEY = "window/geometry";
+constexpr const char* MAP_GEOMETRY_KEY = "pyramid_map/geometry";
 // The share of the screen a first start's restored window covers.
 constexpr double DEFAULT_WINDOW_SHARE = 0.8;
 // How long the document rests before its unsaved changes are kept against a crash.
@@ -664,8 +665,20 @@ void TileMapEditor::go_to_object(int room, std::size_t object) {
 
 void TileMapEditor::show_pyramid_map() {
   if (!map_) {
-    map_ = std::make_unique<PyramidMapWindow>(document_, &root_, [this](int room) { go_to_room(room); });
+    map_ = std::make_unique<PyramidMapWindow>(
+        document_, &root_, [this](int room) { go_to_room(room); },
+        [this](int room) { return room_mark(check_->report(), room); });
     map_->set_view_level(view_->options().view_level);
+    // Where the user left it last, or centred over the editor.
+    QWidget* window = map_->window();
+    if (!window->restoreGeometry(settings_->value(QLatin1String(MAP_GEOMETRY_KEY)).toByteArray()))
+      window->move(root_.frameGeometry().center() - window->rect().center());
+    map_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
+      if (event->type() == QEvent::Hide || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        settings_->setValue(QLatin1String(MAP_GEOMETRY_KEY), map_->window()->saveGeometry());
+      return false;
+    });
+    window->installEventFilter(map_hook_.get());
   }
   map_->show();
 }

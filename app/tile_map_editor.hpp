@@ -415,6 +415,7 @@ class TileMapEditor {
   std::unique_ptr<EventHook> close_hook_;
   // Rearranges the side panel when the window's width crosses the threshold.
   std::unique_ptr<EventHook> layout_hook_;
+  std::unique_ptr<EventHook> map_hook_;  // keeps the pyramid map's place
 };
 
 }  // namespace brakmoor

@@ -3,11 +3,13 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <numeric>
 
 #include "model/constants.hpp"
 #include "images/tile_images.hpp"
+#include "ui/canvas_widget.hpp"
 #include "render/room_picture.hpp"
 
 namespace brakmoor {
@@ -18,16 +20,28 @@ namespace {
 // map's own pixels.
 class MapCanvas : public QWidget {
  public:
+  using Outlines = std::function<std::vector<std::pair<QRect, QColor>>()>;
   MapCanvas(const PixelImage& picture, QWidget* parent, std::function<void(QPoint)> clicked)
       : QWidget(parent, Qt::Window), picture_(picture), clicked_(std::move(clicked)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
+  void set_outlines(Outlines outlines) { outlines_ = std::move(outlines); }
 
-  // Where the map stands in the window.
+  // Where the map stands in the window, inside its margin.
   QRect target() const {
     if (picture_.empty()) return {};
-    const QSize fitted = QSize(picture_.width(), picture_.height()).scaled(size(), Qt::KeepAspectRatio);
+    const QSize room = size().shrunkBy(QMargins(PyramidMapWindow::MARGIN, PyramidMapWindow::MARGIN,
+                                                PyramidMapWindow::MARGIN, PyramidMapWindow::MARGIN));
+    const QSize fitted = QSize(picture_.width(), picture_.height()).scaled(room, Qt::KeepAspectRatio);
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+  }
+  // A box of the map's pixels in the window's.
+  QRect in_window(int x, int y, int w, int h) const {
+    const QRect area = target();
+    if (area.isEmpty()) return {};
+    const auto sx = [&](int v) { return area.x() + v * area.width() / picture_.width(); };
+    const auto sy = [&](int v) { return area.y() + v * area.height() / picture_.height(); };
+    return QRect(QPoint(sx(x), sy(y)), QPoint(sx(x + w) - 1, sy(y + h) - 1));
   }
 
   std::optional<QPoint> map_point(QPoint position) const {
@@ -44,6 +58,12 @@ class MapCanvas : public QWidget {
     if (picture_.empty()) return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target(), shared_qimage(picture_));
+    if (!outlines_) return;
+    for (const auto& [box, colour] : outlines_()) {
+      painter.setPen(QPen(colour, 2));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(box.adjusted(1, 1, -1, -1));
+    }
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -53,12 +73,14 @@ class MapCanvas : public QWidget {
  private:
   const PixelImage& picture_;
   std::function<void(QPoint)> clicked_;
+  Outlines outlines_;
 };
 
 }  // namespace
 
-PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int)> go_to)
-    : document_(document), go_to_(std::move(go_to)) {
+PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int)> go_to,
+                                   std::function<RoomMark(int)> mark_of)
+    : document_(document), go_to_(std::move(go_to)), mark_of_(std::move(mark_of)) {
   tiles_.generate(MAP_TILE_WIDTH, tile_height_for_width(MAP_TILE_WIDTH));
   window_ = new MapCanvas(picture_, parent, [this](QPoint position) {
     if (const std::optional<int> room = room_at(position)) go_to_(*room);
@@ -72,13 +94,35 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
   // As large as the map, or as large as the screen allows with its shape kept.
   const PixelBox last = map_room_box(MAX_ROOMS, tiles_);
   const PixelBox right = map_room_box(MAX_ROOMS - 1, tiles_);
-  QSize size(right.x + right.width, last.y + last.height);
+  QSize size(right.x + right.width + 2 * MARGIN, last.y + last.height + 2 * MARGIN);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size() * 9 / 10;
     if (size.width() > room.width() || size.height() > room.height()) size = size.scaled(room, Qt::KeepAspectRatio);
   }
   window_->resize(size);
+  static_cast<MapCanvas*>(window_.data())->set_outlines([this] {
+    std::vector<std::pair<QRect, QColor>> boxes;
+    for (const Outline& outline : outlines()) boxes.emplace_back(room_rect(outline.room), outline.colour);
+    return boxes;
+  });
   subscription_ = document_.subscribe([this](const DocumentChange& change) { follow(change); });
+}
+
+QRect PyramidMapWindow::room_rect(int room) const {
+  const PixelBox box = map_room_box(room, tiles_);
+  return static_cast<const MapCanvas*>(window_.data())->in_window(box.x, box.y, box.width, box.height);
+}
+
+std::vector<PyramidMapWindow::Outline> PyramidMapWindow::outlines() const {
+  std::vector<Outline> result;
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
+    const RoomMark mark = mark_of_ ? mark_of_(room) : RoomMark::none;
+    if (mark != RoomMark::none)
+      result.push_back({room, colour_of(mark == RoomMark::errors ? PROBLEM_ERROR_COLOR : PROBLEM_WARNING_COLOR)});
+  }
+  const std::int32_t current = document_.current_room();
+  if (current >= 0 && current <= MAX_ROOMS) result.push_back({current, QColor(PYRAMID_COLOR_CURRENT)});
+  return result;
 }
 
 // The window belongs to the main window, which may outlive the map; it shows the map's pixels.
@@ -108,6 +152,8 @@ void PyramidMapWindow::set_view_level(int level) {
 }
 
 void PyramidMapWindow::follow(const DocumentChange& change) {
+  // The outlines follow the current room and every room's problems.
+  if (change.current_room && window_->isVisible()) window_->update();
   if (!change.objects_changed()) return;
   if (!window_->isVisible()) {
     stale_ = true;

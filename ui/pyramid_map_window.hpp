@@ -2,9 +2,13 @@
 // The pyramid map: a window with every room drawn small in the room
 // selector's layout, each with its number, following the document. After an
 // edit only the rooms whose drawing changed are drawn again: the edited rooms
-// and the rooms that copy them. A click on a room goes to it.
+// and the rooms that copy them. The current room is outlined gold, rooms
+// with problems as the selector outlines them, and the map keeps a margin
+// inside the window. A click on a room goes to it.
 
+#include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "model/document.hpp"
+#include "rules/selector_rules.hpp"
 #include "render/pixel_image.hpp"
 #include "render/scaled_tiles.hpp"
 
@@ -24,8 +29,13 @@ class PyramidMapWindow {
   // with its numbers sharp.
   static constexpr int MAP_TILE_WIDTH = 2;
 
-  // `go_to` runs for a click on a room; the window is a child window of `parent`.
-  PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int room)> go_to);
+  // The map's margin inside its window, in the window's pixels.
+  static constexpr int MARGIN = 8;
+
+  // `go_to` runs for a click on a room; `mark_of` tells which rooms have
+  // errors or warnings; the window is a child window of `parent`.
+  PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int room)> go_to,
+                   std::function<RoomMark(int room)> mark_of = {});
   ~PyramidMapWindow();
   PyramidMapWindow(const PyramidMapWindow&) = delete;
   PyramidMapWindow& operator=(const PyramidMapWindow&) = delete;
@@ -40,6 +50,14 @@ class PyramidMapWindow {
   const std::vector<int>& last_drawn() const { return last_drawn_; }
   // The room under a point of the window, or none.
   std::optional<int> room_at(QPoint position) const;
+  // Where a room stands in the window.
+  QRect room_rect(int room) const;
+  // The outlines drawn over the map: the current room and the marked rooms.
+  struct Outline {
+    int room;
+    QColor colour;
+  };
+  std::vector<Outline> outlines() const;
 
  private:
   // Draws again the rooms a change of the document touched (all of them when
@@ -50,6 +68,7 @@ class PyramidMapWindow {
 
   const Document& document_;
   std::function<void(int)> go_to_;
+  std::function<RoomMark(int)> mark_of_;
   QPointer<QWidget> window_;
   ScaledTiles tiles_;
   PixelImage picture_;

@@ -284,6 +284,44 @@ TEST_F(LevelView, ListMarksWhereTheNextObjectGoesIn) {
 
 using PyramidMap = EditorTest;
 
+TEST_F(PyramidMap, OutlinesTheCurrentRoomAndTheProblemsKeepsAMarginAndItsPlace) {
+  ed().load_room(5);
+  ed().insert_object(BAD_ENEMY);  // an error
+  ed().load_room(7);
+  add_objects(std::vector<RoomObject>(9, SKULL));  // a warning
+  ed().load_room(12);
+  menu_entry({"View", "Pyramid Map"})->trigger();
+  PyramidMapWindow* map = ed().pyramid_map();
+  ASSERT_NE(map, nullptr);
+  QWidget* window = map->window();
+  // Not over the editor's corner: centred on it.
+  EXPECT_LE((window->frameGeometry().center() - root_.frameGeometry().center()).manhattanLength(), 4);
+  const auto outlined = [&] {
+    std::vector<std::pair<int, QString>> rooms;
+    for (const PyramidMapWindow::Outline& outline : map->outlines()) rooms.emplace_back(outline.room, outline.colour.name());
+    return rooms;
+  };
+  EXPECT_EQ(outlined(), (std::vector<std::pair<int, QString>>{{5, "#ff3030"}, {7, "#ff7000"}, {12, "#ffd700"}}));
+  ed().load_room(40);
+  EXPECT_EQ(outlined().back(), (std::pair<int, QString>{40, "#ffd700"}));
+  // Rooms 81 and 99, at the pyramid's sides, keep the margin.
+  for (const QSize size : {window->size(), QSize(900, 400), QSize(500, 600)}) {
+    window->resize(size);
+    EXPECT_GE(map->room_rect(81).left(), PyramidMapWindow::MARGIN) << size.width();
+    EXPECT_LE(map->room_rect(99).right(), window->width() - PyramidMapWindow::MARGIN) << size.width();
+    EXPECT_GE(map->room_rect(0).top(), PyramidMapWindow::MARGIN);
+    EXPECT_LE(map->room_rect(100).bottom(), window->height() - PyramidMapWindow::MARGIN);
+  }
+  // Moved, closed and opened in the next run, it stands where it was left.
+  window->setGeometry(QRect(QPoint(60, 70), QSize(700, 300)));
+  QApplication::processEvents();
+  window->hide();
+  const QRect left = window->geometry();
+  restart_editor();
+  menu_entry({"View", "Pyramid Map"})->trigger();
+  EXPECT_EQ(ed().pyramid_map()->window()->geometry(), left);
+}
+
 TEST_F(PyramidMap, ClickGoesToTheRoomAndEditsRedrawOnlyTheRoomsTheyChange) {
   ed().load_room(30);
   add_objects({RoomObject::special("copy", 6)});  // room 30 draws room 6
@@ -292,10 +330,11 @@ TEST_F(PyramidMap, ClickGoesToTheRoomAndEditsRedrawOnlyTheRoomsTheyChange) {
   ASSERT_NE(map, nullptr);
   ASSERT_TRUE(map->window()->isVisible());
   EXPECT_EQ(map->last_drawn().size(), 101u);
-  // The map is scaled to fit the window, its shape kept, in the middle.
+  // The map is scaled to fit the window inside its margin, its shape kept, in the middle.
   map->window()->resize(900, 500);
   const QSize picture(map->picture().width(), map->picture().height());
-  const QSize fitted = picture.scaled(map->window()->size(), Qt::KeepAspectRatio);
+  const int margins = 2 * PyramidMapWindow::MARGIN;
+  const QSize fitted = picture.scaled(map->window()->size() - QSize(margins, margins), Qt::KeepAspectRatio);
   const QPoint origin((900 - fitted.width()) / 2, (500 - fitted.height()) / 2);
   ScaledTiles tiles;
   tiles.generate(PyramidMapWindow::MAP_TILE_WIDTH, tile_height_for_width(PyramidMapWindow::MAP_TILE_WIDTH));
