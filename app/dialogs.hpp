@@ -32,6 +32,15 @@ struct Preferences {
   bool operator==(const Preferences&) const = default;
 };
 
+// What the Preferences dialog shows the command with: the room it would
+// run for, and the last play-test file with a way to run the command on it.
+struct PreferencesContext {
+  int room = 0;
+  QString last_export;  // empty when there is none yet
+  // Starts the command on the last export: what happened, in words.
+  std::function<QString(const QString& command)> test;
+};
+
 // What a save dialog offers and refuses.
 struct SaveOptions {
   QString suggested_name;  // e.g. "room-7.png"
@@ -76,7 +85,8 @@ class Dialogs {
   // empty, is the emulator command that Export and Run uses in place of the
   // one set here (from the environment), which the dialog points out.
   virtual std::optional<Preferences> edit_preferences(QWidget* owner, const Preferences& current,
-                                                      const QString& overriding_command) = 0;
+                                                      const QString& overriding_command,
+                                                      const PreferencesContext& context = {}) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -99,7 +109,8 @@ class QtDialogs : public Dialogs {
   std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
                                  int smallest, int largest) override;
   std::optional<Preferences> edit_preferences(QWidget* owner, const Preferences& current,
-                                              const QString& overriding_command) override;
+                                              const QString& overriding_command,
+                                              const PreferencesContext& context = {}) override;
 
  private:
   QString last_folder(const FileType& type) const;

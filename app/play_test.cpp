@@ -62,13 +62,53 @@ QString TileMapEditor::play_test_file() const {
   return QDir(folder).filePath(PLAY_TEST_FILE_NAME);
 }
 
+TileMapEditor::EmulatorStart TileMapEditor::start_emulator(const QString& line, const QString& file) const {
+  EmulatorStart start;
+  EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
+  // The proposed command runs the atari800 that was found.
+  if (emulator_is_proposed() && command.ok()) command.arguments.front() = proposed_emulator().toStdString();
+  if (!command.ok()) {
+    start.error = QStringLiteral("The emulator command %1 cannot be run: %2.\n\n"
+                                 "Edit ▸ Preferences sets the command.")
+                      .arg(QString::fromStdString(quote(line.toStdString())), QString::fromStdString(command.error));
+    return start;
+  }
+  start.program = program_text(command);
+  QProcess emulator;
+  emulator.setProgram(QString::fromStdString(command.arguments.front()));
+  QStringList arguments;
+  for (std::size_t i = 1; i < command.arguments.size(); ++i)
+    arguments << QString::fromStdString(command.arguments[i]);
+  emulator.setArguments(arguments);
+  // Started on its own, with no shell: the editor goes on at once and the
+  // emulator outlives it.
+  if (!emulator.startDetached()) {
+    start.error = QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was %3; "
+                                 "Edit ▸ Preferences sets it.")
+                      .arg(start.program, emulator.errorString(), QString::fromStdString(quote(line.toStdString())));
+    return start;
+  }
+  start.started = true;
+  return start;
+}
+
 bool TileMapEditor::show_preferences() {
   Preferences current{settings_->value(EMULATOR_COMMAND_KEY).toString()};
   // With none set, the dialog proposes the installed atari800, which F5 runs meanwhile.
   if (current.emulator_command.trimmed().isEmpty() && !proposed_emulator().isEmpty())
     current.emulator_command = PROPOSED_EMULATOR_COMMAND;
   const QString overriding = qEnvironmentVariable(EMULATOR_VARIABLE).trimmed();
-  const std::optional<Preferences> edited = dialogs_->edit_preferences(&root_, current, overriding);
+  PreferencesContext context;
+  context.room = current_room_id();
+  if (QFileInfo::exists(play_test_file())) {
+    context.last_export = play_test_file();
+    // Test runs the command being edited on the last export, for the current room.
+    context.test = [this](const QString& line) {
+      const EmulatorStart start = start_emulator(line, play_test_file());
+      return start.started ? QStringLiteral("Started %1 on %2").arg(start.program, play_test_file()) : start.error;
+    };
+  }
+  const std::optional<Preferences> edited = dialogs_->edit_preferences(&root_, current, overriding, context);
   if (!edited) return false;
   settings_->setValue(EMULATOR_COMMAND_KEY, edited->emulator_command.trimmed());
   settings_->sync();
@@ -96,36 +136,14 @@ void TileMapEditor::export_and_run() {
     return;
   }
 
-  EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
-  // The proposed command runs the atari800 that was found.
   const bool proposed = emulator_is_proposed();
-  if (proposed && command.ok()) command.arguments.front() = proposed_emulator().toStdString();
-  if (!command.ok()) {
-    dialogs_->show_error(&root_, PLAY_TEST_ERROR,
-                         QStringLiteral("The emulator command %1 cannot be run: %2.\n\n"
-                                        "Edit ▸ Preferences sets the command.")
-                             .arg(QString::fromStdString(quote(line.toStdString())),
-                                  QString::fromStdString(command.error)));
-    return;
-  }
-  QProcess emulator;
-  emulator.setProgram(QString::fromStdString(command.arguments.front()));
-  QStringList arguments;
-  for (std::size_t i = 1; i < command.arguments.size(); ++i)
-    arguments << QString::fromStdString(command.arguments[i]);
-  emulator.setArguments(arguments);
-  // Started on its own, with no shell: the editor goes on at once and the
-  // emulator outlives it.
-  if (!emulator.startDetached()) {
-    dialogs_->show_error(&root_, PLAY_TEST_ERROR,
-                         QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was %3; "
-                                        "Edit ▸ Preferences sets it.")
-                             .arg(program_text(command), emulator.errorString(),
-                                  QString::fromStdString(quote(line.toStdString()))));
+  const EmulatorStart start = start_emulator(line, file);
+  if (!start.started) {
+    dialogs_->show_error(&root_, PLAY_TEST_ERROR, start.error);
     return;
   }
   QString message = QStringLiteral("Exported to %1 and started %2 on room %3")
-                        .arg(path_text(local_path(file)), program_text(command))
+                        .arg(path_text(local_path(file)), start.program)
                         .arg(current_room_id());
   if (proposed)
     message += QStringLiteral(" (\"%1\", as no emulator command is set; Edit ▸ Preferences sets one)").arg(line);

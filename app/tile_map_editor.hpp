@@ -211,6 +211,13 @@ class TileMapEditor {
   QString play_test_file() const;
   // Edit ▸ Preferences. False when cancelled.
   bool show_preferences();
+  // Starts an emulator command line on a game file for the current room.
+  struct EmulatorStart {
+    bool started = false;
+    QString program;  // as messages show it
+    QString error;    // why it did not start
+  };
+  EmulatorStart start_emulator(const QString& line, const QString& file) const;
   // The emulator command Export and Run runs: BRAKMOOR_EMULATOR when set,
   // else the one set in Preferences, else PROPOSED_EMULATOR_COMMAND when
   // atari800 is there to run.

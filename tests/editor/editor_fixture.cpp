@@ -124,10 +124,12 @@ std::optional<int> FakeDialogs::ask_integer(QWidget*, const QString& title, cons
 }
 
 std::optional<Preferences> FakeDialogs::edit_preferences(QWidget*, const Preferences& current,
-                                                         const QString& overriding_command) {
+                                                         const QString& overriding_command,
+                                                         const PreferencesContext& context) {
   asked.push_back(question("preferences", QStringLiteral("Preferences"), {}));
   asked.back().preferences = current;
   asked.back().overriding_command = overriding_command;
+  asked.back().context = context;
   return next_answer(preference_answers, std::optional<Preferences>());
 }
 

@@ -48,6 +48,7 @@ class FakeDialogs : public Dialogs {
     DefaultAnswer default_answer = DefaultAnswer::no;  // yes/no questions
     Preferences preferences;      // Preferences: what it was opened with
     QString overriding_command;   // Preferences: the command from the environment
+    PreferencesContext context;   // Preferences: the room and the last export
   };
   std::deque<bool> yes_no_answers;                 // "no" when empty
   std::deque<std::optional<int>> integer_answers;  // cancel when empty
@@ -74,7 +75,8 @@ class FakeDialogs : public Dialogs {
   std::optional<int> ask_integer(QWidget*, const QString& title, const QString& text, int smallest,
                                  int largest) override;
   std::optional<Preferences> edit_preferences(QWidget*, const Preferences& current,
-                                              const QString& overriding_command) override;
+                                              const QString& overriding_command,
+                                              const PreferencesContext& context = {}) override;
 };
 
 // A one-shot timer on a fake clock in milliseconds: advance_to runs the

@@ -253,6 +253,56 @@ TEST_F(PlayTest, LongCommandsAreCutInEveryMessageAndRefusedBeyondTheBound) {
   }
 }
 
+TEST_F(PlayTest, PreferencesPreviewTheCurrentRoomAndTestTheCommandOnTheLastExport) {
+  ed().load_room(7);
+  import_original(path("original.xex"));
+  // Before any export there is nothing to test with.
+  dialogs_->asked.clear();
+  menu_entry({"Edit", "Preferences..."})->trigger();
+  ASSERT_EQ(dialogs_->asked.size(), 1u);
+  EXPECT_EQ(dialogs_->asked[0].context.room, 7);
+  EXPECT_FALSE(dialogs_->asked[0].context.test);
+  {
+    EmulatorVariable emulator("'" + write_emulator() + "' -run {file} --room {room}");
+    keys(QKeySequence(Qt::Key_F5));
+    emulator_arguments();
+  }
+  ed().load_room(12);
+  dialogs_->asked.clear();
+  menu_entry({"Edit", "Preferences..."})->trigger();
+  const PreferencesContext context = dialogs_->asked.at(0).context;
+  EXPECT_EQ(context.room, 12);
+  EXPECT_EQ(context.last_export, ed().play_test_file());
+  ASSERT_TRUE(context.test);
+  // Test runs the command as typed, not yet kept, on the last export.
+  const QString told = context.test("'" + path("emulator") + "' -run {file} --room {room}");
+  EXPECT_TRUE(told.startsWith("Started ")) << told.toStdString();
+  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", ed().play_test_file(), "--room", "12"}));
+  EXPECT_TRUE(context.test("'" + path("no-such-emulator") + "' {file}").contains("could not be started"));
+
+  // The real dialog shows the room, and Test says what happened.
+  QtDialogs real;
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* preview = dialog->findChild<QLabel*>("emulator_preview");
+    EXPECT_EQ(preview->text(), "Runs for room 12: emu -run <file>");
+    ASSERT_NE(dialog->findChild<QPushButton*>("emulator_browse"), nullptr);
+    auto* test = dialog->findChild<QPushButton*>("emulator_test");
+    ASSERT_NE(test, nullptr);
+    EXPECT_TRUE(test->isEnabled());
+    test->click();
+    EXPECT_EQ(preview->text(), "tested emu -run {file}");
+    inspected = true;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  PreferencesContext fake = context;
+  fake.test = [](const QString& line) { return "tested " + line; };
+  EXPECT_FALSE(real.edit_preferences(&root_, Preferences{"emu -run {file}"}, QString(), fake));
+  EXPECT_TRUE(inspected);
+}
+
 TEST_F(PlayTest, PreferencesRefuseACommandBeyondTheBound) {
   // The real dialog, opened on a command of three megabytes from the settings
   // and with one of a hundred kilobytes in the environment.
