@@ -20,6 +20,7 @@
 #include "app/settled_frame.hpp"
 #include "app/start_files.hpp"
 #include "app/tile_map_editor.hpp"
+#include "app/translations.hpp"
 #include "model/version.hpp"
 
 namespace {
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
   // window to it; the icon comes from the program itself, installed or not.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brakmoor.leveleditor"));
   QApplication::setWindowIcon(brakmoor::editor_icon());
+  // Before the first window, so that every text it makes is in the user's language.
+  const brakmoor::EditorTranslations translations;
 
   QMainWindow root;
   brakmoor::TileMapEditor editor(root);

@@ -4,6 +4,7 @@
 // document; the room view, the object list, the room selector, the status bar
 // and the title each follow the document's change notice in one place.
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -78,6 +79,8 @@ struct EditorServices {
 };
 
 class TileMapEditor {
+  Q_DECLARE_TR_FUNCTIONS(TileMapEditor)
+
  public:
   // Runs the start-up sequence: title, maximised window, state, layout,
   // menus and wiring, tile images, room 0, view options; then offers to

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
+#include <set>
 
 #include "model/constants.hpp"
 
@@ -186,6 +188,36 @@ QString shown_label(QString label) {
   label.remove('&');
   label.replace(QStringLiteral("\x01"), QStringLiteral("&"));
   return label;
+}
+
+namespace {
+
+// The letter marked with a single '&', lower case, or 0.
+QChar alt_letter(const QString& label) {
+  for (qsizetype i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] != '&') continue;
+    if (label[i + 1] != '&') return label[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+}  // namespace
+
+void expect_own_alt_letters(const QMenuBar& bar) {
+  std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
+                                                                            const QString& where) {
+    std::set<QChar> letters;
+    for (QAction* action : actions) {
+      if (action->isSeparator()) continue;
+      const QString label = action->menu() ? action->menu()->title() : action->text();
+      const QChar letter = alt_letter(label);
+      EXPECT_FALSE(letter.isNull()) << (where + " > " + label).toStdString();
+      EXPECT_TRUE(letters.insert(letter).second) << (where + " > " + label).toStdString() << " shares its letter";
+      if (action->menu()) check(action->menu()->actions(), where + " > " + shown_label(label));
+    }
+  };
+  check(bar.actions(), "menu bar");
 }
 
 QAction* EditorTest::menu_entry(const QStringList& path) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -102,6 +103,10 @@ class FakeTimer : public OneShotTimer {
 
 // A menu label as the menu shows it, without the marks of its Alt letters.
 QString shown_label(QString label);
+
+// Every menu and entry of the bar, cascades included, has an Alt letter that
+// no other entry of its menu shares.
+void expect_own_alt_letters(const QMenuBar& bar);
 
 class EditorTest : public ::testing::Test {
  protected:

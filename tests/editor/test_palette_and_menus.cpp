@@ -4,8 +4,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
-#include <functional>
-#include <set>
 
 #include "editor_fixture.hpp"
 #include "ui/tool_box.hpp"
@@ -105,31 +103,9 @@ TEST_F(PaletteAndMenus, ArrowKeysMoveAlongThePaletteAndSpaceChooses) {
   EXPECT_TRUE((*last_shown)->hasFocus());
 }
 
-// The letter marked with a single '&', lower case, or 0.
-QChar alt_letter(const QString& label) {
-  for (qsizetype i = 0; i + 1 < label.size(); ++i) {
-    if (label[i] != '&') continue;
-    if (label[i + 1] != '&') return label[i + 1].toLower();
-    ++i;
-  }
-  return {};
-}
-
 TEST_F(PaletteAndMenus, EveryMenuAndEntryHasAnAltLetterOfItsOwn) {
   add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});  // Undo names a step
-  std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
-                                                                            const QString& where) {
-    std::set<QChar> letters;
-    for (QAction* action : actions) {
-      if (action->isSeparator()) continue;
-      const QString label = action->menu() ? action->menu()->title() : action->text();
-      const QChar letter = alt_letter(label);
-      EXPECT_FALSE(letter.isNull()) << (where + " > " + label).toStdString();
-      EXPECT_TRUE(letters.insert(letter).second) << (where + " > " + label).toStdString() << " shares its letter";
-      if (action->menu()) check(action->menu()->actions(), where + " > " + shown_label(label));
-    }
-  };
-  check(root_.menuBar()->actions(), "menu bar");
+  expect_own_alt_letters(*root_.menuBar());
 }
 
 TEST_F(PaletteAndMenus, AltLetterOpensItsMenu) {

@@ -1,0 +1,18 @@
+#include "app/translations.hpp"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace brakmoor {
+
+EditorTranslations::EditorTranslations(const QLocale& locale) {
+  // Qt's own catalogue is installed with Qt where the system has it; the
+  // editor's is built into the program (":/i18n/brakmoor_de.qm").
+  if (toolkit_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&toolkit_);
+  editor_loaded_ = editor_.load(locale, QStringLiteral("brakmoor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+  if (editor_loaded_) QCoreApplication::installTranslator(&editor_);
+}
+
+}  // namespace brakmoor

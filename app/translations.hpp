@@ -1,0 +1,29 @@
+#pragma once
+// The editor's words in the user's language: the catalogue of the editor's
+// own texts and Qt's catalogue for the standard dialogs' buttons, installed
+// on the application for as long as this object lives. English, the
+// language the texts are written in, needs no catalogue.
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace brakmoor {
+
+class EditorTranslations {
+ public:
+  // The languages of the locale, in the order the user prefers them; the
+  // default locale is the desktop's unless QLocale::setDefault changed it.
+  explicit EditorTranslations(const QLocale& locale = QLocale());
+  EditorTranslations(const EditorTranslations&) = delete;
+  EditorTranslations& operator=(const EditorTranslations&) = delete;
+
+  // Whether the editor's own catalogue for the locale was found.
+  bool editor_catalogue_loaded() const { return editor_loaded_; }
+
+ private:
+  QTranslator toolkit_;
+  QTranslator editor_;
+  bool editor_loaded_ = false;
+};
+
+}  // namespace brakmoor
