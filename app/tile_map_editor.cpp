@@ -341,12 +341,16 @@ QWidget* TileMapEditor::build_status_bar() {
   row->addSpacing(20);
   message_label_ = new StatusText(bar);
   message_label_->setObjectName("message_label");
+  // The message and the room's check share what the coordinates and the
+  // tool leave, half each, however long either is: a long problem text is
+  // cut rather than widening the window or hiding the message (the
+  // tooltip holds all of it).
+  message_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(message_label_, 1);
-  // A long problem text is cut rather than widening the window; the
-  // tooltip holds all of it.
   room_check_label_ = new StatusText(bar, Qt::AlignRight);
   room_check_label_->setObjectName("room_check_label");
-  row->addWidget(room_check_label_);
+  room_check_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  row->addWidget(room_check_label_, 1);
   return bar;
 }
 

@@ -212,6 +212,16 @@ TEST_F(WindowLayout, ASmallScreenSharesItsHeightByNeed) {
   const QRect last = list->visualRect(list->model()->index(5, 0));
   EXPECT_TRUE(list->viewport()->rect().contains(last)) << last.bottom() << " of " << list->viewport()->height();
   EXPECT_LT(ed().field_editor()->widget()->height(), list->height());
+
+  // A long problem of the room leaves the status bar's message its half.
+  ed().insert_object(RoomObject::placed("enemy", "enemy_skull", 16, 23));
+  ed().nudge(0, 1);  // refused: says why
+  settle();
+  const QWidget* message = root_.findChild<QWidget*>("message_label");
+  const QWidget* check = root_.findChild<QWidget*>("room_check_label");
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(ed().message_label()->text().isEmpty());
+  EXPECT_GE(message->width(), check->width() - 2);
 }
 
 // Selecting objects of other kinds changes the field editor's rows, never
