@@ -4,9 +4,14 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace brakmoor {
+
+namespace {
+constexpr int CHOICE_DIALOG_WIDTH = 560;
+}  // namespace
 
 namespace {
 
@@ -108,6 +113,9 @@ std::optional<int> QtDialogs::ask_choice(QWidget* owner, const QString& title, c
   dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
   dialog.setOkButtonText(accept);
   dialog.setCancelButtonText(reject);
+  // A long question wraps rather than widening the dialog past the screen.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setWordWrap(true);
+  dialog.resize(CHOICE_DIALOG_WIDTH, dialog.sizeHint().height());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const qsizetype chosen = items.indexOf(dialog.textValue());
   if (chosen < 0) return std::nullopt;

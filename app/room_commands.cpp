@@ -204,9 +204,8 @@ void TileMapEditor::nudge(int columns, int rows) {
   if (!moves) {
     if (document_.selected().empty()) return;
     const char* way = columns < 0 ? "left" : columns > 0 ? "right" : rows < 0 ? "up" : "down";
-    const char* edge = columns < 0 ? "left" : columns > 0 ? "right" : rows < 0 ? "top" : "bottom";
-    show_message(QStringLiteral("Cannot move %1: the selection is at the %2 edge of where it may go in the room")
-                     .arg(QLatin1String(way), QLatin1String(edge)));
+    const char* far = columns < 0 ? "as far left" : columns > 0 ? "as far right" : rows < 0 ? "as high" : "as low";
+    show_message(QStringLiteral("Cannot move %1: the selection is %2 as it may go").arg(QLatin1String(way), QLatin1String(far)));
     return;
   }
   if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) {

@@ -102,7 +102,14 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
   window_->resize(size);
   static_cast<MapCanvas*>(window_.data())->set_outlines([this] {
     std::vector<std::pair<QRect, QColor>> boxes;
-    for (const Outline& outline : outlines()) boxes.emplace_back(room_rect(outline.room), outline.colour);
+    // The current room's outline at the room's edge, a problem's inside it,
+    // so that a current room with problems shows both.
+    const std::int32_t current = document_.current_room();
+    for (const Outline& outline : outlines())
+      boxes.emplace_back(outline.room == current && outline.colour == QColor(PYRAMID_COLOR_CURRENT)
+                             ? room_rect(outline.room)
+                             : room_rect(outline.room).adjusted(3, 3, -3, -3),
+                         outline.colour);
     return boxes;
   });
   subscription_ = document_.subscribe([this](const DocumentChange& change) { follow(change); });

@@ -303,10 +303,10 @@ TEST_F(SelectAndEdit, ANudgeAgainstTheEdgeSaysWhy) {
   QTest::keyClick(canvas(), Qt::Key_Left);
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 0, 3, 3));
   EXPECT_EQ(ed().message_label()->text(),
-            "Cannot move left: the selection is at the left edge of where it may go in the room");
+            "Cannot move left: the selection is as far left as it may go");
   QTest::keyClick(canvas(), Qt::Key_Up);
   EXPECT_EQ(ed().message_label()->text(),
-            "Cannot move up: the selection is at the top edge of where it may go in the room");
+            "Cannot move up: the selection is as high as it may go");
   QTest::keyClick(canvas(), Qt::Key_Right);  // a nudge that goes replaces the message
   EXPECT_EQ(ed().message_label()->text(), "");
 }
