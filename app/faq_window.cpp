@@ -12,10 +12,10 @@
 
 namespace brakmoor {
 
-void TileMapEditor::show_faq() { show_text_window(QStringLiteral("FAQ"), faq_html(), "faq_text", true); }
+void TileMapEditor::show_faq() { show_text_window(tr("FAQ"), faq_html(), "faq_text", true); }
 
 void TileMapEditor::show_keyboard_shortcuts() {
-  show_text_window(QStringLiteral("Keyboard Shortcuts"), keyboard_shortcuts_text(), "shortcuts_text");
+  show_text_window(tr("Keyboard Shortcuts"), keyboard_shortcuts_text(), "shortcuts_text");
 }
 
 void TileMapEditor::show_text_window(const QString& title, const std::string& body, const char* name, bool html) {

@@ -43,7 +43,7 @@ std::optional<std::filesystem::path> TileMapEditor::chosen_path(const std::optio
   try {
     return dialog_path(*answer);
   } catch (const FileError& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Error"), error_text(e));
+    dialogs_->show_error(&root_, tr("Error"), error_text(e));
     return std::nullopt;
   }
 }
@@ -54,11 +54,11 @@ bool TileMapEditor::save_pyramid() {
   // Another editor or program wrote the file since this one read or wrote
   // it: saving over it would undo that save without a word.
   if (changed_on_disk(*file) &&
-      !dialogs_->ask_yes_no(&root_, QStringLiteral("File Changed on Disk"),
-                            QStringLiteral("%1 has changed on disk since it was loaded or saved here. "
+      !dialogs_->ask_yes_no(&root_, tr("File Changed on Disk"),
+                            tr("%1 has changed on disk since it was loaded or saved here. "
                                            "Save over it, and lose those changes?")
                                 .arg(path_text(file->filename())))) {
-    show_message(QStringLiteral("Not saved: %1 has changed on disk; Save Pyramid As keeps both")
+    show_message(tr("Not saved: %1 has changed on disk; Save Pyramid As keeps both")
                      .arg(path_text(file->filename())));
     return false;
   }
@@ -84,7 +84,7 @@ void TileMapEditor::note_disk_status(const std::filesystem::path& file) {
 
 bool TileMapEditor::save_maps_to_file() {
   const std::optional<std::filesystem::path> path = chosen_path(
-      dialogs_->save_file(&root_, QStringLiteral("Save Pyramid File"), JSON_FILES, QStringLiteral(".json")));
+      dialogs_->save_file(&root_, tr("Save Pyramid File"), JSON_FILES, QStringLiteral(".json")));
   if (!path) return false;
   return write_pyramid_to(*path);
 }
@@ -95,23 +95,23 @@ bool TileMapEditor::write_pyramid_to(const std::filesystem::path& path) {
     refuse_writing_over_original(original_file_, identity_of(path), shown_path(path));
     save_pyramid_file(path, rooms());
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Error"),
-                         QStringLiteral("Failed to save maps: %1").arg(error_text(e)));
+    dialogs_->show_error(&root_, tr("Error"),
+                         tr("Failed to save maps: %1").arg(error_text(e)));
     return false;
   }
   note_disk_status(path);
   document_.mark_saved(path);
   remember_recent(path);
-  show_message(QStringLiteral("Room data saved to %1").arg(path_text(path)));
+  show_message(tr("Room data saved to %1").arg(path_text(path)));
   return true;
 }
 
 bool TileMapEditor::maybe_keep_changes(const QString& action) {
   if (!document_.modified()) return true;
-  const QString name = document_.file() ? path_text(document_.file()->filename()) : QStringLiteral("Untitled");
+  const QString name = document_.file() ? path_text(document_.file()->filename()) : tr("Untitled");
   const SaveChoice choice =
-      dialogs_->ask_save_changes(&root_, QStringLiteral("Unsaved Changes"),
-                                 QStringLiteral("Save changes to %1 before %2?").arg(name, action));
+      dialogs_->ask_save_changes(&root_, tr("Unsaved Changes"),
+                                 tr("Save changes to %1 before %2?").arg(name, action));
   switch (choice) {
     case SaveChoice::save:
       return save_pyramid();
@@ -124,7 +124,7 @@ bool TileMapEditor::maybe_keep_changes(const QString& action) {
 }
 
 void TileMapEditor::new_pyramid() {
-  if (!maybe_keep_changes(QStringLiteral("starting a new pyramid"))) return;
+  if (!maybe_keep_changes(tr("starting a new pyramid"))) return;
   cancel_gesture();
   document_.replace_pyramid(Pyramid::fresh(), std::nullopt);
   disk_status_.reset();
@@ -134,15 +134,15 @@ void TileMapEditor::new_pyramid() {
 }
 
 void TileMapEditor::load_maps_from_file() {
-  if (!maybe_keep_changes(QStringLiteral("loading"))) return;
+  if (!maybe_keep_changes(tr("loading"))) return;
   const std::optional<std::filesystem::path> path =
-      chosen_path(dialogs_->open_file(&root_, QStringLiteral("Load Pyramid File"), JSON_FILES));
+      chosen_path(dialogs_->open_file(&root_, tr("Load Pyramid File"), JSON_FILES));
   if (!path) return;
   read_pyramid(*path);
 }
 
 bool TileMapEditor::open_pyramid(const std::filesystem::path& path) {
-  if (!maybe_keep_changes(QStringLiteral("loading"))) return false;
+  if (!maybe_keep_changes(tr("loading"))) return false;
   return read_pyramid(path);
 }
 
@@ -155,14 +155,14 @@ bool TileMapEditor::read_pyramid(const std::filesystem::path& path) {
     note_disk_status(path);
     document_.replace_pyramid(std::move(pyramid), path);
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Error"),
-                         QStringLiteral("Failed to load maps: %1").arg(error_text(e)));
+    dialogs_->show_error(&root_, tr("Error"),
+                         tr("Failed to load maps: %1").arg(error_text(e)));
     return false;
   }
   generate_all_tile_images();
   load_room(room);
   remember_recent(path);
-  show_message(QStringLiteral("Pyramid data loaded from %1").arg(path_text(path)));
+  show_message(tr("Pyramid data loaded from %1").arg(path_text(path)));
   return true;
 }
 

@@ -30,7 +30,8 @@ const QString ORIGINAL_PATH_KEY = QStringLiteral("original_game/path");
 const QString ORIGINAL_SIZE_KEY = QStringLiteral("original_game/size");
 const QString ORIGINAL_MODIFIED_KEY = QStringLiteral("original_game/modified");
 
-const QString IMPORT_AGAIN = QStringLiteral("import it again with File ▸ Import Original XEX File");
+// What to do when the original game file cannot be used.
+QString import_again() { return TileMapEditor::tr("import it again with File ▸ Import Original XEX File"); }
 
 // The most unreadable rooms the question lists one by one.
 constexpr std::size_t LISTED_PROBLEMS = 12;
@@ -39,7 +40,7 @@ QString problem_list(const std::vector<GameFileProblem>& problems) {
   QStringList lines;
   for (std::size_t i = 0; i < problems.size() && i < LISTED_PROBLEMS; ++i)
     lines << QString::fromStdString(problems[i].message());
-  if (problems.size() > LISTED_PROBLEMS) lines << QStringLiteral("and %1 more").arg(problems.size() - LISTED_PROBLEMS);
+  if (problems.size() > LISTED_PROBLEMS) lines << TileMapEditor::tr("and %1 more").arg(problems.size() - LISTED_PROBLEMS);
   return lines.join('\n');
 }
 
@@ -54,15 +55,15 @@ std::optional<FileStatus> status_if_regular(const std::filesystem::path& path) {
 }  // namespace
 
 void TileMapEditor::open_game_file() {
-  if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return;
+  if (!maybe_keep_changes(tr("opening a game file"))) return;
   const std::optional<std::filesystem::path> path =
-      chosen_path(dialogs_->open_file(&root_, QStringLiteral("Open Game File"), XEX_FILES));
+      chosen_path(dialogs_->open_file(&root_, tr("Open Game File"), XEX_FILES));
   if (!path) return;
   read_game(*path);
 }
 
 bool TileMapEditor::open_game(const std::filesystem::path& path) {
-  if (!maybe_keep_changes(QStringLiteral("opening a game file"))) return false;
+  if (!maybe_keep_changes(tr("opening a game file"))) return false;
   return read_game(path);
 }
 
@@ -71,22 +72,22 @@ bool TileMapEditor::read_game(const std::filesystem::path& path) {
   try {
     contents = read_game_file(path);
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
-                         QStringLiteral("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(&root_, tr("Import Error"),
+                         tr("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
     return false;
   }
   GameRooms rooms = read_game_rooms({reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size()});
   if (!rooms.any_read()) {
-    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
-                         QStringLiteral("The rooms of %1 cannot be read: %2")
+    dialogs_->show_error(&root_, tr("Import Error"),
+                         tr("The rooms of %1 cannot be read: %2")
                              .arg(path_text(path), QString::fromStdString(rooms.problems.front().message())));
     return false;
   }
   QStringList left_empty;
   for (const GameFileProblem& problem : rooms.problems) left_empty << QString::number(*problem.room);
   if (!rooms.complete() &&
-      !dialogs_->ask_yes_no(&root_, QStringLiteral("Open Game File"),
-                            QStringLiteral("%1 of the rooms of %2 cannot be read:\n\n%3\n\n"
+      !dialogs_->ask_yes_no(&root_, tr("Open Game File"),
+                            tr("%1 of the rooms of %2 cannot be read:\n\n%3\n\n"
                                            "Open the other rooms, with these left empty?")
                                 .arg(rooms.problems.size())
                                 .arg(path_text(path), problem_list(rooms.problems)),
@@ -101,15 +102,15 @@ bool TileMapEditor::read_game(const std::filesystem::path& path) {
   original_notice_.clear();
   remember_original_game(path);
   export_action_->setEnabled(true);
-  QString message = QStringLiteral("Rooms read from %1, which the export now appends to").arg(path_text(path));
-  if (!left_empty.isEmpty()) message += QStringLiteral("; left empty: rooms %1").arg(left_empty.join(QStringLiteral(", ")));
+  QString message = tr("Rooms read from %1, which the export now appends to").arg(path_text(path));
+  if (!left_empty.isEmpty()) message += tr("; left empty: rooms %1").arg(left_empty.join(QStringLiteral(", ")));
   show_message(message);
   return true;
 }
 
 void TileMapEditor::import_original_XEX_file() {
   const std::optional<std::filesystem::path> path =
-      chosen_path(dialogs_->open_file(&root_, QStringLiteral("Open original XEX file"), XEX_FILES));
+      chosen_path(dialogs_->open_file(&root_, tr("Open original XEX file"), XEX_FILES));
   if (!path) return;
   open_original_game(*path);
   // Enabled even after a failed read; the export then says that no original was read.
@@ -123,14 +124,14 @@ bool TileMapEditor::open_original_game(const std::filesystem::path& path) {
     original_xex_ = std::move(original.bytes);
     original_file_ = original.file;
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Import Error"),
-                         QStringLiteral("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(&root_, tr("Import Error"),
+                         tr("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
     return false;
   }
   original_notice_.clear();
   remember_original_game(path);
   export_action_->setEnabled(true);
-  show_message(QStringLiteral("Original game file read from %1").arg(path_text(path)));
+  show_message(tr("Original game file read from %1").arg(path_text(path)));
   return true;
 }
 
@@ -151,7 +152,7 @@ void TileMapEditor::restore_original_game() {
   // drive that is not mounted now.
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    original_notice_ = QStringLiteral("The original game file %1 is gone: %2").arg(path_text(path), IMPORT_AGAIN);
+    original_notice_ = tr("The original game file %1 is gone: %2").arg(path_text(path), import_again());
   } else {
     const std::optional<FileStatus> status = status_if_regular(path);
     const bool changed = status && (static_cast<qint64>(status->size) != settings_->value(ORIGINAL_SIZE_KEY).toLongLong() ||
@@ -165,13 +166,13 @@ void TileMapEditor::restore_original_game() {
       export_action_->setEnabled(true);
       if (changed) {
         original_notice_ =
-            QStringLiteral("The original game file %1 has changed since it was imported; the export uses it as it is now")
+            tr("The original game file %1 has changed since it was imported; the export uses it as it is now")
                 .arg(path_text(path));
         remember_original_game(path);
       }
     } catch (const std::exception& e) {
-      original_notice_ = QStringLiteral("The original game file was not read: %1; %2")
-                             .arg(QString::fromUtf8(e.what()), IMPORT_AGAIN);
+      original_notice_ = tr("The original game file was not read: %1; %2")
+                             .arg(QString::fromUtf8(e.what()), import_again());
     }
   }
 }
@@ -181,16 +182,16 @@ std::optional<Bytes> TileMapEditor::exported_game() {
   // be encoded, or a pyramid too large for the game, stops the export with
   // nothing written.
   if (original_xex_.empty()) {
-    dialogs_->show_error(&root_, QStringLiteral("Export Error"),
-                         QStringLiteral("No original game file has been imported: choose your copy of the "
+    dialogs_->show_error(&root_, tr("Export Error"),
+                         tr("No original game file has been imported: choose your copy of the "
                                         "game with File ▸ Import Original XEX File first.\n\nNothing was written."));
     return std::nullopt;
   }
   ExportResult result = export_pyramid(rooms(), original_xex_);
   if (!result.ok()) {
     dialogs_->show_error(
-        &root_, QStringLiteral("Export Error"),
-        QStringLiteral("The export stopped: %1\n\nNothing was written.")
+        &root_, tr("Export Error"),
+        tr("The export stopped: %1\n\nNothing was written.")
             .arg(QString::fromStdString(result.error->message())));
     return std::nullopt;
   }
@@ -204,20 +205,20 @@ void TileMapEditor::export_final_XEX_file() {
   // The original game file is refused before the dialog asks to replace it.
   options.refuse = [this](const QString& chosen) {
     if (!original_file_ || identity_of(local_path(chosen)) != original_file_) return QString();
-    return QStringLiteral("%1 is the original game file that the export reads. The export never writes over "
+    return tr("%1 is the original game file that the export reads. The export never writes over "
                           "it: choose another name for the new game file.")
         .arg(QFileInfo(chosen).fileName());
   };
   const std::optional<std::filesystem::path> path = chosen_path(dialogs_->save_file(
-      &root_, QStringLiteral("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"), options));
+      &root_, tr("Save new XEX file"), XEX_FILES, QStringLiteral(".xex"), options));
   if (!path) return;
   try {
     write_game_file(*path, *game, original_file_);
-    dialogs_->show_info(&root_, QStringLiteral("Export Successful"),
-                        QStringLiteral("New file created."));
+    dialogs_->show_info(&root_, tr("Export Successful"),
+                        tr("New file created."));
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Export Error"),
-                         QStringLiteral("The new game file could not be written: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(&root_, tr("Export Error"),
+                         tr("The new game file could not be written: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

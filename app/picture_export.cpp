@@ -25,7 +25,7 @@ const FileType PNG_FILES{QStringLiteral("PNG Images"), QStringLiteral("*.png")};
 void TileMapEditor::export_room_picture() {
   const int level = view_level_from_text(level_view().toStdString());
   const int room = current_room_id();
-  save_picture(QStringLiteral("Export Picture of Room %1").arg(room), QStringLiteral("Room %1").arg(room),
+  save_picture(tr("Export Picture of Room %1").arg(room), tr("Room %1").arg(room),
                QStringLiteral("room-%1.png").arg(room), [&] {
     return room_picture(render_room_grid(rooms(), room, level), tile_images_for_width(ROOM_PICTURE_TILE_WIDTH));
   });
@@ -33,7 +33,7 @@ void TileMapEditor::export_room_picture() {
 
 void TileMapEditor::export_pyramid_picture() {
   const int level = view_level_from_text(level_view().toStdString());
-  save_picture(QStringLiteral("Export Picture of the Pyramid"), QStringLiteral("The pyramid"),
+  save_picture(tr("Export Picture of the Pyramid"), tr("The pyramid"),
                QStringLiteral("pyramid.png"), [&] {
     return pyramid_map_picture(rooms(), level, tile_images_for_width(MAP_PICTURE_TILE_WIDTH));
   });
@@ -50,11 +50,11 @@ void TileMapEditor::save_picture(const QString& title, const QString& what, cons
     refuse_writing_over_original(original_file_, identity_of(*path), shown_path(*path));
     save_png(*path, draw());
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, QStringLiteral("Error"),
-                         QStringLiteral("Failed to save the picture: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(&root_, tr("Error"),
+                         tr("Failed to save the picture: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
-  show_message(QStringLiteral("%1 saved as a picture to %2").arg(what, path_text(*path)));
+  show_message(tr("%1 saved as a picture to %2").arg(what, path_text(*path)));
 }
 
 }  // namespace brakmoor

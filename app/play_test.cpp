@@ -25,7 +25,6 @@ const QString EMULATOR_COMMAND_KEY = QStringLiteral("play_test/emulator_command"
 // Set, it replaces the command of Preferences: scripts and tests choose the emulator.
 constexpr const char* EMULATOR_VARIABLE = "BRAKMOOR_EMULATOR";
 const QString PLAY_TEST_FILE_NAME = QStringLiteral("play-test.xex");
-const QString PLAY_TEST_ERROR = QStringLiteral("Export and Run");
 // The most characters of the program's name a message shows.
 constexpr std::size_t PROGRAM_SHOWN_CHARS = 200;
 
@@ -68,7 +67,7 @@ TileMapEditor::EmulatorStart TileMapEditor::start_emulator(const QString& line, 
   // The proposed command runs the atari800 that was found.
   if (emulator_is_proposed() && command.ok()) command.arguments.front() = proposed_emulator().toStdString();
   if (!command.ok()) {
-    start.error = QStringLiteral("The emulator command %1 cannot be run: %2.\n\n"
+    start.error = tr("The emulator command %1 cannot be run: %2.\n\n"
                                  "Edit ▸ Preferences sets the command.")
                       .arg(QString::fromStdString(quote(line.toStdString())), QString::fromStdString(command.error));
     return start;
@@ -83,7 +82,7 @@ TileMapEditor::EmulatorStart TileMapEditor::start_emulator(const QString& line, 
   // Started on its own, with no shell: the editor goes on at once and the
   // emulator outlives it.
   if (!emulator.startDetached()) {
-    start.error = QStringLiteral("The emulator %1 could not be started (%2).\n\nThe command was %3; "
+    start.error = tr("The emulator %1 could not be started (%2).\n\nThe command was %3; "
                                  "Edit ▸ Preferences sets it.")
                       .arg(start.program, emulator.errorString(), QString::fromStdString(quote(line.toStdString())));
     return start;
@@ -105,7 +104,7 @@ bool TileMapEditor::show_preferences() {
     // Test runs the command being edited on the last export, for the current room.
     context.test = [this](const QString& line) {
       const EmulatorStart start = start_emulator(line, play_test_file());
-      return start.started ? QStringLiteral("Started %1 on %2").arg(start.program, play_test_file()) : start.error;
+      return start.started ? tr("Started %1 on %2").arg(start.program, play_test_file()) : start.error;
     };
   }
   const std::optional<Preferences> edited = dialogs_->edit_preferences(&root_, current, overriding, context);
@@ -131,22 +130,22 @@ void TileMapEditor::export_and_run() {
     QDir().mkpath(QFileInfo(file).absolutePath());
     write_game_file(local_path(file), *game, original_file_);
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, PLAY_TEST_ERROR,
-                         QStringLiteral("The play-test file could not be written: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(&root_, tr("Export and Run"),
+                         tr("The play-test file could not be written: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
 
   const bool proposed = emulator_is_proposed();
   const EmulatorStart start = start_emulator(line, file);
   if (!start.started) {
-    dialogs_->show_error(&root_, PLAY_TEST_ERROR, start.error);
+    dialogs_->show_error(&root_, tr("Export and Run"), start.error);
     return;
   }
-  QString message = QStringLiteral("Exported to %1 and started %2 on room %3")
+  QString message = tr("Exported to %1 and started %2 on room %3")
                         .arg(path_text(local_path(file)), start.program)
                         .arg(current_room_id());
   if (proposed)
-    message += QStringLiteral(" (\"%1\", as no emulator command is set; Edit ▸ Preferences sets one)").arg(line);
+    message += tr(" (\"%1\", as no emulator command is set; Edit ▸ Preferences sets one)").arg(line);
   show_message(message);
 }
 

@@ -40,7 +40,7 @@ void TileMapEditor::tell_if_hidden() {
   if (!lead) return;
   const long long level = level_at(rooms().objects(current_room_id()), *lead);
   if (level <= view_->options().view_level) return;
-  show_message(QStringLiteral("The new object follows a level %1 marker: Level View %1 or higher shows it").arg(level));
+  show_message(tr("The new object follows a level %1 marker: Level View %1 or higher shows it").arg(level));
 }
 
 void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
@@ -50,9 +50,9 @@ QString TileMapEditor::copying_rooms_note() const {
 }
 
 void TileMapEditor::clear_room() {
-  QString text = QStringLiteral("Revert Room %1 to default?").arg(current_room_id());
+  QString text = tr("Revert Room %1 to default?").arg(current_room_id());
   if (const QString note = copying_rooms_note(); !note.isEmpty()) text += QStringLiteral("\n\n%1.").arg(note);
-  if (!dialogs_->ask_yes_no(&root_, QStringLiteral("Clear Room"), text)) return;
+  if (!dialogs_->ask_yes_no(&root_, tr("Clear Room"), text)) return;
   document_.try_apply(clear_room_edit(document_));
 }
 
@@ -89,7 +89,7 @@ void TileMapEditor::add_special_command(const std::string& subtype) {
   if (row == nullptr) return;
   const QString prompt = QString::fromLatin1(row->prompt.data(), static_cast<qsizetype>(row->prompt.size()));
   const std::optional<int> number =
-      dialogs_->ask_integer(&root_, QStringLiteral("Input"), prompt, row->target.min, row->target.max);
+      dialogs_->ask_integer(&root_, tr("Input"), prompt, row->target.min, row->target.max);
   if (!number) return;
   insert_object(RoomObject::special(subtype, *number));
 }
@@ -114,8 +114,11 @@ void TileMapEditor::go_to_neighbour(int columns, int rows) {
     go_to_room(*room);
     return;
   }
-  const char* side = columns < 0 ? "to the left of" : columns > 0 ? "to the right of" : rows < 0 ? "above" : "below";
-  show_message(QStringLiteral("The pyramid has no room %1 room %2").arg(QLatin1String(side)).arg(current_room_id()));
+  const QString side = columns < 0   ? tr("to the left of")
+                       : columns > 0 ? tr("to the right of")
+                       : rows < 0    ? tr("above")
+                                     : tr("below");
+  show_message(tr("The pyramid has no room %1 room %2").arg(side).arg(current_room_id()));
 }
 
 void TileMapEditor::go_to_room(int room) {
@@ -139,7 +142,7 @@ void TileMapEditor::copy() {
   const ObjectList chosen = selected_objects(document_);
   if (chosen.empty()) return;
   QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
-  show_message(QStringLiteral("Copied %1 object%2").arg(chosen.size()).arg(chosen.size() == 1 ? "" : "s"));
+  show_message((chosen.size() == 1 ? tr("Copied 1 object") : tr("Copied %1 objects").arg(chosen.size())));
 }
 
 void TileMapEditor::cut() {
@@ -147,7 +150,7 @@ void TileMapEditor::cut() {
   if (chosen.empty()) return;
   QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
   if (!take_out_selection("Cut")) return;
-  const QString cut_text = QStringLiteral("Cut %1 object%2").arg(chosen.size()).arg(chosen.size() == 1 ? "" : "s");
+  const QString cut_text = chosen.size() == 1 ? tr("Cut 1 object") : tr("Cut %1 objects").arg(chosen.size());
   const QString note = message_label_->text();
   show_message(note.isEmpty() ? cut_text : cut_text + QStringLiteral("; ") + note);
 }
@@ -158,7 +161,7 @@ void TileMapEditor::paste() {
   try {
     objects = parse_object_list(text.toStdString());
   } catch (const PyramidFileError& e) {
-    show_message(QStringLiteral("Nothing to paste: %1").arg(QString::fromUtf8(e.what())));
+    show_message(tr("Nothing to paste: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
   // Objects from elsewhere are laid inside the room, as the tools lay them.
@@ -172,8 +175,8 @@ void TileMapEditor::paste() {
   if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste")) {
     if (!document_.try_apply(std::move(*planned))) return;
     if (moved_in > 0)
-      show_message(moved_in == 1 ? QStringLiteral("The pasted object reached outside the room: it was moved inside")
-                                 : QStringLiteral("%1 pasted objects reached outside the room: they were moved inside")
+      show_message(moved_in == 1 ? tr("The pasted object reached outside the room: it was moved inside")
+                                 : tr("%1 pasted objects reached outside the room: they were moved inside")
                                        .arg(moved_in));
     tell_if_hidden();
   }
@@ -203,9 +206,10 @@ void TileMapEditor::nudge(int columns, int rows) {
   const auto moves = nudge_moves(objects, document_.selected().indices(), CellDelta{columns, rows});
   if (!moves) {
     if (document_.selected().empty()) return;
-    const char* way = columns < 0 ? "left" : columns > 0 ? "right" : rows < 0 ? "up" : "down";
-    const char* far = columns < 0 ? "as far left" : columns > 0 ? "as far right" : rows < 0 ? "as high" : "as low";
-    show_message(QStringLiteral("Cannot move %1: the selection is %2 as it may go").arg(QLatin1String(way), QLatin1String(far)));
+    show_message(columns < 0   ? tr("Cannot move left: the selection is as far left as it may go")
+                 : columns > 0 ? tr("Cannot move right: the selection is as far right as it may go")
+                 : rows < 0    ? tr("Cannot move up: the selection is as high as it may go")
+                               : tr("Cannot move down: the selection is as low as it may go"));
     return;
   }
   if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) {

@@ -75,12 +75,12 @@ std::filesystem::path recovery_folder_of(const std::filesystem::path& folder) {
 QString recovery_folder_notice(const RecoveryScan& scan) {
   QStringList parts;
   if (!scan.skipped.empty()) {
-    QString part = QStringLiteral("Passed over in the recovery folder: %1").arg(QString::fromStdString(scan.skipped.front()));
-    if (scan.skipped.size() > 1) part += QStringLiteral(" (and %1 more)").arg(scan.skipped.size() - 1);
+    QString part = TileMapEditor::tr("Passed over in the recovery folder: %1").arg(QString::fromStdString(scan.skipped.front()));
+    if (scan.skipped.size() > 1) part += TileMapEditor::tr(" (and %1 more)").arg(scan.skipped.size() - 1);
     parts << part;
   }
   if (scan.waiting > 0)
-    parts << QStringLiteral("%1 more crashed sessions are offered at a later start").arg(scan.waiting);
+    parts << TileMapEditor::tr("%1 more crashed sessions are offered at a later start").arg(scan.waiting);
   return parts.join(QStringLiteral("; "));
 }
 
@@ -94,7 +94,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
       recovery_(std::make_unique<RecoveryStore>(recovery_folder_of(services.recovery_folder))),
       recovery_writer_(std::make_unique<RecoveryWriter>(*recovery_, context_.get(),
                                                         [this](const std::string& reason) {
-                                                          show_message(QStringLiteral(
+                                                          show_message(tr(
                                                                            "Unsaved changes could not be kept "
                                                                            "against a crash: %1")
                                                                            .arg(QString::fromStdString(reason)));
@@ -233,7 +233,7 @@ QWidget* TileMapEditor::build_side_panel() {
   grid->addWidget(selector_->canvas(), 0, 0, 1, 2, Qt::AlignHCenter);
   grid->setRowMinimumHeight(1, 10);  // the selector's padding below
 
-  auto* list_label = new QLabel(QStringLiteral("Drawn Objects"), panel);
+  auto* list_label = new QLabel(tr("Drawn Objects"), panel);
   list_label->setObjectName("drawn_objects_label");
   grid->addWidget(list_label, 2, 0, 1, 2, Qt::AlignLeft);
 
@@ -288,13 +288,13 @@ QWidget* TileMapEditor::build_button_column() {
   list_buttons_ = buttons;
   buttons->setContentsMargins(2, 0, 2, 0);
   buttons->setSpacing(4);
-  const std::pair<const char*, const char*> labels[] = {{"Move Up", "move_up_button"},
-                                                        {"Move Down", "move_down_button"},
-                                                        {"Delete", "delete_button"},
-                                                        {"Clear Room", "clear_room_button"}};
+  const std::pair<QString, const char*> labels[] = {{tr("Move Up"), "move_up_button"},
+                                                    {tr("Move Down"), "move_down_button"},
+                                                    {tr("Delete"), "delete_button"},
+                                                    {tr("Clear Room"), "clear_room_button"}};
   std::vector<QPushButton*> made;
   for (const auto& [label, name] : labels) {
-    auto* button = new QPushButton(QString::fromLatin1(label), column);
+    auto* button = new QPushButton(label, column);
     button->setObjectName(QString::fromLatin1(name));
     buttons->addWidget(button);
     made.push_back(button);
@@ -306,12 +306,12 @@ QWidget* TileMapEditor::build_button_column() {
   auto* level_stack = new QVBoxLayout(level_group);
   level_stack->setContentsMargins(0, 0, 0, 0);
   level_stack->setSpacing(0);
-  auto* level_label = new QLabel(QStringLiteral("Level View:"), level_group);
+  auto* level_label = new QLabel(tr("Level View:"), level_group);
   level_stack->addWidget(level_label, 0, Qt::AlignHCenter);
   level_view_combo_ = new QComboBox(level_group);
   level_view_combo_->setObjectName("level_view_chooser");
   level_view_combo_->setEditable(false);
-  level_view_combo_->addItems({"Level 1", "Level 2", "Level 3", "Level 4"});
+  for (int level = 1; level <= 4; ++level) level_view_combo_->addItem(tr("Level %1").arg(level));
   level_view_combo_->setMinimumContentsLength(LEVEL_CHOOSER_WIDTH_CHARS);
   level_view_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   level_stack->addWidget(level_view_combo_, 0, Qt::AlignHCenter);
@@ -426,7 +426,7 @@ void TileMapEditor::wire_events() {
   // leaves no recovery file behind.
   close_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
     if (event->type() != QEvent::Close) return false;
-    if (!maybe_keep_changes(QStringLiteral("closing"))) {
+    if (!maybe_keep_changes(tr("closing"))) {
       event->ignore();
       return true;
     }
@@ -544,8 +544,8 @@ QString session_text(const RecoveredSession& session) {
       QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(session.modified_msecs), QLocale::ShortFormat);
   const QString name = session.original_path ? QStringLiteral("%1 (%2)").arg(path_text(session.original_path->filename()),
                                                                                path_text(*session.original_path))
-                                             : QStringLiteral("an untitled pyramid");
-  return QStringLiteral("%1, kept %2").arg(name, when);
+                                             : TileMapEditor::tr("an untitled pyramid");
+  return TileMapEditor::tr("%1, kept %2").arg(name, when);
 }
 
 }  // namespace
@@ -557,13 +557,13 @@ void TileMapEditor::offer_recovery() {
     show_start_notices();
     return;
   }
-  const QString title = QStringLiteral("Recover Unsaved Changes");
+  const QString title = tr("Recover Unsaved Changes");
   // Every crashed session at once: one is restored, No (or Discard All)
   // throws them away.
   std::optional<std::size_t> chosen;
   if (scan.sessions.size() == 1) {
     if (dialogs_->ask_yes_no(&root_, title,
-                             QStringLiteral("The editor did not close properly. Restore the unsaved changes to %1?"
+                             tr("The editor did not close properly. Restore the unsaved changes to %1?"
                                             "\n\nNo discards them.")
                                  .arg(session_text(scan.sessions.front())),
                              DefaultAnswer::yes))
@@ -573,10 +573,10 @@ void TileMapEditor::offer_recovery() {
     for (const RecoveredSession& session : scan.sessions) items << session_text(session);
     const std::optional<int> choice = dialogs_->ask_choice(
         &root_, title,
-        QStringLiteral("The editor did not close properly in %1 sessions. Choose the unsaved changes to restore; "
+        tr("The editor did not close properly in %1 sessions. Choose the unsaved changes to restore; "
                        "the others are kept and offered at the next start. Discard All throws all of them away.")
             .arg(scan.sessions.size()),
-        items, QStringLiteral("Restore"), QStringLiteral("Discard All"));
+        items, tr("Restore"), tr("Discard All"));
     if (choice) chosen = static_cast<std::size_t>(*choice);
   }
   if (!chosen) {
@@ -594,8 +594,8 @@ void TileMapEditor::offer_recovery() {
     RecoveryStore::remove(session);
   } catch (const std::exception& e) {
     // The file is kept for another try.
-    dialogs_->show_error(&root_, QStringLiteral("Error"),
-                         QStringLiteral("The unsaved changes could not be restored: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(&root_, tr("Error"),
+                         tr("The unsaved changes could not be restored: %1").arg(QString::fromUtf8(e.what())));
   }
   show_start_notices();
 }
@@ -619,18 +619,21 @@ bool TileMapEditor::grid_visible() const { return grid_action_->isChecked(); }
 bool TileMapEditor::coords_visible() const { return coords_action_->isChecked(); }
 bool TileMapEditor::other_levels_dimmed() const { return dim_action_->isChecked(); }
 bool TileMapEditor::neighbour_edges_shown() const { return edges_action_->isChecked(); }
-QString TileMapEditor::level_view() const { return level_view_combo_->currentText(); }
+// The level in the words the view's rules read, whatever language the chooser shows.
+QString TileMapEditor::level_view() const {
+  return QStringLiteral("Level %1").arg(level_view_combo_->currentIndex() + 1);
+}
 RoomCanvas* TileMapEditor::canvas() const { return view_->canvas(); }
 CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
 CanvasWidget* TileMapEditor::coords_left_canvas() const { return view_->coords_left_canvas(); }
 void TileMapEditor::describe_room_view_for_screen_readers() {
-  view_->canvas()->setAccessibleName(QStringLiteral("Room view, %1 by %2 tiles").arg(GRID_WIDTH).arg(GRID_HEIGHT));
+  view_->canvas()->setAccessibleName(tr("Room view, %1 by %2 tiles").arg(GRID_WIDTH).arg(GRID_HEIGHT));
   view_->canvas()->setAccessibleDescription(
-      QStringLiteral("The current room as the game draws it; the tools draw and place objects here"));
-  view_->coords_top_canvas()->setAccessibleName(QStringLiteral("Column numbers"));
-  view_->coords_top_canvas()->setAccessibleDescription(QStringLiteral("Columns 1 to %1 of the room").arg(GRID_WIDTH));
-  view_->coords_left_canvas()->setAccessibleName(QStringLiteral("Row numbers"));
-  view_->coords_left_canvas()->setAccessibleDescription(QStringLiteral("Rows 1 to %1 of the room").arg(GRID_HEIGHT));
+      tr("The current room as the game draws it; the tools draw and place objects here"));
+  view_->coords_top_canvas()->setAccessibleName(tr("Column numbers"));
+  view_->coords_top_canvas()->setAccessibleDescription(tr("Columns 1 to %1 of the room").arg(GRID_WIDTH));
+  view_->coords_left_canvas()->setAccessibleName(tr("Row numbers"));
+  view_->coords_left_canvas()->setAccessibleDescription(tr("Rows 1 to %1 of the room").arg(GRID_HEIGHT));
 }
 
 CanvasWidget* TileMapEditor::pyramid_canvas() const { return selector_->canvas(); }
