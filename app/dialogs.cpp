@@ -69,7 +69,7 @@ std::optional<QString> QtDialogs::save_file(QWidget* owner, const QString& title
     }
     if (QFileInfo::exists(*chosen) &&
         QMessageBox::question(owner, title,
-                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                              tr("%1 already exists.\nDo you want to replace it?")
                                   .arg(QFileInfo(*chosen).fileName()),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
       continue;

@@ -2,6 +2,7 @@
 // Every modal dialog the editor shows goes through this interface, so that
 // tests can answer them without a screen. QtDialogs shows the real ones.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -90,6 +91,8 @@ class Dialogs {
 };
 
 class QtDialogs : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
  public:
   // File dialogs then open in the folder last used for their file type, and
   // remember it across runs.

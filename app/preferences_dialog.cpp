@@ -26,14 +26,14 @@ constexpr std::size_t PREVIEW_CHARS = 200;
 
 // "Runs for room 7: emu -run <file>", or why the line cannot be run.
 QString split_preview(const EmulatorCommand& command, int room) {
-  if (!command.ok()) return QStringLiteral("Cannot run: %1").arg(QString::fromStdString(command.error));
+  if (!command.ok()) return QtDialogs::tr("Cannot run: %1").arg(QString::fromStdString(command.error));
   std::string words;
   for (const std::string& argument : command.arguments) {
     if (!words.empty()) words += ' ';
     const bool grouped = argument.empty() || argument.find(' ') != std::string::npos;
     words += grouped ? '[' + argument + ']' : argument;
   }
-  return QStringLiteral("Runs for room %1: %2").arg(room).arg(QString::fromStdString(printable(words, PREVIEW_CHARS)));
+  return QtDialogs::tr("Runs for room %1: %2").arg(room).arg(QString::fromStdString(printable(words, PREVIEW_CHARS)));
 }
 
 // The command line with its program replaced, quoted when it holds blanks;
@@ -62,7 +62,7 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
                                                        const QString& overriding_command,
                                                        const PreferencesContext& context) {
   QDialog dialog(owner);
-  dialog.setWindowTitle(QStringLiteral("Preferences"));
+  dialog.setWindowTitle(tr("Preferences"));
   dialog.setMinimumWidth(560);
   auto* stack = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout();
@@ -71,25 +71,25 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
   auto* command = new QLineEdit(current.emulator_command, &dialog);
   command->setObjectName("emulator_command");
   command->setPlaceholderText(QStringLiteral("atari800 -run {file}"));
-  auto* browse = new QPushButton(QStringLiteral("Browse..."), &dialog);
+  auto* browse = new QPushButton(tr("Browse..."), &dialog);
   browse->setObjectName("emulator_browse");
-  auto* test = new QPushButton(QStringLiteral("Test"), &dialog);
+  auto* test = new QPushButton(tr("Test"), &dialog);
   test->setObjectName("emulator_test");
   test->setEnabled(static_cast<bool>(context.test));
-  test->setToolTip(context.test ? QStringLiteral("Runs the command on the last export, %1").arg(context.last_export)
-                                : QStringLiteral("Export and Run (F5) makes the play-test file this runs"));
+  test->setToolTip(context.test ? tr("Runs the command on the last export, %1").arg(context.last_export)
+                                : tr("Export and Run (F5) makes the play-test file this runs"));
   auto* command_row = new QHBoxLayout();
   command_row->addWidget(command, 1);
   command_row->addWidget(browse);
   command_row->addWidget(test);
-  form->addRow(QStringLiteral("Emulator command:"), command_row);
+  form->addRow(tr("Emulator command:"), command_row);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, command] {
-    const QString program = QFileDialog::getOpenFileName(&dialog, QStringLiteral("Emulator Program"));
+    const QString program = QFileDialog::getOpenFileName(&dialog, tr("Emulator Program"));
     if (!program.isEmpty()) command->setText(with_program(command->text(), program));
   });
 
   auto* explanation = new QLabel(
-      QStringLiteral("File ▸ Export and Run (F5) exports the pyramid to a play-test file and runs this "
+      tr("File ▸ Export and Run (F5) exports the pyramid to a play-test file and runs this "
                      "command. {file} stands for that file and {room} for the current room's number. "
                      "Quotes group words; the command is run without a shell."),
       &dialog);
@@ -115,7 +115,7 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
 
   if (!overriding_command.isEmpty()) {
     auto* note = new QLabel(
-        QStringLiteral("BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.")
+        tr("BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.")
             .arg(QString::fromStdString(quote(overriding_command.toStdString()))),
         &dialog);
     note->setWordWrap(true);

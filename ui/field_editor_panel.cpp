@@ -154,12 +154,12 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
   column->addLayout(form_);
   column->addStretch(1);  // the rows stay at the top of the kept height
 
-  nothing_ = new QLabel(QStringLiteral("No object selected"), box_);
+  nothing_ = new QLabel(tr("No object selected"), box_);
   form_->addRow(nothing_);
 
   subtype_ = new QComboBox(box_);
   subtype_->setObjectName("subtype_chooser");
-  form_->addRow(QStringLiteral("Subtype:"), subtype_);
+  form_->addRow(tr("Subtype:"), subtype_);
   QObject::connect(subtype_, &QComboBox::activated, box_, [this](int index) {
     const std::string subtype = subtype_->itemData(index).toString().toStdString();
     change_all([&](const RoomObject& object) { return with_subtype(object, subtype); }, "subtype");
@@ -169,7 +169,7 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
   direction_->setObjectName("direction_chooser");
   for (std::size_t i = 0; i < std::size(TRIANGLE_DIRECTIONS); ++i)
     direction_->addItem(QString::fromLatin1(DIRECTION_LABELS[i]), text_of(TRIANGLE_DIRECTIONS[i]));
-  form_->addRow(QStringLiteral("Direction:"), direction_);
+  form_->addRow(tr("Direction:"), direction_);
   QObject::connect(direction_, &QComboBox::activated, box_, [this](int index) {
     const std::string dir = direction_->itemData(index).toString().toStdString();
     change_all([&](const RoomObject& object) { return with_direction(object, dir); }, "direction");
@@ -178,7 +178,7 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
     const NumberRow row = NUMBER_FIELDS[i];
     if (!row.drawn && apart_ == nullptr) {
-      apart_ = new QLabel(QStringLiteral("Not read by the game:"), box_);
+      apart_ = new QLabel(tr("Not read by the game:"), box_);
       apart_->setObjectName("fields_apart");
       apart_->setEnabled(false);
       form_->addRow(apart_);
@@ -216,11 +216,11 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
   }
 
   script_ = info_line("script_line");
-  form_->addRow(QStringLiteral("Command:"), script_);
+  form_->addRow(tr("Command:"), script_);
   bytes_ = info_line("bytes_line");
-  form_->addRow(QStringLiteral("Bytes:"), bytes_);
+  form_->addRow(tr("Bytes:"), bytes_);
   room_bytes_ = info_line("room_bytes_line");
-  form_->addRow(QStringLiteral("Room data:"), room_bytes_);
+  form_->addRow(tr("Room data:"), room_bytes_);
 
   scroll_ = new FieldArea();
   scroll_->setObjectName("field_editor_area");
@@ -357,12 +357,12 @@ void FieldEditorPanel::refresh() {
   show_rows_for(object, shown_fields);
   if (static_cast<KeptHeightBox*>(box_)->set_empty(object == nullptr)) scroll_->updateGeometry();
 
-  QString title = QStringLiteral("Selected Object");
+  QString title = tr("Selected Object");
   if (object) {
     // Named by its line of the object list, apart from the Row field.
-    title = QStringLiteral("Line %1 of the list: ").arg(*at + 1) +
+    title = tr("Line %1 of the list: ").arg(*at + 1) +
             (kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name));
-    if (document_.selected().size() > 1) title += QStringLiteral(" (%1 selected)").arg(document_.selected().size());
+    if (document_.selected().size() > 1) title += tr(" (%1 selected)").arg(document_.selected().size());
   }
   title_->setText(title);
 
@@ -407,12 +407,12 @@ void FieldEditorPanel::refresh() {
     Bytes own_bytes;
     const CompiledObject own = compile_object(compiler, *object, own_bytes);
     if (!own.errors.empty())
-      set_text_of(*bytes_, QStringLiteral("cannot be exported: ") + QString::fromStdString(own.errors.front().reason));
+      set_text_of(*bytes_, tr("cannot be exported: %1").arg(QString::fromStdString(own.errors.front().reason)));
     else if (own_bytes.empty())
-      set_text_of(*bytes_, QStringLiteral("none (not a game instruction)"));
+      set_text_of(*bytes_, tr("none (not a game instruction)"));
     else
       set_text_of(*bytes_, QString::fromStdString(hex_bytes(own_bytes)) + QStringLiteral(" (%1)").arg(own_bytes.size()));
-    set_text_of(*room_bytes_, QStringLiteral("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
+    set_text_of(*room_bytes_, tr("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
   }
   refreshing_ = false;
 }

@@ -10,6 +10,7 @@
 // the field. A value typed beyond what fits is held to it, and the status
 // bar says so.
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -54,6 +55,8 @@ class FieldSpinBox : public QSpinBox {
 };
 
 class FieldEditorPanel {
+  Q_DECLARE_TR_FUNCTIONS(FieldEditorPanel)
+
  public:
   // The compiled size of the current room's data, as the window counts it
   // for the status bar.

@@ -114,7 +114,7 @@ void ProblemListModel::follow(const DocumentChange& change) {
 ProblemsPanel::ProblemsPanel(const Document& document, const LiveCheck& check,
                              std::function<void(int, std::size_t)> go_to)
     : go_to_(std::move(go_to)) {
-  dock_ = new QDockWidget(QStringLiteral("Problems"));
+  dock_ = new QDockWidget(tr("Problems"));
   dock_->setObjectName("problems_dock");
   view_ = new QListView(dock_);
   view_->setObjectName("problems_list");

@@ -5,6 +5,7 @@
 // does not rebuild the list on every change. Activating a row goes to its
 // room and object.
 
+#include <QCoreApplication>
 #include <QAbstractListModel>
 #include <QDockWidget>
 #include <QListView>
@@ -61,6 +62,8 @@ class ProblemListModel : public QAbstractListModel {
 };
 
 class ProblemsPanel {
+  Q_DECLARE_TR_FUNCTIONS(ProblemsPanel)
+
  public:
   // `go_to` runs for an activated problem (double-click or Enter).
   // Follows the document's changes once the live check has followed them.

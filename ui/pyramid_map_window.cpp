@@ -86,10 +86,10 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
     if (const std::optional<int> room = room_at(position)) go_to_(*room);
   });
   window_->setObjectName("pyramid_map");
-  window_->setWindowTitle(QStringLiteral("Pyramid Map"));
-  window_->setAccessibleName(QStringLiteral("Pyramid map"));
+  window_->setWindowTitle(tr("Pyramid Map"));
+  window_->setAccessibleName(tr("Pyramid map"));
   window_->setAccessibleDescription(
-      QStringLiteral("Every room drawn small, laid out as the room selector lays them out; click a room to go to it"));
+      tr("Every room drawn small, laid out as the room selector lays them out; click a room to go to it"));
   window_->setMinimumSize(200, 100);
   // As large as the map, or as large as the screen allows with its shape kept.
   const PixelBox last = map_room_box(MAX_ROOMS, tiles_);

@@ -6,6 +6,7 @@
 // with problems as the selector outlines them, and the map keeps a margin
 // inside the window. A click on a room goes to it.
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -23,6 +24,8 @@
 namespace brakmoor {
 
 class PyramidMapWindow {
+  Q_DECLARE_TR_FUNCTIONS(PyramidMapWindow)
+
  public:
   // The tile width the map draws rooms at: a room is 80 x 50 pixels, the
   // whole map 1592 x 590, so that it fits a common screen at its own size

@@ -59,7 +59,7 @@ QIcon tool_icon(const Tool& tool) {
   return icon;
 }
 
-ToolPalette::ToolPalette(QWidget* parent) : QToolBar(QStringLiteral("Tools"), parent) {
+ToolPalette::ToolPalette(QWidget* parent) : QToolBar(tr("Tools"), parent) {
   setObjectName("tool_palette");
   setIconSize(QSize(ICON_SIZE, ICON_SIZE));
 }

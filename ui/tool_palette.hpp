@@ -5,6 +5,7 @@
 // side of the window or floats; the arrow keys move between its buttons and
 // Space presses one.
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolBar>
 
@@ -17,6 +18,8 @@ namespace brakmoor {
 QIcon tool_icon(const Tool& tool);
 
 class ToolPalette : public QToolBar {
+  Q_DECLARE_TR_FUNCTIONS(ToolPalette)
+
  public:
   explicit ToolPalette(QWidget* parent);
   // Adds the button of a tool's action.
