@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FieldEditorPanel</name>
+    <message>
+        <source>No object selected</source>
+        <translation>Kein Objekt ausgewählt</translation>
+    </message>
+    <message>
+        <source>Subtype:</source>
+        <translation>Untertyp:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Not read by the game:</source>
+        <translation>Vom Spiel nicht gelesen:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>Bytes:</source>
+        <translation>Bytes:</translation>
+    </message>
+    <message>
+        <source>Room data:</source>
+        <translation>Raumdaten:</translation>
+    </message>
+    <message>
+        <source>Selected Object</source>
+        <translation>Ausgewähltes Objekt</translation>
+    </message>
+    <message>
+        <source>Line %1 of the list: </source>
+        <translation>Zeile %1 der Liste: </translation>
+    </message>
+    <message>
+        <source> (%1 selected)</source>
+        <translation> (%1 ausgewählt)</translation>
+    </message>
+    <message>
+        <source>cannot be exported: %1</source>
+        <translation>nicht exportierbar: %1</translation>
+    </message>
+    <message>
+        <source>none (not a game instruction)</source>
+        <translation>keine (kein Befehl des Spiels)</translation>
+    </message>
+    <message>
+        <source>Room %1: %2 bytes</source>
+        <translation>Raum %1: %2 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>PyramidMapWindow</name>
+    <message>
+        <source>Pyramid Map</source>
+        <translation>Pyramidenkarte</translation>
+    </message>
+    <message>
+        <source>Pyramid map</source>
+        <translation>Pyramidenkarte</translation>
+    </message>
+    <message>
+        <source>Every room drawn small, laid out as the room selector lays them out; click a room to go to it</source>
+        <translation>Jeder Raum klein gezeichnet, angeordnet wie in der Raumauswahl; ein Klick auf einen Raum wechselt zu ihm</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Cannot run: %1</source>
+        <translation>Nicht ausführbar: %1</translation>
+    </message>
+    <message>
+        <source>Runs for room %1: %2</source>
+        <translation>Läuft für Raum %1: %2</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Runs the command on the last export, %1</source>
+        <translation>Führt den Befehl mit dem letzten Export aus, %1</translation>
+    </message>
+    <message>
+        <source>Export and Run (F5) makes the play-test file this runs</source>
+        <translation>Exportieren und ausführen (F5) erzeugt die Testspiel-Datei, die dies ausführt</translation>
+    </message>
+    <message>
+        <source>Emulator command:</source>
+        <translation>Emulator-Befehl:</translation>
+    </message>
+    <message>
+        <source>Emulator Program</source>
+        <translation>Emulator-Programm</translation>
+    </message>
+    <message>
+        <source>File ▸ Export and Run (F5) exports the pyramid to a play-test file and runs this command. {file} stands for that file and {room} for the current room&apos;s number. Quotes group words; the command is run without a shell.</source>
+        <translation>Datei ▸ Exportieren und ausführen (F5) exportiert die Pyramide in eine Testspiel-Datei und führt diesen Befehl aus. {file} steht für diese Datei und {room} für die Nummer des aktuellen Raums. Anführungszeichen fassen Wörter zusammen; der Befehl läuft ohne Shell.</translation>
+    </message>
+    <message>
+        <source>BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.</source>
+        <translation>BRAKMOOR_EMULATOR ist gesetzt: Exportieren und ausführen verwendet %1 statt dieses Befehls.</translation>
+    </message>
+</context>
+<context>
     <name>TileMapEditor</name>
     <message>
         <source>&amp;File</source>
@@ -178,6 +308,461 @@
     <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded or saved here. Save over it, and lose those changes?</source>
+        <translation>%1 wurde auf der Festplatte geändert, seit sie hier geladen oder gespeichert wurde. Darüber speichern und diese Änderungen verlieren?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 has changed on disk; Save Pyramid As keeps both</source>
+        <translation>Nicht gespeichert: %1 wurde auf der Festplatte geändert; Pyramide speichern unter behält beide</translation>
+    </message>
+    <message>
+        <source>Save Pyramid File</source>
+        <translation>Pyramidendatei speichern</translation>
+    </message>
+    <message>
+        <source>Failed to save maps: %1</source>
+        <translation>Speichern der Räume fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Room data saved to %1</source>
+        <translation>Raumdaten gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before %2?</source>
+        <translation>Änderungen an %1 vor %2 speichern?</translation>
+    </message>
+    <message>
+        <source>starting a new pyramid</source>
+        <translation>dem Beginnen einer neuen Pyramide</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>dem Laden</translation>
+    </message>
+    <message>
+        <source>Load Pyramid File</source>
+        <translation>Pyramidendatei laden</translation>
+    </message>
+    <message>
+        <source>Failed to load maps: %1</source>
+        <translation>Laden der Räume fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Pyramid data loaded from %1</source>
+        <translation>Pyramidendaten geladen aus %1</translation>
+    </message>
+    <message>
+        <source>import it again with File ▸ Import Original XEX File</source>
+        <translation>bitte erneut mit Datei ▸ Original-XEX-Datei importieren einlesen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>opening a game file</source>
+        <translation>dem Öffnen einer Spieldatei</translation>
+    </message>
+    <message>
+        <source>Open Game File</source>
+        <translation>Spieldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open file. Error: %1</source>
+        <translation>Die Datei konnte nicht geöffnet werden. Fehler: %1</translation>
+    </message>
+    <message>
+        <source>The rooms of %1 cannot be read: %2</source>
+        <translation>Die Räume von %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the rooms of %2 cannot be read:
+
+%3
+
+Open the other rooms, with these left empty?</source>
+        <translation>%1 der Räume von %2 können nicht gelesen werden:
+
+%3
+
+Die übrigen Räume öffnen und diese leer lassen?</translation>
+    </message>
+    <message>
+        <source>Rooms read from %1, which the export now appends to</source>
+        <translation>Räume aus %1 gelesen; der Export hängt nun an diese Datei an</translation>
+    </message>
+    <message>
+        <source>; left empty: rooms %1</source>
+        <translation>; leer gelassen: Räume %1</translation>
+    </message>
+    <message>
+        <source>Open original XEX file</source>
+        <translation>Original-XEX-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Original game file read from %1</source>
+        <translation>Originale Spieldatei gelesen aus %1</translation>
+    </message>
+    <message>
+        <source>The original game file %1 is gone: %2</source>
+        <translation>Die originale Spieldatei %1 ist nicht mehr vorhanden: %2</translation>
+    </message>
+    <message>
+        <source>The original game file %1 has changed since it was imported; the export uses it as it is now</source>
+        <translation>Die originale Spieldatei %1 wurde seit dem Import geändert; der Export verwendet sie, wie sie jetzt ist</translation>
+    </message>
+    <message>
+        <source>The original game file was not read: %1; %2</source>
+        <translation>Die originale Spieldatei wurde nicht gelesen: %1; %2</translation>
+    </message>
+    <message>
+        <source>Export Error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>No original game file has been imported: choose your copy of the game with File ▸ Import Original XEX File first.
+
+Nothing was written.</source>
+        <translation>Es wurde keine originale Spieldatei importiert: bitte zuerst die eigene Kopie des Spiels mit Datei ▸ Original-XEX-Datei importieren wählen.
+
+Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The export stopped: %1
+
+Nothing was written.</source>
+        <translation>Der Export wurde abgebrochen: %1
+
+Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is the original game file that the export reads. The export never writes over it: choose another name for the new game file.</source>
+        <translation>%1 ist die originale Spieldatei, die der Export liest. Der Export überschreibt sie nie: bitte einen anderen Namen für die neue Spieldatei wählen.</translation>
+    </message>
+    <message>
+        <source>Save new XEX file</source>
+        <translation>Neue XEX-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>New file created.</source>
+        <translation>Neue Datei erstellt.</translation>
+    </message>
+    <message>
+        <source>The new game file could not be written: %1</source>
+        <translation>Die neue Spieldatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Export Picture of Room %1</source>
+        <translation>Bild von Raum %1 exportieren</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Raum %1</translation>
+    </message>
+    <message>
+        <source>Export Picture of the Pyramid</source>
+        <translation>Bild der Pyramide exportieren</translation>
+    </message>
+    <message>
+        <source>The pyramid</source>
+        <translation>Die Pyramide</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture: %1</source>
+        <translation>Speichern des Bildes fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 saved as a picture to %2</source>
+        <translation>%1 als Bild gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>The emulator command %1 cannot be run: %2.
+
+Edit ▸ Preferences sets the command.</source>
+        <translation>Der Emulator-Befehl %1 kann nicht ausgeführt werden: %2.
+
+Bearbeiten ▸ Einstellungen legt den Befehl fest.</translation>
+    </message>
+    <message>
+        <source>The emulator %1 could not be started (%2).
+
+The command was %3; Edit ▸ Preferences sets it.</source>
+        <translation>Der Emulator %1 konnte nicht gestartet werden (%2).
+
+Der Befehl war %3; Bearbeiten ▸ Einstellungen legt ihn fest.</translation>
+    </message>
+    <message>
+        <source>Started %1 on %2</source>
+        <translation>%1 mit %2 gestartet</translation>
+    </message>
+    <message>
+        <source>Export and Run</source>
+        <translation>Exportieren und ausführen</translation>
+    </message>
+    <message>
+        <source>The play-test file could not be written: %1</source>
+        <translation>Die Testspiel-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1 and started %2 on room %3</source>
+        <translation>Nach %1 exportiert und %2 in Raum %3 gestartet</translation>
+    </message>
+    <message>
+        <source> (&quot;%1&quot;, as no emulator command is set; Edit ▸ Preferences sets one)</source>
+        <translation> („%1“, da kein Emulator-Befehl gesetzt ist; Bearbeiten ▸ Einstellungen legt einen fest)</translation>
+    </message>
+    <message>
+        <source>The new object follows a level %1 marker: Level View %1 or higher shows it</source>
+        <translation>Das neue Objekt folgt einer Markierung für Ebene %1: Ebenenansicht %1 oder höher zeigt es</translation>
+    </message>
+    <message>
+        <source>Revert Room %1 to default?</source>
+        <translation>Raum %1 auf den Anfangszustand zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Clear Room</source>
+        <translation>Raum leeren</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>to the left of</source>
+        <translation>links von</translation>
+    </message>
+    <message>
+        <source>to the right of</source>
+        <translation>rechts von</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>über</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>unter</translation>
+    </message>
+    <message>
+        <source>The pyramid has no room %1 room %2</source>
+        <translation>Die Pyramide hat keinen Raum %1 Raum %2</translation>
+    </message>
+    <message>
+        <source>Copied 1 object</source>
+        <translation>1 Objekt kopiert</translation>
+    </message>
+    <message>
+        <source>Copied %1 objects</source>
+        <translation>%1 Objekte kopiert</translation>
+    </message>
+    <message>
+        <source>Cut 1 object</source>
+        <translation>1 Objekt ausgeschnitten</translation>
+    </message>
+    <message>
+        <source>Cut %1 objects</source>
+        <translation>%1 Objekte ausgeschnitten</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: %1</source>
+        <translation>Nichts zum Einfügen: %1</translation>
+    </message>
+    <message>
+        <source>The pasted object reached outside the room: it was moved inside</source>
+        <translation>Das eingefügte Objekt ragte aus dem Raum: es wurde hineingeschoben</translation>
+    </message>
+    <message>
+        <source>%1 pasted objects reached outside the room: they were moved inside</source>
+        <translation>%1 eingefügte Objekte ragten aus dem Raum: sie wurden hineingeschoben</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>way</comment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>way</comment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <comment>way</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <comment>way</comment>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>edge</comment>
+        <translation>linken</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>edge</comment>
+        <translation>rechten</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>edge</comment>
+        <translation>oberen</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>edge</comment>
+        <translation>unteren</translation>
+    </message>
+    <message>
+        <source>Cannot move %1: the selection is at the %2 edge of where it may go in the room</source>
+        <translation>Verschieben %1 nicht möglich: die Auswahl ist am %2 Rand des Bereichs, in dem sie im Raum liegen darf</translation>
+    </message>
+    <message>
+        <source>Passed over in the recovery folder: %1</source>
+        <translation>Im Wiederherstellungsordner übergangen: %1</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>%1 more crashed sessions are offered at a later start</source>
+        <translation>%1 weitere abgestürzte Sitzungen werden bei einem späteren Start angeboten</translation>
+    </message>
+    <message>
+        <source>Unsaved changes could not be kept against a crash: %1</source>
+        <translation>Ungespeicherte Änderungen konnten nicht gegen einen Absturz gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Drawn Objects</source>
+        <translation>Gezeichnete Objekte</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Level View:</source>
+        <translation>Ebenenansicht:</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <translation>dem Schließen</translation>
+    </message>
+    <message>
+        <source>an untitled pyramid</source>
+        <translation>eine unbenannte Pyramide</translation>
+    </message>
+    <message>
+        <source>%1, kept %2</source>
+        <translation>%1, gesichert %2</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The editor did not close properly. Restore the unsaved changes to %1?
+
+No discards them.</source>
+        <translation>Der Editor wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1 wiederherstellen?
+
+Nein verwirft sie.</translation>
+    </message>
+    <message>
+        <source>The editor did not close properly in %1 sessions. Choose the unsaved changes to restore; the others are kept and offered at the next start. Discard All throws all of them away.</source>
+        <translation>Der Editor wurde in %1 Sitzungen nicht ordnungsgemäß beendet. Bitte die wiederherzustellenden Änderungen wählen; die übrigen bleiben erhalten und werden beim nächsten Start angeboten. Alle verwerfen wirft sie alle weg.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Alle verwerfen</translation>
+    </message>
+    <message>
+        <source>The unsaved changes could not be restored: %1</source>
+        <translation>Die ungespeicherten Änderungen konnten nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Room view, %1 by %2 tiles</source>
+        <translation>Raumansicht, %1 mal %2 Kacheln</translation>
+    </message>
+    <message>
+        <source>The current room as the game draws it; the tools draw and place objects here</source>
+        <translation>Der aktuelle Raum, wie das Spiel ihn zeichnet; hier zeichnen und platzieren die Werkzeuge Objekte</translation>
+    </message>
+    <message>
+        <source>Column numbers</source>
+        <translation>Spaltennummern</translation>
+    </message>
+    <message>
+        <source>Columns 1 to %1 of the room</source>
+        <translation>Spalten 1 bis %1 des Raums</translation>
+    </message>
+    <message>
+        <source>Row numbers</source>
+        <translation>Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Rows 1 to %1 of the room</source>
+        <translation>Zeilen 1 bis %1 des Raums</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPalette</name>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 </TS>

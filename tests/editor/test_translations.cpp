@@ -1,7 +1,13 @@
 // The editor in the user's language: the German catalogue end to end, and
 // English, the texts as written, wherever no catalogue fits.
 
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <set>
 
 #include "app/translations.hpp"
 #include "editor_fixture.hpp"
@@ -40,6 +46,24 @@ TEST_F(Translations, GermanDesktopGetsGermanMenusEachWithAltLettersOfItsOwn) {
   expect_own_alt_letters(*root_.menuBar());
 }
 
+TEST_F(Translations, GermanDialogsAndStatusBarSpeakGerman) {
+  start_in(QLocale(QLocale::German, QLocale::Germany));
+  add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});
+  ed().document().select(std::size_t{0});
+  keys(QKeySequence::Copy);
+  EXPECT_EQ(ed().message_label()->text(), "1 Objekt kopiert");
+  ed().clear_room();
+  ASSERT_FALSE(dialogs_->asked.empty());
+  EXPECT_EQ(dialogs_->asked.back().title, "Raum leeren");
+  EXPECT_EQ(dialogs_->asked.back().text, "Raum 0 auf den Anfangszustand zurücksetzen?");
+  // The level chooser shows German words and still sets the level.
+  auto* chooser = root_.findChild<QComboBox*>("level_view_chooser");
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->itemText(2), "Ebene 3");
+  chooser->setCurrentIndex(2);
+  EXPECT_EQ(ed().level_view(), "Level 3");
+}
+
 TEST_F(Translations, WithoutAGermanLocaleTheTextsStayEnglish) {
   for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
                                 QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::French, QLocale::France)}) {
@@ -49,6 +73,60 @@ TEST_F(Translations, WithoutAGermanLocaleTheTextsStayEnglish) {
     EXPECT_EQ(menu_bar(), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
                                                    "Select All", "Preferences..."}));
+  }
+}
+
+// One message of a catalogue, with what a translation must keep of it.
+struct Message {
+  QString context, source, translation;
+  bool finished = true;
+};
+
+std::vector<Message> read_catalogue(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  std::vector<Message> messages;
+  QXmlStreamReader xml(&file);
+  QString context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"name") context = xml.readElementText();
+    else if (xml.name() == u"message") messages.push_back({context, {}, {}, true});
+    else if (xml.name() == u"source") messages.back().source = xml.readElementText();
+    else if (xml.name() == u"translation") {
+      messages.back().finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+      messages.back().translation = xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return messages;
+}
+
+// The numbered places a text fills in: "%1", "%2".
+std::multiset<QString> places(const QString& text) {
+  std::multiset<QString> found;
+  for (const auto& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text)) found.insert(match.captured());
+  return found;
+}
+
+qsizetype alt_marks(const QString& text) { return text.count('&') - 2 * text.count(QStringLiteral("&&")); }
+
+TEST(Catalogues, EveryTranslationKeepsWhatTheEditorFillsInAndJoins) {
+  const QStringList files = QDir(QStringLiteral(BRAKMOOR_TRANSLATIONS)).entryList({QStringLiteral("*.ts")});
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    for (const Message& message : read_catalogue(QStringLiteral(BRAKMOOR_TRANSLATIONS "/") + name)) {
+      SCOPED_TRACE((name + ' ' + message.context + ": " + message.source).toStdString());
+      EXPECT_TRUE(message.finished);
+      EXPECT_FALSE(message.translation.isEmpty());
+      EXPECT_EQ(places(message.translation), places(message.source));
+      // Menu entries keep their Alt letter; fragments joined to other texts
+      // keep the spaces and line breaks they are joined with.
+      EXPECT_EQ(alt_marks(message.translation), alt_marks(message.source));
+      EXPECT_EQ(message.translation.startsWith(' '), message.source.startsWith(' '));
+      EXPECT_EQ(message.translation.endsWith(' '), message.source.endsWith(' '));
+      EXPECT_EQ(message.translation.count('\n'), message.source.count('\n'));
+    }
   }
 }
 
