@@ -610,50 +610,6 @@ Der Befehl war %3; Bearbeiten ▸ Einstellungen legt ihn fest.</translation>
         <translation>%1 eingefügte Objekte ragten aus dem Raum: sie wurden hineingeschoben</translation>
     </message>
     <message>
-        <source>left</source>
-        <comment>way</comment>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <comment>way</comment>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <comment>way</comment>
-        <translation>nach oben</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <comment>way</comment>
-        <translation>nach unten</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <comment>edge</comment>
-        <translation>linken</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <comment>edge</comment>
-        <translation>rechten</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <comment>edge</comment>
-        <translation>oberen</translation>
-    </message>
-    <message>
-        <source>bottom</source>
-        <comment>edge</comment>
-        <translation>unteren</translation>
-    </message>
-    <message>
-        <source>Cannot move %1: the selection is at the %2 edge of where it may go in the room</source>
-        <translation>Verschieben %1 nicht möglich: die Auswahl ist am %2 Rand des Bereichs, in dem sie im Raum liegen darf</translation>
-    </message>
-    <message>
         <source>Passed over in the recovery folder: %1</source>
         <translation>Im Wiederherstellungsordner übergangen: %1</translation>
     </message>
@@ -756,6 +712,22 @@ Nein verwirft sie.</translation>
     <message>
         <source>Rows 1 to %1 of the room</source>
         <translation>Zeilen 1 bis %1 des Raums</translation>
+    </message>
+    <message>
+        <source>Cannot move left: the selection is as far left as it may go</source>
+        <translation>Verschieben nach links nicht möglich: die Auswahl liegt so weit links, wie sie darf</translation>
+    </message>
+    <message>
+        <source>Cannot move right: the selection is as far right as it may go</source>
+        <translation>Verschieben nach rechts nicht möglich: die Auswahl liegt so weit rechts, wie sie darf</translation>
+    </message>
+    <message>
+        <source>Cannot move up: the selection is as high as it may go</source>
+        <translation>Verschieben nach oben nicht möglich: die Auswahl liegt so hoch, wie sie darf</translation>
+    </message>
+    <message>
+        <source>Cannot move down: the selection is as low as it may go</source>
+        <translation>Verschieben nach unten nicht möglich: die Auswahl liegt so tief, wie sie darf</translation>
     </message>
 </context>
 <context>
