@@ -165,6 +165,7 @@ std::string build_shortcuts() {
       "Double-click or Enter on a list row: Edit the object's fields\n"
       "\nVIEW\n"
       "F8: Problems panel of the whole pyramid\n"
+      "Ctrl+H: History of the steps, to go back or forward to one\n"
       "Double-click or Enter on a problem: Go to its room and object\n"
       "Ctrl+Shift+L: Show Other Levels Dimmed\n"
       "Ctrl+M: Pyramid Map\n"

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/tile_map_editor.hpp"
+#include "ui/history_panel.hpp"
 #include "model/object_kinds.hpp"
 #include "rules/mnemonics.hpp"
 #include "ui/problems_panel.hpp"
@@ -108,6 +109,10 @@ void TileMapEditor::create_menubar() {
   problems->setText(tr("&Problems"));
   problems->setShortcut(Qt::Key_F8);
   view_menu->addAction(problems);
+  QAction* history = history_->dock()->toggleViewAction();
+  history->setText(tr("&History"));
+  history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  view_menu->addAction(history);
   command(view_menu, tr("Pyramid &Map"), [this] { show_pyramid_map(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   QMenu* go_menu = view_menu->addMenu(tr("Go to &Room"));
   go_menu->setObjectName("go_menu");

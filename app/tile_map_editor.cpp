@@ -36,6 +36,7 @@
 #include "ui/room_canvas.hpp"
 #include "ui/event_hook.hpp"
 #include "ui/field_editor_panel.hpp"
+#include "ui/history_panel.hpp"
 #include "ui/problems_panel.hpp"
 #include "ui/pyramid_map_window.hpp"
 #include "ui/focus_frame.hpp"
@@ -111,6 +112,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   // before the views that read it, the window's status bar, title and Edit
   // menu after them.
   check_ = std::make_unique<LiveCheck>(document_);
+  history_ = std::make_unique<HistoryPanel>(document_, [this] { undo(); }, [this] { redo(); });
   problems_ = std::make_unique<ProblemsPanel>(
       document_, *check_, [this](int room, std::size_t object) { go_to_object(room, object); });
   view_ = std::make_unique<RoomView>(document_, std::move(services.resize_timer));
@@ -182,6 +184,10 @@ void TileMapEditor::setup_ui() {
   problems_->dock()->setParent(&root_);
   root_.addDockWidget(Qt::BottomDockWidgetArea, problems_->dock());
   problems_->dock()->hide();
+  // Hidden until View ▸ History shows it, beside the side panel.
+  history_->dock()->setParent(&root_);
+  root_.addDockWidget(Qt::RightDockWidgetArea, history_->dock());
+  history_->dock()->hide();
 
   // A narrow window stacks the side panel, a wide one spreads it out again.
   layout_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {

@@ -51,6 +51,7 @@ class EventHook;
 class FieldEditorPanel;
 class LiveCheck;
 class ProblemsPanel;
+class HistoryPanel;
 class PyramidMapWindow;
 class RecoveryStore;
 class RecoveryWriter;
@@ -167,6 +168,7 @@ class TileMapEditor {
   // The check of the whole pyramid, kept up to date with every change.
   const LiveCheck& live_check() const { return *check_; }
   ProblemsPanel* problems_panel() const { return problems_.get(); }
+  HistoryPanel* history_panel() const { return history_.get(); }
   // Goes to the room and selects the object: an activated problem.
   void go_to_object(int room, std::size_t object);
   // View ▸ Pyramid Map: opens the map window (made on first use) and raises it.
@@ -372,6 +374,7 @@ class TileMapEditor {
   Document document_;
   std::unique_ptr<LiveCheck> check_;
   std::unique_ptr<ProblemsPanel> problems_;
+  std::unique_ptr<HistoryPanel> history_;
   std::unique_ptr<PyramidMapWindow> map_;
   std::unique_ptr<RoomView> view_;
   std::unique_ptr<ObjectListPanel> list_;

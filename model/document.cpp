@@ -174,6 +174,15 @@ void Document::replay(std::vector<Step>& from, std::vector<Step>& to) {
   notify(change);
 }
 
+std::vector<std::string> Document::history() const {
+  std::vector<std::string> names;
+  names.reserve(undo_.size() + redo_.size());
+  for (const Step& step : undo_) names.push_back(step.label);
+  // The next step to redo is the last one undone.
+  for (auto it = redo_.rbegin(); it != redo_.rend(); ++it) names.push_back(it->label);
+  return names;
+}
+
 void Document::undo() {
   if (!undo_.empty()) replay(undo_, redo_);
 }

@@ -159,6 +159,10 @@ class Document {
   void undo();
   void redo();
   std::size_t history_size() const { return undo_.size() + redo_.size(); }
+  // The names of every step, oldest first: those done, then those undone.
+  std::vector<std::string> history() const;
+  // How many steps of history() are done; the rest are undone.
+  std::size_t steps_done() const { return undo_.size(); }
 
   // A loaded (or restored) pyramid: the history starts again, room and
   // selection are kept as a load keeps them. `modified` marks a pyramid that

@@ -74,7 +74,7 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
                                                  "Select All", "Preferences..."}));
   EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel",
                                                 "Show Other Levels Dimmed", "Show Neighbour Edges", "Zoom In", "Zoom Out",
-                                                "Fit Room to Window", "Problems", "Pyramid Map", "Go to Room",
+                                                "Fit Room to Window", "Problems", "History", "Pyramid Map", "Go to Room",
                                                 "Tools"}));
   EXPECT_EQ(menu_labels({"Tools"}),
             (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
