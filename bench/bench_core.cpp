@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -34,13 +35,23 @@ void BM_RasteriseWorstCaseRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_RasteriseWorstCaseRoom)->ArgName("level")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// The legal worst case exports, and its room warns of nothing but its copies
+// of itself, which it holds on purpose (each copy that never ends warns).
+bool legal_worst_case_is_clean(const Pyramid& rooms, const PyramidCheck& check) {
+  if (!check.exportable()) return false;
+  const std::vector<CopyLink> copies = copy_links(rooms.objects(LEGAL_WORST_CASE_ROOM));
+  return std::ranges::all_of(check.rooms[LEGAL_WORST_CASE_ROOM].warnings, [&](const RoomProblem& warning) {
+    return std::ranges::any_of(copies, [&](const CopyLink& copy) { return copy.object == warning.object; });
+  });
+}
+
 // The same for the largest room the game can hold, of small objects that
 // never cover the whole grid, copying itself. Skipped, as not legal, if the
 // workload ever stops exporting cleanly.
 void BM_RasteriseLegalWorstCase(benchmark::State& state) {
   const Pyramid rooms = legal_worst_case_pyramid();
   const PyramidCheck check = check_pyramid(rooms);
-  if (!check.exportable() || !check.rooms[LEGAL_WORST_CASE_ROOM].warnings.empty()) {
+  if (!legal_worst_case_is_clean(rooms, check)) {
     state.SkipWithError("the legal worst case does not export cleanly");
     return;
   }

@@ -184,7 +184,8 @@ RoomObject small_object(Dice& dice, int i, int& movables) {
     case 4: return RoomObject::dragged("line", "bricks", x, y, 1, 1);
     case 5: return RoomObject::dragged("vline", "tube", x, y, 1, 1);
     case 6: return RoomObject::dragged("hline", dice.pick(HLINES), x, y, 1, 1);
-    case 7: return RoomObject::triangle("wall", x, y, dice.between(0, 1) == 0 ? "dr" : "dl", 2);
+    case 7:  // its second row stays in the room
+      return RoomObject::triangle("wall", x, std::min(y, GRID_HEIGHT - 2), dice.between(0, 1) == 0 ? "dr" : "dl", 2);
     default: return RoomObject::placed("chain", "chain", x, std::min(y, GRID_HEIGHT - 4));
   }
 }
