@@ -81,22 +81,21 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   // the drag's, kept for mirrored copies and the file.
   const bool draws_width = row.box == BoxShape::area || row.box == BoxShape::row;
   const bool draws_height = row.box == BoxShape::area || row.box == BoxShape::column || row.box == BoxShape::ladder;
+  // A size the game does not read, and why it is kept.
+  const auto kept = [&fields](std::string_view why) {
+    fields.back().drawn = false;
+    fields.back().kept_for = why;
+  };
   add(Field::w, draws_width ? "Width" : "Drag width",
       draws_width ? Range{row.w.min, std::min(row.w.max, GRID_WIDTH - x)} : row.w);
-  if (!draws_width) {
-    fields.back().drawn = false;
-    fields.back().kept_for =
-        "The game does not read this width; it is kept from the drag. A mirrored copy of this room places the "
-        "object by it: the copy's column is 41 minus the column and the width.";
-  }
+  if (!draws_width)
+    kept("The game does not read this width; it is kept from the drag. A mirrored copy of this room places the "
+         "object by it: the copy's column is 41 minus the column and the width.");
   add(Field::h, draws_height ? "Height" : "Drag height",
       draws_height ? Range{row.h.min, std::min(row.h.max, GRID_HEIGHT - y)} : row.h);
-  if (!draws_height) {
-    fields.back().drawn = false;
-    fields.back().kept_for =
-        "The game does not read this height; it is kept from the drag and written to the pyramid file, as the "
-        "drag made it.";
-  }
+  if (!draws_height)
+    kept("The game does not read this height; it is kept from the drag and written to the pyramid file, as the "
+         "drag made it.");
   return fields;
 }
 
