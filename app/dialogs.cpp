@@ -15,7 +15,10 @@ constexpr int CHOICE_DIALOG_WIDTH = 560;
 
 namespace {
 
-QString filter_of(const FileType& type) { return type.description + " (" + type.pattern + ")"; }
+// "JSON Files (*.json)" in the user's language.
+QString filter_of(const FileType& type) {
+  return QtDialogs::tr(type.description.toUtf8().constData()) + " (" + type.pattern + ")";
+}
 
 std::optional<QString> run_file_dialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

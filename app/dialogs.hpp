@@ -15,6 +15,9 @@ namespace brakmoor {
 
 // One entry of a file dialog's type list, e.g. {"JSON Files", "*.json"}.
 struct FileType {
+  // In English, marked for translation (QT_TRANSLATE_NOOP in the context
+  // QtDialogs): the remembered folders are keyed by it in every language,
+  // and the file dialog shows it translated.
   QString description;
   QString pattern;
 };

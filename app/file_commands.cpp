@@ -22,7 +22,7 @@ namespace brakmoor {
 
 namespace {
 
-const FileType JSON_FILES{QStringLiteral("JSON Files"), QStringLiteral("*.json")};
+const FileType JSON_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "JSON Files")), QStringLiteral("*.json")};
 const QString RECENT_FILES_KEY = QStringLiteral("recent_files");
 const QString LAST_ROOMS_KEY = QStringLiteral("last_rooms");
 constexpr int MAX_RECENT_FILES = 10;

@@ -23,7 +23,7 @@ namespace brakmoor {
 
 namespace {
 
-const FileType XEX_FILES{QStringLiteral("XEX Files"), QStringLiteral("*.xex")};
+const FileType XEX_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "XEX Files")), QStringLiteral("*.xex")};
 // The original game file last imported, and its size and time of change
 // then, by which the next start tells that it was changed.
 const QString ORIGINAL_PATH_KEY = QStringLiteral("original_game/path");

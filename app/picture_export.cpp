@@ -18,7 +18,7 @@ namespace brakmoor {
 
 namespace {
 
-const FileType PNG_FILES{QStringLiteral("PNG Images"), QStringLiteral("*.png")};
+const FileType PNG_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "PNG Images")), QStringLiteral("*.png")};
 
 }  // namespace
 

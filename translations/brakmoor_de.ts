@@ -130,6 +130,61 @@ Soll die Datei ersetzt werden?</translation>
         <source>BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.</source>
         <translation>BRAKMOOR_EMULATOR ist gesetzt: Exportieren und ausführen verwendet %1 statt dieses Befehls.</translation>
     </message>
+    <message>
+        <source>JSON Files</source>
+        <translation>JSON-Dateien</translation>
+    </message>
+    <message>
+        <source>XEX Files</source>
+        <translation>XEX-Dateien</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>RoomSelector</name>
+    <message>
+        <source>Room selector</source>
+        <translation>Raumauswahl</translation>
+    </message>
+    <message>
+        <source>The pyramid&apos;s 101 rooms; the current room gold, rooms with objects blue, empty rooms grey</source>
+        <translation>Die 101 Räume der Pyramide; der aktuelle Raum golden, Räume mit Objekten blau, leere Räume grau</translation>
+    </message>
+    <message>
+        <source>1 object</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Room %1, %2, %3</source>
+        <translation>Raum %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>the current room</source>
+        <translation>der aktuelle Raum</translation>
+    </message>
+    <message>
+        <source>has errors that stop the export</source>
+        <translation>hat Fehler, die den Export verhindern</translation>
+    </message>
+    <message>
+        <source>has warnings</source>
+        <translation>hat Warnungen</translation>
+    </message>
 </context>
 <context>
     <name>TileMapEditor</name>

@@ -20,9 +20,9 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   canvas_->setObjectName("pyramid_canvas");
   canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
   canvas_->setMouseTracking(false);
-  canvas_->setAccessibleName(QStringLiteral("Room selector"));
+  canvas_->setAccessibleName(tr("Room selector"));
   canvas_->setAccessibleDescription(
-      QStringLiteral("The pyramid's 101 rooms; the current room gold, rooms with objects blue, empty rooms grey"));
+      tr("The pyramid's 101 rooms; the current room gold, rooms with objects blue, empty rooms grey"));
   QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
   subscription_ = document.subscribe([this](const DocumentChange& change) {
     if (change.current_room || change.pyramid_replaced || squares_changed(change.rooms)) draw_pyramid_selector();
@@ -31,8 +31,12 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
 
 namespace {
 
-QString counted(qsizetype count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+QString objects_counted(qsizetype count) {
+  return count == 1 ? RoomSelector::tr("1 object") : RoomSelector::tr("%1 objects").arg(count);
+}
+
+QString bytes_counted(qsizetype count) {
+  return count == 1 ? RoomSelector::tr("1 byte") : RoomSelector::tr("%1 bytes").arg(count);
 }
 
 }  // namespace
@@ -42,17 +46,16 @@ void RoomSelector::describe_rooms_with(std::function<int(int)> bytes_of) {
     if (canvas_->items().empty()) return std::nullopt;
     const SquareBox square = room_square(room, canvas_->width());
     AccessibleRoom item;
-    item.name = QStringLiteral("Room %1, %2, %3")
+    item.name = tr("Room %1, %2, %3")
                     .arg(room)
-                    .arg(counted(document_.pyramid().objects(room).size(), "object", "objects"),
-                         counted(bytes_of(room), "byte", "bytes"));
+                    .arg(objects_counted(document_.pyramid().objects(room).size()), bytes_counted(bytes_of(room)));
     item.current = room == document_.current_room();
     QStringList notes;
-    if (item.current) notes << QStringLiteral("the current room");
+    if (item.current) notes << tr("the current room");
     if (const RoomMark mark = mark_of(room); mark == RoomMark::errors)
-      notes << QStringLiteral("has errors that stop the export");
+      notes << tr("has errors that stop the export");
     else if (mark == RoomMark::warnings)
-      notes << QStringLiteral("has warnings");
+      notes << tr("has warnings");
     item.description = notes.join(QStringLiteral("; "));
     item.box = QRectF(QPointF(square.x1, square.y1), QPointF(square.x2, square.y2)).toAlignedRect();
     return item;

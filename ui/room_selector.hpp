@@ -3,6 +3,7 @@
 // redraws itself when the current room changes or a room's emptiness or
 // problems may have changed, outlines the rooms with errors or warnings, and reports the room a press picks.
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,8 @@
 namespace brakmoor {
 
 class RoomSelector {
+  Q_DECLARE_TR_FUNCTIONS(RoomSelector)
+
  public:
   // `pressed` runs for every left-button press on the selector; `mark_of`
   // tells which rooms have errors or warnings.
