@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/tile_map_editor.hpp"
+#include "app/tool_names.hpp"
 #include "ui/history_panel.hpp"
 #include "model/object_kinds.hpp"
 #include "rules/mnemonics.hpp"
@@ -129,14 +130,19 @@ void TileMapEditor::create_menubar() {
   QMenu* tools = bar->addMenu(tr("&Tools"));
   tools->setObjectName("tools_menu");
   tool_group_ = new QActionGroup(ctx);
+  // A tool's name in the user's language, with an Alt letter no other entry
+  // of its menu has.
+  const auto labelled = [](std::string_view name, char preferred, std::string& letters) {
+    return QString::fromStdString(with_mnemonic(translated_tool_name(name).toStdString(), preferred, letters));
+  };
   std::string taken;
   const auto tool_entry = [&](QMenu* menu, std::string& letters, Tool& tool, std::string_view label,
                               std::string_view key) {
-    QAction* action = menu->addAction(QString::fromStdString(with_mnemonic(label, key.empty() ? 0 : key[0], letters)));
+    QAction* action = menu->addAction(labelled(label, key.empty() ? 0 : key[0], letters));
     action->setCheckable(true);
     tool_group_->addAction(action);
     action->setIcon(tool_icon(tool));
-    QString tip = text(tool.name());
+    QString tip = translated_tool_name(tool.name());
     if (!key.empty()) {
       action->setShortcut(QKeySequence(text(key)));
       tip += QStringLiteral(" (%1)").arg(text(key));
@@ -156,15 +162,14 @@ void TileMapEditor::create_menubar() {
     }
     std::string cascade_letters;
     QMenu* menu = tools;
-    if (entry.cascade()) menu = tools->addMenu(QString::fromStdString(with_mnemonic(entry.label, 0, taken)));
+    if (entry.cascade()) menu = tools->addMenu(labelled(entry.label, 0, taken));
     std::string& letters = entry.cascade() ? cascade_letters : taken;
     for (const ToolChoice& choice : entry.choices) {
       const ToolPair pair{entry.kind, choice.subtype};
       if (Tool* tool = tools_->find(pair)) {
         tool_entry(menu, letters, *tool, choice.label, entry.key);
       } else {
-        const QString label = QString::fromStdString(with_mnemonic(choice.label, 0, letters));
-        command(menu, label, [this, pair] { add_special_command(std::string(pair.subtype)); });
+        command(menu, labelled(choice.label, 0, letters), [this, pair] { add_special_command(std::string(pair.subtype)); });
       }
     }
   }

@@ -784,6 +784,173 @@ Nein verwirft sie.</translation>
         <source>Cannot move down: the selection is as low as it may go</source>
         <translation>Verschieben nach unten nicht möglich: die Auswahl liegt so tief, wie sie darf</translation>
     </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>ToolNames</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerraum</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Space triangle</source>
+        <translation>Dreieck aus Leerraum</translation>
+    </message>
+    <message>
+        <source>Wall triangle</source>
+        <translation>Dreieck aus Wand</translation>
+    </message>
+    <message>
+        <source>Bricks</source>
+        <translation>Ziegel</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>Amulet</source>
+        <translation>Amulett</translation>
+    </message>
+    <message>
+        <source>Blue Key</source>
+        <translation>Blauer Schlüssel</translation>
+    </message>
+    <message>
+        <source>Red Key</source>
+        <translation>Roter Schlüssel</translation>
+    </message>
+    <message>
+        <source>White Key</source>
+        <translation>Weißer Schlüssel</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
+        <source>Torch</source>
+        <translation>Fackel</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>Bouncing Skull</source>
+        <translation>Hüpfender Totenkopf</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spinne</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Schlange</translation>
+    </message>
+    <message>
+        <source>Fast Skull</source>
+        <translation>Schneller Totenkopf</translation>
+    </message>
+    <message>
+        <source>Fast Bouncing Skull</source>
+        <translation>Schneller hüpfender Totenkopf</translation>
+    </message>
+    <message>
+        <source>Fast Spider</source>
+        <translation>Schnelle Spinne</translation>
+    </message>
+    <message>
+        <source>Doors</source>
+        <translation>Türen</translation>
+    </message>
+    <message>
+        <source>Red Door</source>
+        <translation>Rote Tür</translation>
+    </message>
+    <message>
+        <source>Blue Door</source>
+        <translation>Blaue Tür</translation>
+    </message>
+    <message>
+        <source>White Door</source>
+        <translation>Weiße Tür</translation>
+    </message>
+    <message>
+        <source>Rope</source>
+        <translation>Seil</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kette</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Leiter</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plattform</translation>
+    </message>
+    <message>
+        <source>Treadmill</source>
+        <translation>Laufband</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Treadmill Left</source>
+        <translation>Laufband links</translation>
+    </message>
+    <message>
+        <source>Treadmill Right</source>
+        <translation>Laufband rechts</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Mirrored Copy</source>
+        <translation>Kopie mit Spiegelung</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
 </context>
 <context>
     <name>ToolPalette</name>

@@ -9,7 +9,9 @@
 #include <QXmlStreamReader>
 #include <set>
 
+#include "app/tool_names.hpp"
 #include "app/translations.hpp"
+#include "model/object_kinds.hpp"
 #include "editor_fixture.hpp"
 
 namespace brakmoor::testing {
@@ -44,6 +46,32 @@ TEST_F(Translations, GermanDesktopGetsGermanMenusEachWithAltLettersOfItsOwn) {
   EXPECT_EQ(menu_labels({"Ansicht", "Zu Raum gehen"}), (QStringList{"Links", "Rechts", "Oben", "Unten"}));
   add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});  // Undo names a step
   expect_own_alt_letters(*root_.menuBar());
+}
+
+TEST_F(Translations, GermanToolsMenuNamesTheToolsInGerman) {
+  start_in(QLocale(QLocale::German, QLocale::Germany));
+  const QStringList tools = menu_labels({"Werkzeuge"});
+  ASSERT_GE(tools.size(), 3);
+  EXPECT_EQ(tools.mid(0, 3), (QStringList{"Auswählen", "Leerraum", "Wand"}));
+  EXPECT_EQ(menu_labels({"Werkzeuge", "Gegenstände"}).front(), "Amulett");
+  EXPECT_EQ(menu_entry({"Werkzeuge", "Wand"})->toolTip(), "Wand (W)");
+}
+
+// The object table knows no toolkit: every name it gives the Tools menu and
+// the tools must be among the names marked for translation here.
+TEST(ToolNames, EveryNameOfTheToolsMenuIsMarkedForTranslation) {
+  const auto marked = translatable_tool_names();
+  const auto is_marked = [&](std::string_view name) {
+    return std::find(marked.begin(), marked.end(), name) != marked.end();
+  };
+  EXPECT_TRUE(is_marked(SELECT_TOOL_LABEL));
+  for (const ToolEntry& entry : tool_menu()) {
+    EXPECT_TRUE(is_marked(entry.label)) << entry.label;
+    for (const ToolChoice& choice : entry.choices) {
+      EXPECT_TRUE(is_marked(choice.label)) << choice.label;
+      EXPECT_TRUE(is_marked(tool_name(entry, choice))) << tool_name(entry, choice);
+    }
+  }
 }
 
 TEST_F(Translations, GermanDialogsAndStatusBarSpeakGerman) {
