@@ -375,8 +375,9 @@ void TileMapEditor::wire_events() {
   // With the selector focused the arrows go to the room beside, above or below.
   CanvasWidget* selector = selector_->canvas();
   selector->setFocusPolicy(Qt::StrongFocus);
-  new FocusFrame(canvas);
-  new FocusFrame(selector);
+  // The room's frame goes round its rulers too, in the margin beside them.
+  (new FocusFrame(canvas, view_->widget()))->setObjectName("room_focus_frame");
+  (new FocusFrame(selector))->setObjectName("selector_focus_frame");
   set_tab_order();
   QObject::connect(selector, &CanvasWidget::key_pressed, ctx, [this](int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & ~Qt::KeypadModifier) return;

@@ -2,36 +2,50 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace brakmoor {
 
-namespace {
-
-constexpr int FRAME_WIDTH = 2;
-
-}  // namespace
-
-FocusFrame::FocusFrame(QWidget* target) : QWidget(target) {
+FocusFrame::FocusFrame(QWidget* focused, QWidget* framed)
+    : QWidget(framed->parentWidget()), focused_(focused), framed_(framed) {
   setObjectName("focus_frame");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
-  target->installEventFilter(this);
+  focused->installEventFilter(this);
+  if (framed != focused) framed->installEventFilter(this);
+  follow_framed();
 }
 
-bool FocusFrame::eventFilter(QObject*, QEvent* event) {
+void FocusFrame::follow_framed() {
+  const QRect inner = framed_->geometry();
+  setGeometry(inner.adjusted(-WIDTH, -WIDTH, WIDTH, WIDTH));
+  // Only the ring is the frame's: the framed widget shows through untouched.
+  setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(WIDTH, WIDTH, -WIDTH, -WIDTH))));
+}
+
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::FocusIn: {
-      // A click shows where the focus went by itself; Tab and the keys need the frame.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) break;
-      setGeometry(parentWidget()->rect());
+    case QEvent::FocusIn:
+      if (watched != focused_) break;
+      follow_framed();
       show();
       raise();
       break;
-    }
-    case QEvent::FocusOut: hide(); break;
-    case QEvent::Resize: setGeometry(parentWidget()->rect()); break;
+    case QEvent::FocusOut:
+      // A menu or a popup that opens over the window takes the focus only while it is open.
+      if (watched == focused_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hide();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (watched == framed_) follow_framed();
+      break;
+    case QEvent::Hide:
+      if (watched == framed_) hide();
+      break;
+    case QEvent::Show:
+      if (watched == framed_ && focused_->hasFocus()) show();
+      break;
     default: break;
   }
   return false;
@@ -39,10 +53,7 @@ bool FocusFrame::eventFilter(QObject*, QEvent* event) {
 
 void FocusFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QPen pen(palette().color(QPalette::Highlight), FRAME_WIDTH);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter.setPen(pen);
-  painter.drawRect(QRectF(rect()).adjusted(FRAME_WIDTH / 2.0, FRAME_WIDTH / 2.0, -FRAME_WIDTH / 2.0, -FRAME_WIDTH / 2.0));
+  painter.fillRect(rect(), palette().color(QPalette::Highlight));
 }
 
 }  // namespace brakmoor

@@ -27,6 +27,10 @@ class KeysAndFocus : public EditorTest {
   }
   // Sends the key to whatever has the focus, as the keyboard does.
   void type(QKeySequence sequence) { QTest::keySequence(QApplication::focusWidget(), sequence); }
+  // Runs the event loop until the layout and the paints it asked for are done.
+  static void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
 };
 
 TEST_F(KeysAndFocus, TabGoesRoomPaletteSelectorListButtonsChooserFields) {
@@ -128,23 +132,77 @@ TEST_F(KeysAndFocus, UndoAndRedoAreTheEditorsWhereverTheFocusIs) {
   EXPECT_EQ(ed().rooms().objects(0).size(), 1u);
 }
 
-TEST_F(KeysAndFocus, TheRoomAndTheSelectorShowTheirFocus) {
-  for (QWidget* widget : {static_cast<QWidget*>(ed().canvas()), static_cast<QWidget*>(ed().pyramid_canvas())}) {
-    FocusFrame* frame = widget->findChild<FocusFrame*>();
+// The room (framed with its rulers) and the selector, each with its frame.
+struct Framed {
+  const char* frame;
+  QWidget* focused;
+  QWidget* framed;
+};
+
+// However the focus comes, by a click, Tab or in code, the frame shows around
+// the widget, outside it, and goes with the focus.
+TEST_F(KeysAndFocus, TheRoomAndTheSelectorShowTheirFocusHoweverItCame) {
+  const Framed cases[] = {{"room_focus_frame", ed().canvas(), ed().canvas()->parentWidget()},
+                          {"selector_focus_frame", ed().pyramid_canvas(), ed().pyramid_canvas()}};
+  for (const Framed& c : cases) {
+    SCOPED_TRACE(c.frame);
+    FocusFrame* frame = root_.findChild<FocusFrame*>(c.frame);
     ASSERT_NE(frame, nullptr);
-    ed().object_listbox()->setFocus();
-    widget->setFocus(Qt::MouseFocusReason);  // a click needs no frame
-    QApplication::processEvents();
-    EXPECT_FALSE(frame->isVisible());
-    ed().object_listbox()->setFocus();
-    widget->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->geometry(), widget->rect());
-    ed().object_listbox()->setFocus();
-    QApplication::processEvents();
-    EXPECT_FALSE(frame->isVisible());
+    for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+      SCOPED_TRACE(reason);
+      ed().object_listbox()->setFocus();
+      QApplication::processEvents();
+      EXPECT_FALSE(frame->isVisible());
+      c.focused->setFocus(reason);
+      QApplication::processEvents();
+      EXPECT_TRUE(frame->isVisible());
+      const int w = FocusFrame::WIDTH;
+      EXPECT_EQ(frame->geometry(), c.framed->geometry().adjusted(-w, -w, w, w));
+      EXPECT_FALSE(frame->mask().intersects(frame->rect().adjusted(w, w, -w, -w))) << "the frame leaves the widget bare";
+    }
   }
+}
+
+// A click into the room or the selector leaves a frame of the highlight
+// colour in the margin around it, and the pixels inside are those drawn
+// without the focus.
+TEST_F(KeysAndFocus, AClickLeavesAVisibleFrameOutsideTheRoomAndTheSelector) {
+  settle();
+  const Framed cases[] = {{"room_focus_frame", ed().canvas(), ed().canvas()->parentWidget()},
+                          {"selector_focus_frame", ed().pyramid_canvas(), ed().pyramid_canvas()}};
+  for (const Framed& c : cases) {
+    SCOPED_TRACE(c.frame);
+    QWidget* holder = c.framed->parentWidget();
+    const QRect inner = c.framed->geometry();
+    const int w = FocusFrame::WIDTH;
+    const QRect outer = inner.adjusted(-w, -w, w, w);
+    ed().object_listbox()->setFocus();
+    QTest::mouseClick(c.focused, Qt::LeftButton, {}, c.focused->rect().center());
+    settle();
+    ASSERT_TRUE(c.focused->hasFocus());
+    const QImage shown = holder->grab(outer).toImage().convertToFormat(QImage::Format_RGB32);
+    ed().object_listbox()->setFocus();
+    settle();
+    const QImage unfocused = holder->grab(outer).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = root_.palette().color(QPalette::Highlight).rgb();
+    // The frame's four sides, each read at its middle and near its corners.
+    const int right = outer.width() - 1, bottom = outer.height() - 1;
+    const QPoint ring[] = {{right / 2, 0},  {right / 2, bottom}, {0, bottom / 2}, {right, bottom / 2},
+                           {w + 3, 1},      {right - 1, w + 3},  {1, bottom - w - 3}, {right - w - 3, bottom - 1}};
+    for (const QPoint& at : ring) {
+      SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
+      EXPECT_EQ(shown.pixel(at), highlight);
+      EXPECT_NE(unfocused.pixel(at), highlight);
+    }
+    EXPECT_EQ(shown.copy(w, w, inner.width(), inner.height()), unfocused.copy(w, w, inner.width(), inner.height()));
+  }
+}
+
+// The editor starts with the focus in the room, and shows it there.
+TEST_F(KeysAndFocus, TheFocusShowsFromTheStart) {
+  settle();
+  EXPECT_TRUE(ed().canvas()->hasFocus());
+  EXPECT_TRUE(root_.findChild<FocusFrame*>("room_focus_frame")->isVisible());
 }
 
 }  // namespace
