@@ -150,7 +150,7 @@ void TileMapEditor::create_menubar() {
     action->setToolTip(tip);
     QObject::connect(action, &QAction::triggered, ctx, [this, &tool] { choose_tool(tool); });
     tool_actions_[&tool] = action;
-    palette_->add_tool(action);
+    palette_->add_button(action);
   };
   tool_entry(tools, taken, tools_->select(), SELECT_TOOL_LABEL, SELECT_TOOL_KEY);
   tools->addSeparator();
@@ -158,7 +158,7 @@ void TileMapEditor::create_menubar() {
   for (const ToolEntry& entry : tool_menu()) {
     if (entry.separator_before) {
       tools->addSeparator();
-      if (kind_row(entry.kind).tool != ToolAction::prompt) palette_->addSeparator();
+      palette_->addSeparator();
     }
     std::string cascade_letters;
     QMenu* menu = tools;
@@ -169,7 +169,12 @@ void TileMapEditor::create_menubar() {
       if (Tool* tool = tools_->find(pair)) {
         tool_entry(menu, letters, *tool, choice.label, entry.key);
       } else {
-        command(menu, labelled(choice.label, 0, letters), [this, pair] { add_special_command(std::string(pair.subtype)); });
+        // A command that asks for its number: the same entry in the menu and the palette.
+        QAction* action = command(menu, labelled(choice.label, 0, letters),
+                                  [this, pair] { add_special_command(std::string(pair.subtype)); });
+        action->setIcon(command_icon(pair.subtype));
+        action->setToolTip(translated_tool_name(choice.label));
+        palette_->add_button(action);
       }
     }
   }

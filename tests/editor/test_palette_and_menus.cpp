@@ -28,7 +28,7 @@ TEST_F(PaletteAndMenus, PaletteAndMenuChooseToolsWithTheSameActions) {
   EXPECT_TRUE(palette->isVisible());
   const std::vector<QToolButton*> buttons = palette_buttons(*palette);
   const auto& tools = ed().tools().tools();
-  ASSERT_EQ(buttons.size(), tools.size());
+  ASSERT_EQ(buttons.size(), tools.size() + 3) << "every tool, then Copy, Mirrored Copy and Level";
 
   // Select first, then every tool in the menu's order; each button is the
   // tool's one action, in one exclusive group, with its picture and a tooltip
@@ -69,6 +69,63 @@ TEST_F(PaletteAndMenus, PaletteAndMenuChooseToolsWithTheSameActions) {
   EXPECT_FALSE(palette->isVisible());
   menu_entry({"View", "Tools"})->trigger();
   EXPECT_TRUE(palette->isVisible());
+}
+
+// Copy, Mirrored Copy and Level end the strip: each button is the Tools
+// menu's own entry, with a picture of its own and its name as a tooltip, and
+// pressing it asks for the number as the entry does.
+TEST_F(PaletteAndMenus, PaletteButtonsOfTheCommandsAreTheirMenuEntries) {
+  struct Case {
+    QString label;
+    std::string subtype;
+    QString question;
+    int answer;
+  };
+  const Case cases[] = {{"Copy", "copy", "Enter room number for 'copy':", 12},
+                        {"Mirrored Copy", "copy_m", "Enter room number for 'copy_m':", 100},
+                        {"Level", "level", "Enter level number (2-4):", 3}};
+  const std::vector<QToolButton*> buttons = palette_buttons(*ed().tool_palette());
+  ASSERT_GE(buttons.size(), std::size(cases));
+  std::vector<QImage> pictures;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.label.toStdString());
+    QToolButton* button = buttons[buttons.size() - std::size(cases) + i];
+    QAction* entry = menu_entry({"Tools", c.label});
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(button->defaultAction(), entry);
+    EXPECT_EQ(entry->toolTip(), c.label);
+    EXPECT_FALSE(entry->isCheckable()) << "a command, not a tool that stays pressed";
+    const QList<QSize> sizes = entry->icon().availableSizes();
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_EQ(sizes[1], 2 * sizes[0]);
+    pictures.push_back(entry->icon().pixmap(sizes[0]).toImage());
+
+    dialogs_->asked.clear();
+    dialogs_->integer_answers = {c.answer};
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialogs_->asked.size(), 1u);
+    EXPECT_EQ(dialogs_->asked[0].text, c.question);
+    const RoomObject& made = ed().rooms().objects(0)[*ed().selected_object_index()];
+    EXPECT_EQ(made, RoomObject::special(c.subtype, c.answer));
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
+  EXPECT_NE(pictures[1], pictures[2]);
+  EXPECT_NE(pictures[0], pictures[2]);
+}
+
+// At 1024 pixels wide the strip shows every button, none behind its » button.
+TEST_F(PaletteAndMenus, PaletteShowsEveryButtonAt1024PixelsWide) {
+  root_.setWindowState(Qt::WindowNoState);
+  root_.resize(1024, 768);
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  ToolPalette* palette = ed().tool_palette();
+  ASSERT_LE(palette->width(), 1024);
+  for (QToolButton* button : palette_buttons(*palette)) {
+    SCOPED_TRACE(button->defaultAction()->toolTip().toStdString());
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(palette->rect().contains(QRect(button->mapTo(palette, QPoint(0, 0)), button->size())));
+  }
 }
 
 TEST_F(PaletteAndMenus, PaletteButtonsShowPicturesAtTheScreensPixels) {
