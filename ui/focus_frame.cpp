@@ -7,18 +7,20 @@
 namespace brakmoor {
 
 FocusFrame::FocusFrame(QWidget* focused, QWidget* framed)
-    : QWidget(framed->parentWidget()), focused_(focused), framed_(framed) {
+    : QWidget(framed->window()), focused_(focused), framed_(framed) {
   setObjectName("focus_frame");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
   focused->installEventFilter(this);
-  if (framed != focused) framed->installEventFilter(this);
+  // The framed widget moves with every widget that holds it.
+  for (QWidget* holder = framed; holder != parentWidget(); holder = holder->parentWidget())
+    holder->installEventFilter(this);
   follow_framed();
 }
 
 void FocusFrame::follow_framed() {
-  const QRect inner = framed_->geometry();
+  const QRect inner(framed_->mapTo(parentWidget(), QPoint(0, 0)), framed_->size());
   setGeometry(inner.adjusted(-WIDTH, -WIDTH, WIDTH, WIDTH));
   // Only the ring is the frame's: the framed widget shows through untouched.
   setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(WIDTH, WIDTH, -WIDTH, -WIDTH))));
@@ -38,7 +40,7 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Move:
     case QEvent::Resize:
-      if (watched == framed_) follow_framed();
+      follow_framed();
       break;
     case QEvent::Hide:
       if (watched == framed_) hide();

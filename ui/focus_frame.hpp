@@ -4,8 +4,8 @@
 // the editor), so that the user always sees where the keys go. The frame
 // lies in the margin around the framed widget, never over it: the room's
 // cells and the selector's squares stay as they are drawn. It is a child of
-// the framed widget's parent, shaped to the ring alone, and lets the mouse
-// through.
+// the window, so that no panel's edge cuts it, shaped to the ring alone, and
+// lets the mouse through.
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +18,7 @@ class FocusFrame : public QWidget {
   static constexpr int WIDTH = 2;
 
   // Shows the frame around `framed` while `focused` (the same widget, or one
-  // inside it) has the focus. `framed` must have a parent, which owns the frame.
+  // inside it) has the focus. `framed` must be in its window already, which owns the frame.
   FocusFrame(QWidget* focused, QWidget* framed);
   explicit FocusFrame(QWidget* target) : FocusFrame(target, target) {}
 

@@ -157,44 +157,53 @@ TEST_F(KeysAndFocus, TheRoomAndTheSelectorShowTheirFocusHoweverItCame) {
       QApplication::processEvents();
       EXPECT_TRUE(frame->isVisible());
       const int w = FocusFrame::WIDTH;
-      EXPECT_EQ(frame->geometry(), c.framed->geometry().adjusted(-w, -w, w, w));
+      const QRect framed(c.framed->mapTo(&root_, QPoint(0, 0)), c.framed->size());
+      EXPECT_EQ(frame->geometry(), framed.adjusted(-w, -w, w, w));
       EXPECT_FALSE(frame->mask().intersects(frame->rect().adjusted(w, w, -w, -w))) << "the frame leaves the widget bare";
     }
   }
 }
 
 // A click into the room or the selector leaves a frame of the highlight
-// colour in the margin around it, and the pixels inside are those drawn
-// without the focus.
+// colour in the margin around it, whole in a narrow window (the side panel
+// stacked, the selector at its edge) and a wide one, and the pixels inside
+// are those drawn without the focus.
 TEST_F(KeysAndFocus, AClickLeavesAVisibleFrameOutsideTheRoomAndTheSelector) {
-  settle();
   const Framed cases[] = {{"room_focus_frame", ed().canvas(), ed().canvas()->parentWidget()},
                           {"selector_focus_frame", ed().pyramid_canvas(), ed().pyramid_canvas()}};
-  for (const Framed& c : cases) {
-    SCOPED_TRACE(c.frame);
-    QWidget* holder = c.framed->parentWidget();
-    const QRect inner = c.framed->geometry();
-    const int w = FocusFrame::WIDTH;
-    const QRect outer = inner.adjusted(-w, -w, w, w);
-    ed().object_listbox()->setFocus();
-    QTest::mouseClick(c.focused, Qt::LeftButton, {}, c.focused->rect().center());
+  const QRgb highlight = root_.palette().color(QPalette::Highlight).rgb();
+  const int w = FocusFrame::WIDTH;
+  // The window's pixels of an area.
+  const auto pixels = [this](const QRect& area) {
+    return root_.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const int width : {1024, 1600}) {
+    root_.setWindowState(Qt::WindowNoState);
+    root_.resize(width, 768);
     settle();
-    ASSERT_TRUE(c.focused->hasFocus());
-    const QImage shown = holder->grab(outer).toImage().convertToFormat(QImage::Format_RGB32);
-    ed().object_listbox()->setFocus();
-    settle();
-    const QImage unfocused = holder->grab(outer).toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb highlight = root_.palette().color(QPalette::Highlight).rgb();
-    // The frame's four sides, each read at its middle and near its corners.
-    const int right = outer.width() - 1, bottom = outer.height() - 1;
-    const QPoint ring[] = {{right / 2, 0},  {right / 2, bottom}, {0, bottom / 2}, {right, bottom / 2},
-                           {w + 3, 1},      {right - 1, w + 3},  {1, bottom - w - 3}, {right - w - 3, bottom - 1}};
-    for (const QPoint& at : ring) {
-      SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
-      EXPECT_EQ(shown.pixel(at), highlight);
-      EXPECT_NE(unfocused.pixel(at), highlight);
+    for (const Framed& c : cases) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2 px").arg(c.frame).arg(width).toStdString());
+      const QRect inner(c.framed->mapTo(&root_, QPoint(0, 0)), c.framed->size());
+      const QRect outer = inner.adjusted(-w, -w, w, w);
+      ed().object_listbox()->setFocus();
+      QTest::mouseClick(c.focused, Qt::LeftButton, {}, c.focused->rect().center());
+      settle();
+      ASSERT_TRUE(c.focused->hasFocus());
+      const QImage shown = pixels(outer);
+      ed().object_listbox()->setFocus();
+      settle();
+      const QImage unfocused = pixels(outer);
+      // The frame's four sides, each read at its middle and near a corner.
+      const int right = outer.width() - 1, bottom = outer.height() - 1;
+      const QPoint ring[] = {{right / 2, 0}, {right / 2, bottom},  {0, bottom / 2},     {right, bottom / 2},
+                             {w + 3, 1},     {right - 1, w + 3},   {1, bottom - w - 3}, {right - w - 3, bottom - 1}};
+      for (const QPoint& at : ring) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
+        EXPECT_EQ(shown.pixel(at), highlight);
+        EXPECT_NE(unfocused.pixel(at), highlight);
+      }
+      EXPECT_EQ(shown.copy(w, w, inner.width(), inner.height()), unfocused.copy(w, w, inner.width(), inner.height()));
     }
-    EXPECT_EQ(shown.copy(w, w, inner.width(), inner.height()), unfocused.copy(w, w, inner.width(), inner.height()));
   }
 }
 
