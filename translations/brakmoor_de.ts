@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>(the pyramid as it was loaded or begun)</source>
+        <translation>(die Pyramide, wie sie geladen oder begonnen wurde)</translation>
+    </message>
+</context>
+<context>
     <name>ProblemsPanel</name>
     <message>
         <source>Problems</source>

@@ -5,13 +5,9 @@
 
 namespace brakmoor {
 
-namespace {
-const QString START_ROW = QStringLiteral("(the pyramid as it was loaded or begun)");
-}  // namespace
-
 HistoryPanel::HistoryPanel(const Document& document, std::function<void()> undo, std::function<void()> redo)
     : document_(document), undo_(std::move(undo)), redo_(std::move(redo)) {
-  dock_ = new QDockWidget(QStringLiteral("History"));
+  dock_ = new QDockWidget(tr("History"));
   dock_->setObjectName("history_dock");
   list_ = new QListWidget(dock_);
   list_->setObjectName("history_list");
@@ -48,7 +44,7 @@ void HistoryPanel::refresh() {
   const QColor normal = list_->palette().color(QPalette::Active, QPalette::Text);
   for (int row = 0; row < rows; ++row) {
     QListWidgetItem* item = list_->item(row);
-    const QString name = row == 0 ? START_ROW : QString::fromStdString(steps[static_cast<std::size_t>(row - 1)]);
+    const QString name = row == 0 ? tr("(the pyramid as it was loaded or begun)") : QString::fromStdString(steps[static_cast<std::size_t>(row - 1)]);
     item->setText(row == done ? QStringLiteral("\u25b8 ") + name : name);
     QFont font = item->font();
     font.setBold(row == done);

@@ -3,6 +3,7 @@
 // under the state before the first; the current state is marked, steps
 // undone are greyed. Activating a row goes back or forward to that step.
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +14,8 @@
 namespace brakmoor {
 
 class HistoryPanel {
+  Q_DECLARE_TR_FUNCTIONS(HistoryPanel)
+
  public:
   // `undo` and `redo` take one step back or forward, as the Edit menu does.
   HistoryPanel(const Document& document, std::function<void()> undo, std::function<void()> redo);
