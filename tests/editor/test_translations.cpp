@@ -48,6 +48,16 @@ TEST_F(Translations, GermanDesktopGetsGermanMenusEachWithAltLettersOfItsOwn) {
   expect_own_alt_letters(*root_.menuBar());
 }
 
+TEST_F(Translations, EveryGermanSpeakingLocaleGetsTheGermanCatalogue) {
+  for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Austria), QLocale(QLocale::German, QLocale::Switzerland),
+                                QLocale(QLocale::German, QLocale::Luxembourg)}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    start_in(locale);
+    EXPECT_TRUE(translations_->editor_catalogue_loaded());
+    EXPECT_EQ(menu_bar().front(), "&Datei");
+  }
+}
+
 TEST_F(Translations, GermanToolsMenuNamesTheToolsInGerman) {
   start_in(QLocale(QLocale::German, QLocale::Germany));
   const QStringList tools = menu_labels({"Werkzeuge"});
