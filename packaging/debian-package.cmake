@@ -64,5 +64,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's SVG icon engine, which draws its icon.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6svg6")
+# Qt's own catalogues, so that the standard buttons of the dialogs (Yes, No,
+# Save, Cancel) speak the language of the editor's own texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)
