@@ -56,11 +56,20 @@ void TileMapEditor::on_canvas_key(int key, Qt::KeyboardModifiers modifiers) {
     return;
   }
   switch (key) {
-    case Qt::Key_Left: nudge(-1, 0); break;
-    case Qt::Key_Right: nudge(1, 0); break;
-    case Qt::Key_Up: nudge(0, -1); break;
-    case Qt::Key_Down: nudge(0, 1); break;
-    default: break;
+    case Qt::Key_Left:
+      nudge(-1, 0);
+      break;
+    case Qt::Key_Right:
+      nudge(1, 0);
+      break;
+    case Qt::Key_Up:
+      nudge(0, -1);
+      break;
+    case Qt::Key_Down:
+      nudge(0, 1);
+      break;
+    default:
+      break;
   }
 }
 

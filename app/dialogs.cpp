@@ -36,7 +36,8 @@ QString QtDialogs::last_folder(const FileType& type) const {
 
 void QtDialogs::keep_folder(const FileType& type, const std::optional<QString>& chosen) {
   if (settings_ == nullptr || !chosen) return;
-  settings_->setValue(QStringLiteral("folders/") + type.description, QFileInfo(*chosen).absolutePath());
+  settings_->setValue(QStringLiteral("folders/") + type.description,
+                      QFileInfo(*chosen).absolutePath());
 }
 
 std::optional<QString> QtDialogs::open_file(QWidget* owner, const QString& title,
@@ -50,8 +51,8 @@ std::optional<QString> QtDialogs::open_file(QWidget* owner, const QString& title
 }
 
 std::optional<QString> QtDialogs::save_file(QWidget* owner, const QString& title,
-                                            const FileType& type,
-                                            const QString& default_extension, const SaveOptions& options) {
+                                            const FileType& type, const QString& default_extension,
+                                            const SaveOptions& options) {
   QFileDialog dialog(owner, title, last_folder(type), filter_of(type));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -71,10 +72,10 @@ std::optional<QString> QtDialogs::save_file(QWidget* owner, const QString& title
       continue;
     }
     if (QFileInfo::exists(*chosen) &&
-        QMessageBox::question(owner, title,
-                              tr("%1 already exists.\nDo you want to replace it?")
-                                  .arg(QFileInfo(*chosen).fileName()),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        QMessageBox::question(
+            owner, title,
+            tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(*chosen).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
       continue;
     break;
   }
@@ -98,16 +99,17 @@ bool QtDialogs::ask_yes_no(QWidget* owner, const QString& title, const QString& 
 }
 
 SaveChoice QtDialogs::ask_save_changes(QWidget* owner, const QString& title, const QString& text) {
-  const auto answer = QMessageBox::warning(owner, title, text,
-                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                           QMessageBox::Save);
+  const auto answer = QMessageBox::warning(
+      owner, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+      QMessageBox::Save);
   if (answer == QMessageBox::Save) return SaveChoice::save;
   if (answer == QMessageBox::Discard) return SaveChoice::discard;
   return SaveChoice::cancel;
 }
 
 std::optional<int> QtDialogs::ask_choice(QWidget* owner, const QString& title, const QString& text,
-                                         const QStringList& items, const QString& accept, const QString& reject) {
+                                         const QStringList& items, const QString& accept,
+                                         const QString& reject) {
   QInputDialog dialog(owner);
   dialog.setWindowTitle(title);
   dialog.setLabelText(text);
@@ -125,8 +127,8 @@ std::optional<int> QtDialogs::ask_choice(QWidget* owner, const QString& title, c
   return static_cast<int>(chosen);
 }
 
-std::optional<int> QtDialogs::ask_integer(QWidget* owner, const QString& title,
-                                          const QString& text, int smallest, int largest) {
+std::optional<int> QtDialogs::ask_integer(QWidget* owner, const QString& title, const QString& text,
+                                          int smallest, int largest) {
   bool ok = false;
   const int value = QInputDialog::getInt(owner, title, text, smallest, smallest, largest, 1, &ok);
   if (!ok) return std::nullopt;

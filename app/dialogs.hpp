@@ -64,8 +64,7 @@ class Dialogs {
   // `options.suggested_name`, and a file that `options.refuse` refuses (its
   // text says why) is refused before the dialog asks to replace it.
   virtual std::optional<QString> save_file(QWidget* owner, const QString& title,
-                                           const FileType& type,
-                                           const QString& default_extension,
+                                           const FileType& type, const QString& default_extension,
                                            const SaveOptions& options = {}) = 0;
   virtual void show_info(QWidget* owner, const QString& title, const QString& text) = 0;
   virtual void show_error(QWidget* owner, const QString& title, const QString& text) = 0;
@@ -74,7 +73,8 @@ class Dialogs {
   virtual bool ask_yes_no(QWidget* owner, const QString& title, const QString& text,
                           DefaultAnswer default_answer = DefaultAnswer::no) = 0;
   // Save, Discard or Cancel for unsaved changes; Save is the default button.
-  virtual SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) = 0;
+  virtual SaveChoice ask_save_changes(QWidget* owner, const QString& title,
+                                      const QString& text) = 0;
   // One of `items` by its place, chosen with the `accept` button, or nothing
   // for the `reject` button (or a closed window).
   virtual std::optional<int> ask_choice(QWidget* owner, const QString& title, const QString& text,
@@ -82,8 +82,8 @@ class Dialogs {
                                         const QString& reject) = 0;
   // A whole number from `smallest` to `largest` inclusive, or nothing when
   // cancelled. Entries outside the bounds are refused by the prompt itself.
-  virtual std::optional<int> ask_integer(QWidget* owner, const QString& title,
-                                         const QString& text, int smallest, int largest) = 0;
+  virtual std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
+                                         int smallest, int largest) = 0;
   // The Preferences dialog filled with `current`: the preferences as the
   // user left them, or nothing when cancelled. `overriding_command`, when not
   // empty, is the emulator command that Export and Run uses in place of the
@@ -104,14 +104,16 @@ class QtDialogs : public Dialogs {
   std::optional<QString> open_file(QWidget* owner, const QString& title,
                                    const FileType& type) override;
   std::optional<QString> save_file(QWidget* owner, const QString& title, const FileType& type,
-                                   const QString& default_extension, const SaveOptions& options = {}) override;
+                                   const QString& default_extension,
+                                   const SaveOptions& options = {}) override;
   void show_info(QWidget* owner, const QString& title, const QString& text) override;
   void show_error(QWidget* owner, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget* owner, const QString& title, const QString& text,
                   DefaultAnswer default_answer = DefaultAnswer::no) override;
   SaveChoice ask_save_changes(QWidget* owner, const QString& title, const QString& text) override;
-  std::optional<int> ask_choice(QWidget* owner, const QString& title, const QString& text, const QStringList& items,
-                                const QString& accept, const QString& reject) override;
+  std::optional<int> ask_choice(QWidget* owner, const QString& title, const QString& text,
+                                const QStringList& items, const QString& accept,
+                                const QString& reject) override;
   std::optional<int> ask_integer(QWidget* owner, const QString& title, const QString& text,
                                  int smallest, int largest) override;
   std::optional<Preferences> edit_preferences(QWidget* owner, const Preferences& current,

@@ -18,7 +18,8 @@ void TileMapEditor::show_keyboard_shortcuts() {
   show_text_window(tr("Keyboard Shortcuts"), keyboard_shortcuts_text(), "shortcuts_text");
 }
 
-void TileMapEditor::show_text_window(const QString& title, const std::string& body, const char* name, bool html) {
+void TileMapEditor::show_text_window(const QString& title, const std::string& body,
+                                     const char* name, bool html) {
   QDialog window(&root_);
   window.setWindowTitle(title);
   window.resize(600, 450);

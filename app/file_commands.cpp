@@ -22,7 +22,8 @@ namespace brakmoor {
 
 namespace {
 
-const FileType JSON_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "JSON Files")), QStringLiteral("*.json")};
+const FileType JSON_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "JSON Files")),
+                          QStringLiteral("*.json")};
 const QString RECENT_FILES_KEY = QStringLiteral("recent_files");
 const QString LAST_ROOMS_KEY = QStringLiteral("last_rooms");
 constexpr int MAX_RECENT_FILES = 10;
@@ -38,7 +39,8 @@ QString room_key(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> TileMapEditor::chosen_path(const std::optional<QString>& answer) {
+std::optional<std::filesystem::path> TileMapEditor::chosen_path(
+    const std::optional<QString>& answer) {
   if (!answer) return std::nullopt;
   try {
     return dialog_path(*answer);
@@ -56,7 +58,7 @@ bool TileMapEditor::save_pyramid() {
   if (changed_on_disk(*file) &&
       !dialogs_->ask_yes_no(&root_, tr("File Changed on Disk"),
                             tr("%1 has changed on disk since it was loaded or saved here. "
-                                           "Save over it, and lose those changes?")
+                               "Save over it, and lose those changes?")
                                 .arg(path_text(file->filename())))) {
     show_message(tr("Not saved: %1 has changed on disk; Save Pyramid As keeps both")
                      .arg(path_text(file->filename())));
@@ -95,8 +97,7 @@ bool TileMapEditor::write_pyramid_to(const std::filesystem::path& path) {
     refuse_writing_over_original(original_file_, identity_of(path), shown_path(path));
     save_pyramid_file(path, rooms());
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, tr("Error"),
-                         tr("Failed to save maps: %1").arg(error_text(e)));
+    dialogs_->show_error(&root_, tr("Error"), tr("Failed to save maps: %1").arg(error_text(e)));
     return false;
   }
   note_disk_status(path);
@@ -109,9 +110,8 @@ bool TileMapEditor::write_pyramid_to(const std::filesystem::path& path) {
 bool TileMapEditor::maybe_keep_changes(const QString& action) {
   if (!document_.modified()) return true;
   const QString name = document_.file() ? path_text(document_.file()->filename()) : tr("Untitled");
-  const SaveChoice choice =
-      dialogs_->ask_save_changes(&root_, tr("Unsaved Changes"),
-                                 tr("Save changes to %1 before %2?").arg(name, action));
+  const SaveChoice choice = dialogs_->ask_save_changes(
+      &root_, tr("Unsaved Changes"), tr("Save changes to %1 before %2?").arg(name, action));
   switch (choice) {
     case SaveChoice::save:
       return save_pyramid();
@@ -155,8 +155,7 @@ bool TileMapEditor::read_pyramid(const std::filesystem::path& path) {
     note_disk_status(path);
     document_.replace_pyramid(std::move(pyramid), path);
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, tr("Error"),
-                         tr("Failed to load maps: %1").arg(error_text(e)));
+    dialogs_->show_error(&root_, tr("Error"), tr("Failed to load maps: %1").arg(error_text(e)));
     return false;
   }
   generate_all_tile_images();
@@ -219,9 +218,10 @@ void TileMapEditor::rebuild_recent_menu() {
       continue;
     }
     ++shown;
-    QAction* entry =
-        recent_menu_->addAction(QStringLiteral("&%1 %2").arg(shown == 10 ? 0 : shown).arg(path_text(path)));
-    QObject::connect(entry, &QAction::triggered, context_.get(), [this, path] { open_pyramid(path); });
+    QAction* entry = recent_menu_->addAction(
+        QStringLiteral("&%1 %2").arg(shown == 10 ? 0 : shown).arg(path_text(path)));
+    QObject::connect(entry, &QAction::triggered, context_.get(),
+                     [this, path] { open_pyramid(path); });
   }
   recent_menu_->setEnabled(shown > 0);
 }

@@ -23,7 +23,8 @@ namespace brakmoor {
 
 namespace {
 
-const FileType XEX_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "XEX Files")), QStringLiteral("*.xex")};
+const FileType XEX_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "XEX Files")),
+                         QStringLiteral("*.xex")};
 // The original game file last imported, and its size and time of change
 // then, by which the next start tells that it was changed.
 const QString ORIGINAL_PATH_KEY = QStringLiteral("original_game/path");
@@ -31,7 +32,9 @@ const QString ORIGINAL_SIZE_KEY = QStringLiteral("original_game/size");
 const QString ORIGINAL_MODIFIED_KEY = QStringLiteral("original_game/modified");
 
 // What to do when the original game file cannot be used.
-QString import_again() { return TileMapEditor::tr("import it again with File ▸ Import Original XEX File"); }
+QString import_again() {
+  return TileMapEditor::tr("import it again with File ▸ Import Original XEX File");
+}
 
 // The most unreadable rooms the question lists one by one.
 constexpr std::size_t LISTED_PROBLEMS = 12;
@@ -40,7 +43,8 @@ QString problem_list(const std::vector<GameFileProblem>& problems) {
   QStringList lines;
   for (std::size_t i = 0; i < problems.size() && i < LISTED_PROBLEMS; ++i)
     lines << QString::fromStdString(problems[i].message());
-  if (problems.size() > LISTED_PROBLEMS) lines << TileMapEditor::tr("and %1 more").arg(problems.size() - LISTED_PROBLEMS);
+  if (problems.size() > LISTED_PROBLEMS)
+    lines << TileMapEditor::tr("and %1 more").arg(problems.size() - LISTED_PROBLEMS);
   return lines.join('\n');
 }
 
@@ -76,19 +80,22 @@ bool TileMapEditor::read_game(const std::filesystem::path& path) {
                          tr("Couldn't open file. Error: %1").arg(QString::fromUtf8(e.what())));
     return false;
   }
-  GameRooms rooms = read_game_rooms({reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size()});
+  GameRooms rooms = read_game_rooms(
+      {reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size()});
   if (!rooms.any_read()) {
-    dialogs_->show_error(&root_, tr("Import Error"),
-                         tr("The rooms of %1 cannot be read: %2")
-                             .arg(path_text(path), QString::fromStdString(rooms.problems.front().message())));
+    dialogs_->show_error(
+        &root_, tr("Import Error"),
+        tr("The rooms of %1 cannot be read: %2")
+            .arg(path_text(path), QString::fromStdString(rooms.problems.front().message())));
     return false;
   }
   QStringList left_empty;
-  for (const GameFileProblem& problem : rooms.problems) left_empty << QString::number(*problem.room);
+  for (const GameFileProblem& problem : rooms.problems)
+    left_empty << QString::number(*problem.room);
   if (!rooms.complete() &&
       !dialogs_->ask_yes_no(&root_, tr("Open Game File"),
                             tr("%1 of the rooms of %2 cannot be read:\n\n%3\n\n"
-                                           "Open the other rooms, with these left empty?")
+                               "Open the other rooms, with these left empty?")
                                 .arg(rooms.problems.size())
                                 .arg(path_text(path), problem_list(rooms.problems)),
                             DefaultAnswer::yes))
@@ -103,7 +110,8 @@ bool TileMapEditor::read_game(const std::filesystem::path& path) {
   remember_original_game(path);
   export_action_->setEnabled(true);
   QString message = tr("Rooms read from %1, which the export now appends to").arg(path_text(path));
-  if (!left_empty.isEmpty()) message += tr("; left empty: rooms %1").arg(left_empty.join(QStringLiteral(", ")));
+  if (!left_empty.isEmpty())
+    message += tr("; left empty: rooms %1").arg(left_empty.join(QStringLiteral(", ")));
   show_message(message);
   return true;
 }
@@ -141,7 +149,8 @@ void TileMapEditor::remember_original_game(const std::filesystem::path& path) {
   settings_->setValue(ORIGINAL_PATH_KEY, path_setting(error ? path : absolute));
   const std::optional<FileStatus> status = status_if_regular(path);
   settings_->setValue(ORIGINAL_SIZE_KEY, status ? static_cast<qint64>(status->size) : -1);
-  settings_->setValue(ORIGINAL_MODIFIED_KEY, static_cast<qint64>(status ? status->modified_nsecs / 1'000'000 : -1));
+  settings_->setValue(ORIGINAL_MODIFIED_KEY,
+                      static_cast<qint64>(status ? status->modified_nsecs / 1'000'000 : -1));
   settings_->sync();
 }
 
@@ -152,11 +161,14 @@ void TileMapEditor::restore_original_game() {
   // drive that is not mounted now.
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    original_notice_ = tr("The original game file %1 is gone: %2").arg(path_text(path), import_again());
+    original_notice_ =
+        tr("The original game file %1 is gone: %2").arg(path_text(path), import_again());
   } else {
     const std::optional<FileStatus> status = status_if_regular(path);
-    const bool changed = status && (static_cast<qint64>(status->size) != settings_->value(ORIGINAL_SIZE_KEY).toLongLong() ||
-                                    status->modified_nsecs / 1'000'000 != settings_->value(ORIGINAL_MODIFIED_KEY).toLongLong());
+    const bool changed = status && (static_cast<qint64>(status->size) !=
+                                        settings_->value(ORIGINAL_SIZE_KEY).toLongLong() ||
+                                    status->modified_nsecs / 1'000'000 !=
+                                        settings_->value(ORIGINAL_MODIFIED_KEY).toLongLong());
     try {
       // The same check as an import: nothing that is no binary load file
       // (a folder, a FIFO in its place) is taken in.
@@ -165,9 +177,9 @@ void TileMapEditor::restore_original_game() {
       original_file_ = original.file;
       export_action_->setEnabled(true);
       if (changed) {
-        original_notice_ =
-            tr("The original game file %1 has changed since it was imported; the export uses it as it is now")
-                .arg(path_text(path));
+        original_notice_ = tr("The original game file %1 has changed since it was imported; the "
+                              "export uses it as it is now")
+                               .arg(path_text(path));
         remember_original_game(path);
       }
     } catch (const std::exception& e) {
@@ -182,17 +194,17 @@ std::optional<Bytes> TileMapEditor::exported_game() {
   // be encoded, or a pyramid too large for the game, stops the export with
   // nothing written.
   if (original_xex_.empty()) {
-    dialogs_->show_error(&root_, tr("Export Error"),
-                         tr("No original game file has been imported: choose your copy of the "
-                                        "game with File ▸ Import Original XEX File first.\n\nNothing was written."));
+    dialogs_->show_error(
+        &root_, tr("Export Error"),
+        tr("No original game file has been imported: choose your copy of the "
+           "game with File ▸ Import Original XEX File first.\n\nNothing was written."));
     return std::nullopt;
   }
   ExportResult result = export_pyramid(rooms(), original_xex_);
   if (!result.ok()) {
-    dialogs_->show_error(
-        &root_, tr("Export Error"),
-        tr("The export stopped: %1\n\nNothing was written.")
-            .arg(QString::fromStdString(result.error->message())));
+    dialogs_->show_error(&root_, tr("Export Error"),
+                         tr("The export stopped: %1\n\nNothing was written.")
+                             .arg(QString::fromStdString(result.error->message())));
     return std::nullopt;
   }
   return std::move(result.bytes);
@@ -206,7 +218,7 @@ void TileMapEditor::export_final_XEX_file() {
   options.refuse = [this](const QString& chosen) {
     if (!original_file_ || identity_of(local_path(chosen)) != original_file_) return QString();
     return tr("%1 is the original game file that the export reads. The export never writes over "
-                          "it: choose another name for the new game file.")
+              "it: choose another name for the new game file.")
         .arg(QFileInfo(chosen).fileName());
   };
   const std::optional<std::filesystem::path> path = chosen_path(dialogs_->save_file(
@@ -214,11 +226,11 @@ void TileMapEditor::export_final_XEX_file() {
   if (!path) return;
   try {
     write_game_file(*path, *game, original_file_);
-    dialogs_->show_info(&root_, tr("Export Successful"),
-                        tr("New file created."));
+    dialogs_->show_info(&root_, tr("Export Successful"), tr("New file created."));
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, tr("Export Error"),
-                         tr("The new game file could not be written: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(
+        &root_, tr("Export Error"),
+        tr("The new game file could not be written: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

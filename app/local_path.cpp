@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString qt_text(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString qt_text(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
 
 }  // namespace
 
@@ -33,16 +35,19 @@ fs::path dialog_path(const QString& answer) {
       if (qt_text(name.string()) == part) alike.push_back(name);
     }
     if (alike.size() > 1)
-      throw FileError("cannot tell which file " + shown_path(path / local_path(part)) + " is: " +
-                      std::to_string(alike.size()) +
-                      " names in its folder differ only in bytes that are not UTF-8; rename all but one");
+      throw FileError(
+          "cannot tell which file " + shown_path(path / local_path(part)) +
+          " is: " + std::to_string(alike.size()) +
+          " names in its folder differ only in bytes that are not UTF-8; rename all but one");
     // None alike: a new name the user typed, which is the text it shows.
     path /= alike.empty() ? local_path(part) : alike.front();
   }
   return path;
 }
 
-QString path_text(const fs::path& path) { return QString::fromStdString(printable(path.string(), 4096)); }
+QString path_text(const fs::path& path) {
+  return QString::fromStdString(printable(path.string(), 4096));
+}
 
 QVariant path_setting(const fs::path& path) {
   const QByteArray bytes = QByteArray::fromStdString(path.native());

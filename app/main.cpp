@@ -56,8 +56,10 @@ int main(int argc, char** argv) {
   // a failed write (a full disk, a closed pipe) is said, exit 1.
   for (int i = 1; i < argc; ++i) {
     const bool version = std::strcmp(argv[i], "--version") == 0;
-    if (!version && std::strcmp(argv[i], "--help") != 0 && std::strcmp(argv[i], "-h") != 0) continue;
-    std::cout << (version ? brakmoor::version_line("brakmoor-editor") + '\n' : std::string(kUsage)) << std::flush;
+    if (!version && std::strcmp(argv[i], "--help") != 0 && std::strcmp(argv[i], "-h") != 0)
+      continue;
+    std::cout << (version ? brakmoor::version_line("brakmoor-editor") + '\n' : std::string(kUsage))
+              << std::flush;
     if (std::cout) return 0;
     std::cerr << "brakmoor-editor: cannot write standard output\n";
     return 1;
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
   // told as one, not as a missing display.
   // The bytes as given: a text of them would turn a name that is not UTF-8
   // into the name of another file.
-  const brakmoor::StartArguments start = brakmoor::parse_start_arguments(std::vector<std::string>(argv, argv + argc));
+  const brakmoor::StartArguments start =
+      brakmoor::parse_start_arguments(std::vector<std::string>(argv, argv + argc));
   if (!start.error.empty()) {
     std::cerr << "brakmoor-editor: " << start.error << "\n(--help lists the options)\n";
     return 2;
@@ -85,9 +88,8 @@ int main(int argc, char** argv) {
   brakmoor::TileMapEditor editor(root);
   std::unique_ptr<brakmoor::SettledFrameWatch> watch;
   if (qEnvironmentVariableIsSet("BRAKMOOR_REPORT_SETTLED_FRAME"))
-    watch = std::make_unique<brakmoor::SettledFrameWatch>(editor, [&editor] {
-      std::cout << brakmoor::settled_frame_report(editor) << std::endl;
-    });
+    watch = std::make_unique<brakmoor::SettledFrameWatch>(
+        editor, [&editor] { std::cout << brakmoor::settled_frame_report(editor) << std::endl; });
   editor.open_start_files(start.files);
   return QApplication::exec();
 }

@@ -35,17 +35,23 @@ void TileMapEditor::create_menubar() {
 
   file_menu_ = bar->addMenu(tr("&File"));
   file_menu_->setObjectName("file_menu");
-  command(file_menu_, tr("&New"), [this] { new_pyramid(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  command(file_menu_, tr("&Load Pyramid"), [this] { load_maps_from_file(); })
-      ->setShortcut(QKeySequence::Open);
+  command(file_menu_, tr("&New"), [this] {
+    new_pyramid();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  command(file_menu_, tr("&Load Pyramid"), [this] {
+    load_maps_from_file();
+  })->setShortcut(QKeySequence::Open);
   recent_menu_ = file_menu_->addMenu(tr("Open &Recent"));
   recent_menu_->setObjectName("recent_menu");
   rebuild_recent_menu();
   // Built again each time the File menu opens, so that it shows the files as they are now.
   QObject::connect(file_menu_, &QMenu::aboutToShow, ctx, [this] { rebuild_recent_menu(); });
-  command(file_menu_, tr("&Save Pyramid"), [this] { save_pyramid(); })->setShortcut(QKeySequence::Save);
-  command(file_menu_, tr("Save Pyramid &As..."), [this] { save_maps_to_file(); })
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  command(file_menu_, tr("&Save Pyramid"), [this] {
+    save_pyramid();
+  })->setShortcut(QKeySequence::Save);
+  command(file_menu_, tr("Save Pyramid &As..."), [this] {
+    save_maps_to_file();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file_menu_->addSeparator();
   command(file_menu_, tr("Open &Game File..."), [this] { open_game_file(); });
   command(file_menu_, tr("&Import Original XEX File"), [this] { import_original_XEX_file(); });
@@ -60,21 +66,28 @@ void TileMapEditor::create_menubar() {
   command(picture_menu, tr("&Whole Pyramid..."), [this] { export_pyramid_picture(); });
   file_menu_->addSeparator();
   // Closing the window asks about unsaved changes.
-  command(file_menu_, tr("&Quit"), [this] { root_.close(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  command(file_menu_, tr("&Quit"), [this] {
+    root_.close();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* edit_menu = bar->addMenu(tr("&Edit"));
   edit_menu->setObjectName("edit_menu");
   undo_action_ = command(edit_menu, tr("&Undo"), [this] { undo(); });
   undo_action_->setShortcut(QKeySequence::Undo);
   redo_action_ = command(edit_menu, tr("&Redo"), [this] { redo(); });
-  redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  redo_action_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit_menu->addSeparator();
   command(edit_menu, tr("Cu&t"), [this] { cut(); })->setShortcut(QKeySequence::Cut);
   command(edit_menu, tr("&Copy"), [this] { copy(); })->setShortcut(QKeySequence::Copy);
   command(edit_menu, tr("&Paste"), [this] { paste(); })->setShortcut(QKeySequence::Paste);
-  command(edit_menu, tr("&Duplicate"), [this] { duplicate(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  command(edit_menu, tr("&Duplicate"), [this] {
+    duplicate();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   command(edit_menu, tr("De&lete"), [this] { delete_object(); })->setShortcut(QKeySequence::Delete);
-  command(edit_menu, tr("Select &All"), [this] { select_all(); })->setShortcut(QKeySequence::SelectAll);
+  command(edit_menu, tr("Select &All"), [this] {
+    select_all();
+  })->setShortcut(QKeySequence::SelectAll);
   edit_menu->addSeparator();
   command(edit_menu, tr("Pr&eferences..."), [this] { show_preferences(); });
   update_edit_actions();
@@ -87,24 +100,31 @@ void TileMapEditor::create_menubar() {
   coords_action_ = command(view_menu, tr("Show &Coordinates"), [this] { update_ui_visibility(); });
   coords_action_->setCheckable(true);
   coords_action_->setChecked(true);
-  side_panel_action_ = command(view_menu, tr("Show &Side Panel"), [this](bool shown) { show_side_panel(shown); });
+  side_panel_action_ =
+      command(view_menu, tr("Show &Side Panel"), [this](bool shown) { show_side_panel(shown); });
   side_panel_action_->setCheckable(true);
   side_panel_action_->setChecked(true);
   side_panel_action_->setShortcut(Qt::Key_F9);
-  dim_action_ = command(view_menu, tr("Show &Other Levels Dimmed"), [this](bool shown) { show_other_levels_dimmed(shown); });
+  dim_action_ = command(view_menu, tr("Show &Other Levels Dimmed"),
+                        [this](bool shown) { show_other_levels_dimmed(shown); });
   dim_action_->setCheckable(true);
   dim_action_->setChecked(false);
   dim_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-  edges_action_ = command(view_menu, tr("Show &Neighbour Edges"), [this] { update_ui_visibility(); });
+  edges_action_ =
+      command(view_menu, tr("Show &Neighbour Edges"), [this] { update_ui_visibility(); });
   edges_action_->setCheckable(true);
   // On from the start where the screen has room for them.
   edges_action_->setChecked(view_->options().neighbour_edges);
   view_menu->addSeparator();
-  command(view_menu, tr("Zoom &In"), [this] { view_->zoom_by(1); })
-      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  command(view_menu, tr("Zoom O&ut"), [this] { view_->zoom_by(-1); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  command(view_menu, tr("&Fit Room to Window"), [this] { view_->fit_room(); })
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  command(view_menu, tr("Zoom &In"), [this] {
+    view_->zoom_by(1);
+  })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  command(view_menu, tr("Zoom O&ut"), [this] {
+    view_->zoom_by(-1);
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  command(view_menu, tr("&Fit Room to Window"), [this] {
+    view_->fit_room();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   view_menu->addSeparator();
   QAction* problems = problems_->dock()->toggleViewAction();
   problems->setText(tr("&Problems"));
@@ -114,13 +134,23 @@ void TileMapEditor::create_menubar() {
   history->setText(tr("&History"));
   history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   view_menu->addAction(history);
-  command(view_menu, tr("Pyramid &Map"), [this] { show_pyramid_map(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  command(view_menu, tr("Pyramid &Map"), [this] {
+    show_pyramid_map();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   QMenu* go_menu = view_menu->addMenu(tr("Go to &Room"));
   go_menu->setObjectName("go_menu");
-  command(go_menu, tr("&Left"), [this] { go_to_neighbour(-1, 0); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-  command(go_menu, tr("&Right"), [this] { go_to_neighbour(1, 0); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-  command(go_menu, tr("&Above"), [this] { go_to_neighbour(0, -1); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-  command(go_menu, tr("&Below"), [this] { go_to_neighbour(0, 1); })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+  command(go_menu, tr("&Left"), [this] {
+    go_to_neighbour(-1, 0);
+  })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  command(go_menu, tr("&Right"), [this] {
+    go_to_neighbour(1, 0);
+  })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+  command(go_menu, tr("&Above"), [this] {
+    go_to_neighbour(0, -1);
+  })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+  command(go_menu, tr("&Below"), [this] {
+    go_to_neighbour(0, 1);
+  })->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
 
   // The tools are one group of checked actions, shared by the menu and the palette.
   QAction* palette_entry = palette_->toggleViewAction();
@@ -133,7 +163,8 @@ void TileMapEditor::create_menubar() {
   // A tool's name in the user's language, with an Alt letter no other entry
   // of its menu has.
   const auto labelled = [](std::string_view name, char preferred, std::string& letters) {
-    return QString::fromStdString(with_mnemonic(translated_tool_name(name).toStdString(), preferred, letters));
+    return QString::fromStdString(
+        with_mnemonic(translated_tool_name(name).toStdString(), preferred, letters));
   };
   std::string taken;
   const auto tool_entry = [&](QMenu* menu, std::string& letters, Tool& tool, std::string_view label,
@@ -188,7 +219,8 @@ void TileMapEditor::create_menubar() {
 void TileMapEditor::update_edit_actions() {
   // "Undo Delete wall 1 6 40 2": the entries name the step they take back or do again.
   const auto entry_text = [](QString text, const std::string& label) {
-    if (!label.empty()) text += ' ' + QString::fromStdString(label).replace('&', QStringLiteral("&&"));
+    if (!label.empty())
+      text += ' ' + QString::fromStdString(label).replace('&', QStringLiteral("&&"));
     return text;
   };
   undo_action_->setText(entry_text(tr("&Undo"), document_.undo_label()));

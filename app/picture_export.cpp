@@ -18,7 +18,8 @@ namespace brakmoor {
 
 namespace {
 
-const FileType PNG_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "PNG Images")), QStringLiteral("*.png")};
+const FileType PNG_FILES{QString::fromLatin1(QT_TRANSLATE_NOOP("QtDialogs", "PNG Images")),
+                         QStringLiteral("*.png")};
 
 }  // namespace
 
@@ -27,19 +28,21 @@ void TileMapEditor::export_room_picture() {
   const int room = current_room_id();
   save_picture(tr("Export Picture of Room %1").arg(room), tr("Room %1").arg(room),
                QStringLiteral("room-%1.png").arg(room), [&] {
-    return room_picture(render_room_grid(rooms(), room, level), tile_images_for_width(ROOM_PICTURE_TILE_WIDTH));
-  });
+                 return room_picture(render_room_grid(rooms(), room, level),
+                                     tile_images_for_width(ROOM_PICTURE_TILE_WIDTH));
+               });
 }
 
 void TileMapEditor::export_pyramid_picture() {
   const int level = view_level_from_text(level_view().toStdString());
-  save_picture(tr("Export Picture of the Pyramid"), tr("The pyramid"),
-               QStringLiteral("pyramid.png"), [&] {
-    return pyramid_map_picture(rooms(), level, tile_images_for_width(MAP_PICTURE_TILE_WIDTH));
-  });
+  save_picture(
+      tr("Export Picture of the Pyramid"), tr("The pyramid"), QStringLiteral("pyramid.png"), [&] {
+        return pyramid_map_picture(rooms(), level, tile_images_for_width(MAP_PICTURE_TILE_WIDTH));
+      });
 }
 
-void TileMapEditor::save_picture(const QString& title, const QString& what, const QString& suggested_name,
+void TileMapEditor::save_picture(const QString& title, const QString& what,
+                                 const QString& suggested_name,
                                  const std::function<PixelImage()>& draw) {
   SaveOptions options;
   options.suggested_name = suggested_name;

@@ -38,13 +38,15 @@ const QString PROPOSED_EMULATOR_COMMAND = QStringLiteral("atari800 -run {file}")
 }  // namespace
 
 QString TileMapEditor::proposed_emulator() const {
-  return emulator_folders_.isEmpty() ? QStandardPaths::findExecutable(PROPOSED_EMULATOR)
-                                     : QStandardPaths::findExecutable(PROPOSED_EMULATOR, emulator_folders_);
+  return emulator_folders_.isEmpty()
+             ? QStandardPaths::findExecutable(PROPOSED_EMULATOR)
+             : QStandardPaths::findExecutable(PROPOSED_EMULATOR, emulator_folders_);
 }
 
 bool TileMapEditor::emulator_is_proposed() const {
   return qEnvironmentVariable(EMULATOR_VARIABLE).trimmed().isEmpty() &&
-         settings_->value(EMULATOR_COMMAND_KEY).toString().trimmed().isEmpty() && !proposed_emulator().isEmpty();
+         settings_->value(EMULATOR_COMMAND_KEY).toString().trimmed().isEmpty() &&
+         !proposed_emulator().isEmpty();
 }
 
 QString TileMapEditor::emulator_command_line() const {
@@ -61,15 +63,19 @@ QString TileMapEditor::play_test_file() const {
   return QDir(folder).filePath(PLAY_TEST_FILE_NAME);
 }
 
-TileMapEditor::EmulatorStart TileMapEditor::start_emulator(const QString& line, const QString& file) const {
+TileMapEditor::EmulatorStart TileMapEditor::start_emulator(const QString& line,
+                                                           const QString& file) const {
   EmulatorStart start;
-  EmulatorCommand command = emulator_command(line.toStdString(), file.toStdString(), current_room_id());
+  EmulatorCommand command =
+      emulator_command(line.toStdString(), file.toStdString(), current_room_id());
   // The proposed command runs the atari800 that was found.
-  if (emulator_is_proposed() && command.ok()) command.arguments.front() = proposed_emulator().toStdString();
+  if (emulator_is_proposed() && command.ok())
+    command.arguments.front() = proposed_emulator().toStdString();
   if (!command.ok()) {
     start.error = tr("The emulator command %1 cannot be run: %2.\n\n"
-                                 "Edit ▸ Preferences sets the command.")
-                      .arg(QString::fromStdString(quote(line.toStdString())), QString::fromStdString(command.error));
+                     "Edit ▸ Preferences sets the command.")
+                      .arg(QString::fromStdString(quote(line.toStdString())),
+                           QString::fromStdString(command.error));
     return start;
   }
   start.program = program_text(command);
@@ -83,8 +89,9 @@ TileMapEditor::EmulatorStart TileMapEditor::start_emulator(const QString& line, 
   // emulator outlives it.
   if (!emulator.startDetached()) {
     start.error = tr("The emulator %1 could not be started (%2).\n\nThe command was %3; "
-                                 "Edit ▸ Preferences sets it.")
-                      .arg(start.program, emulator.errorString(), QString::fromStdString(quote(line.toStdString())));
+                     "Edit ▸ Preferences sets it.")
+                      .arg(start.program, emulator.errorString(),
+                           QString::fromStdString(quote(line.toStdString())));
     return start;
   }
   start.started = true;
@@ -104,10 +111,12 @@ bool TileMapEditor::show_preferences() {
     // Test runs the command being edited on the last export, for the current room.
     context.test = [this](const QString& line) {
       const EmulatorStart start = start_emulator(line, play_test_file());
-      return start.started ? tr("Started %1 on %2").arg(start.program, play_test_file()) : start.error;
+      return start.started ? tr("Started %1 on %2").arg(start.program, play_test_file())
+                           : start.error;
     };
   }
-  const std::optional<Preferences> edited = dialogs_->edit_preferences(&root_, current, overriding, context);
+  const std::optional<Preferences> edited =
+      dialogs_->edit_preferences(&root_, current, overriding, context);
   if (!edited) return false;
   settings_->setValue(EMULATOR_COMMAND_KEY, edited->emulator_command.trimmed());
   settings_->sync();
@@ -130,8 +139,9 @@ void TileMapEditor::export_and_run() {
     QDir().mkpath(QFileInfo(file).absolutePath());
     write_game_file(local_path(file), *game, original_file_);
   } catch (const std::exception& e) {
-    dialogs_->show_error(&root_, tr("Export and Run"),
-                         tr("The play-test file could not be written: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(
+        &root_, tr("Export and Run"),
+        tr("The play-test file could not be written: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
 
@@ -145,7 +155,8 @@ void TileMapEditor::export_and_run() {
                         .arg(path_text(local_path(file)), start.program)
                         .arg(current_room_id());
   if (proposed)
-    message += tr(" (\"%1\", as no emulator command is set; Edit ▸ Preferences sets one)").arg(line);
+    message +=
+        tr(" (\"%1\", as no emulator command is set; Edit ▸ Preferences sets one)").arg(line);
   show_message(message);
 }
 

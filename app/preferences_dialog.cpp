@@ -26,14 +26,17 @@ constexpr std::size_t PREVIEW_CHARS = 200;
 
 // "Runs for room 7: emu -run <file>", or why the line cannot be run.
 QString split_preview(const EmulatorCommand& command, int room) {
-  if (!command.ok()) return QtDialogs::tr("Cannot run: %1").arg(QString::fromStdString(command.error));
+  if (!command.ok())
+    return QtDialogs::tr("Cannot run: %1").arg(QString::fromStdString(command.error));
   std::string words;
   for (const std::string& argument : command.arguments) {
     if (!words.empty()) words += ' ';
     const bool grouped = argument.empty() || argument.find(' ') != std::string::npos;
     words += grouped ? '[' + argument + ']' : argument;
   }
-  return QtDialogs::tr("Runs for room %1: %2").arg(room).arg(QString::fromStdString(printable(words, PREVIEW_CHARS)));
+  return QtDialogs::tr("Runs for room %1: %2")
+      .arg(room)
+      .arg(QString::fromStdString(printable(words, PREVIEW_CHARS)));
 }
 
 // The command line with its program replaced, quoted when it holds blanks;
@@ -76,8 +79,9 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
   auto* test = new QPushButton(tr("Test"), &dialog);
   test->setObjectName("emulator_test");
   test->setEnabled(static_cast<bool>(context.test));
-  test->setToolTip(context.test ? tr("Runs the command on the last export, %1").arg(context.last_export)
-                                : tr("Export and Run (F5) makes the play-test file this runs"));
+  test->setToolTip(context.test
+                       ? tr("Runs the command on the last export, %1").arg(context.last_export)
+                       : tr("Export and Run (F5) makes the play-test file this runs"));
   auto* command_row = new QHBoxLayout();
   command_row->addWidget(command, 1);
   command_row->addWidget(browse);
@@ -90,8 +94,8 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
 
   auto* explanation = new QLabel(
       tr("File ▸ Export and Run (F5) exports the pyramid to a play-test file and runs this "
-                     "command. {file} stands for that file and {room} for the current room's number. "
-                     "Quotes group words; the command is run without a shell."),
+         "command. {file} stands for that file and {room} for the current room's number. "
+         "Quotes group words; the command is run without a shell."),
       &dialog);
   explanation->setWordWrap(true);
   form->addRow(QString(), explanation);
@@ -103,21 +107,24 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
   // A command too long to be one is refused: OK stays off and the preview says why.
   const int room = context.room;
   const auto show_preview = [preview, buttons, room](const QString& line) {
-    preview->setText(line.trimmed().isEmpty()
-                         ? QString()
-                         : split_preview(emulator_command(line.toStdString(), "<file>", room), room));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!emulator_command_too_long(line.toStdString()));
+    preview->setText(
+        line.trimmed().isEmpty()
+            ? QString()
+            : split_preview(emulator_command(line.toStdString(), "<file>", room), room));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setEnabled(!emulator_command_too_long(line.toStdString()));
   };
   if (context.test)
-    QObject::connect(test, &QPushButton::clicked, &dialog,
-                     [preview, command, &context] { preview->setText(context.test(command->text())); });
+    QObject::connect(test, &QPushButton::clicked, &dialog, [preview, command, &context] {
+      preview->setText(context.test(command->text()));
+    });
   QObject::connect(command, &QLineEdit::textChanged, &dialog, show_preview);
 
   if (!overriding_command.isEmpty()) {
-    auto* note = new QLabel(
-        tr("BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.")
-            .arg(QString::fromStdString(quote(overriding_command.toStdString()))),
-        &dialog);
+    auto* note =
+        new QLabel(tr("BRAKMOOR_EMULATOR is set: Export and Run uses %1 in place of this command.")
+                       .arg(QString::fromStdString(quote(overriding_command.toStdString()))),
+                   &dialog);
     note->setWordWrap(true);
     stack->addWidget(note);
   }

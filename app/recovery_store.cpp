@@ -46,7 +46,9 @@ bool exists_as_anything(const fs::path& path) {
   return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
-QString qt_name(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
+QString qt_name(const fs::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
 
 // Whether the session's editor is gone: its lock, a small regular file of
 // this user when there is one, can be taken. QLockFile reads the lock whole
@@ -105,8 +107,9 @@ RecoveryScan RecoveryStore::orphans() const {
       scan.skipped.emplace_back(e.what());
     }
   }
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) { return a.modified_nsecs > b.modified_nsecs; });
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.modified_nsecs > b.modified_nsecs;
+  });
   for (const Candidate& candidate : candidates) {
     try {
       if (!editor_gone(candidate.file)) continue;
@@ -114,7 +117,8 @@ RecoveryScan RecoveryStore::orphans() const {
         ++scan.waiting;
         continue;
       }
-      scan.sessions.push_back({candidate.file, original_of(candidate.file), candidate.modified_nsecs / 1'000'000});
+      scan.sessions.push_back(
+          {candidate.file, original_of(candidate.file), candidate.modified_nsecs / 1'000'000});
     } catch (const FileError& e) {
       scan.skipped.emplace_back(e.what());
     }
@@ -122,16 +126,20 @@ RecoveryScan RecoveryStore::orphans() const {
   return scan;
 }
 
-void RecoveryStore::keep(const std::string& pyramid_text, const std::optional<fs::path>& original_path) {
+void RecoveryStore::keep(const std::string& pyramid_text,
+                         const std::optional<fs::path>& original_path) {
   if (!lock_) {
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (error) throw FileError("cannot make the recovery folder " + shown_path(folder_) + ": " + error.message());
+    if (error)
+      throw FileError("cannot make the recovery folder " + shown_path(folder_) + ": " +
+                      error.message());
     lock_ = std::make_unique<QLockFile>(qt_name(path_of(LOCK_SUFFIX)));
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
   }
-  write_file_safely(path_of(ORIGIN_SUFFIX), original_path ? original_path->string() : std::string());
+  write_file_safely(path_of(ORIGIN_SUFFIX),
+                    original_path ? original_path->string() : std::string());
   write_file_safely(path_of(PYRAMID_SUFFIX), pyramid_text);
 }
 

@@ -50,7 +50,8 @@ class RecoveryStore {
   // Sessions whose editor is gone and whose changes were never saved.
   RecoveryScan orphans() const;
   // Writes this session's recovery file atomically. Throws FileError.
-  void keep(const std::string& pyramid_text, const std::optional<std::filesystem::path>& original_path);
+  void keep(const std::string& pyramid_text,
+            const std::optional<std::filesystem::path>& original_path);
   // Removes this session's recovery file (the changes were saved or dropped).
   void discard();
   // Removes another session's files once restored or declined.

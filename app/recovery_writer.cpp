@@ -61,7 +61,8 @@ void RecoveryWriter::work() {
     // finds the notice on its way.
     if (failure) {
       QMetaObject::invokeMethod(
-          context_, [failed = failed_, reason = *failure] { failed(reason); }, Qt::QueuedConnection);
+          context_, [failed = failed_, reason = *failure] { failed(reason); },
+          Qt::QueuedConnection);
     }
     lock.lock();
     writing_ = false;

@@ -24,7 +24,8 @@ class RecoveryWriter {
  public:
   // `failed` hears why a write failed, on the thread of `context`, which
   // outlives the writer (a notice still on its way when it goes is dropped).
-  RecoveryWriter(RecoveryStore& store, QObject* context, std::function<void(const std::string&)> failed);
+  RecoveryWriter(RecoveryStore& store, QObject* context,
+                 std::function<void(const std::string&)> failed);
   // Finishes the write under way; drops a copy still waiting.
   ~RecoveryWriter();
   RecoveryWriter(const RecoveryWriter&) = delete;

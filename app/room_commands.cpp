@@ -40,7 +40,8 @@ void TileMapEditor::tell_if_hidden() {
   if (!lead) return;
   const long long level = level_at(rooms().objects(current_room_id()), *lead);
   if (level <= view_->options().view_level) return;
-  show_message(tr("The new object follows a level %1 marker: Level View %1 or higher shows it").arg(level));
+  show_message(
+      tr("The new object follows a level %1 marker: Level View %1 or higher shows it").arg(level));
 }
 
 void TileMapEditor::load_room(int room) { document_.set_current_room(room); }
@@ -51,7 +52,8 @@ QString TileMapEditor::copying_rooms_note() const {
 
 void TileMapEditor::clear_room() {
   QString text = tr("Revert Room %1 to default?").arg(current_room_id());
-  if (const QString note = copying_rooms_note(); !note.isEmpty()) text += QStringLiteral("\n\n%1.").arg(note);
+  if (const QString note = copying_rooms_note(); !note.isEmpty())
+    text += QStringLiteral("\n\n%1.").arg(note);
   if (!dialogs_->ask_yes_no(&root_, tr("Clear Room"), text)) return;
   document_.try_apply(clear_room_edit(document_));
 }
@@ -62,8 +64,9 @@ namespace {
 // draws: copies leave items, enemies and doors out.
 bool selection_is_drawn_by_copies(const Document& document) {
   const auto objects = document.pyramid().objects(document.current_room());
-  return std::any_of(document.selected().indices().begin(), document.selected().indices().end(),
-                     [&](std::size_t index) { return index < objects.size() && !objects[index].is_movable(); });
+  return std::any_of(
+      document.selected().indices().begin(), document.selected().indices().end(),
+      [&](std::size_t index) { return index < objects.size() && !objects[index].is_movable(); });
 }
 
 }  // namespace
@@ -81,13 +84,15 @@ bool TileMapEditor::take_out_selection(std::string_view action) {
 }
 
 void TileMapEditor::move_object(int direction) {
-  if (std::optional<PlannedEdit> planned = move_edit(document_, direction)) document_.try_apply(std::move(*planned));
+  if (std::optional<PlannedEdit> planned = move_edit(document_, direction))
+    document_.try_apply(std::move(*planned));
 }
 
 void TileMapEditor::add_special_command(const std::string& subtype) {
   const SubtypeRow* row = find_subtype(Kind::special, subtype);
   if (row == nullptr) return;
-  const QString prompt = QString::fromLatin1(row->prompt.data(), static_cast<qsizetype>(row->prompt.size()));
+  const QString prompt =
+      QString::fromLatin1(row->prompt.data(), static_cast<qsizetype>(row->prompt.size()));
   const std::optional<int> number =
       dialogs_->ask_integer(&root_, tr("Input"), prompt, row->target.min, row->target.max);
   if (!number) return;
@@ -142,7 +147,8 @@ void TileMapEditor::copy() {
   const ObjectList chosen = selected_objects(document_);
   if (chosen.empty()) return;
   QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
-  show_message((chosen.size() == 1 ? tr("Copied 1 object") : tr("Copied %1 objects").arg(chosen.size())));
+  show_message(
+      (chosen.size() == 1 ? tr("Copied 1 object") : tr("Copied %1 objects").arg(chosen.size())));
 }
 
 void TileMapEditor::cut() {
@@ -150,7 +156,8 @@ void TileMapEditor::cut() {
   if (chosen.empty()) return;
   QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
   if (!take_out_selection("Cut")) return;
-  const QString cut_text = chosen.size() == 1 ? tr("Cut 1 object") : tr("Cut %1 objects").arg(chosen.size());
+  const QString cut_text =
+      chosen.size() == 1 ? tr("Cut 1 object") : tr("Cut %1 objects").arg(chosen.size());
   const QString note = message_label_->text();
   show_message(note.isEmpty() ? cut_text : cut_text + QStringLiteral("; ") + note);
 }
@@ -172,12 +179,14 @@ void TileMapEditor::paste() {
     object = std::move(inside);
     ++moved_in;
   }
-  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(objects), "Paste")) {
+  if (std::optional<PlannedEdit> planned =
+          insert_objects_edit(document_, std::move(objects), "Paste")) {
     if (!document_.try_apply(std::move(*planned))) return;
     if (moved_in > 0)
-      show_message(moved_in == 1 ? tr("The pasted object reached outside the room: it was moved inside")
-                                 : tr("%1 pasted objects reached outside the room: they were moved inside")
-                                       .arg(moved_in));
+      show_message(moved_in == 1
+                       ? tr("The pasted object reached outside the room: it was moved inside")
+                       : tr("%1 pasted objects reached outside the room: they were moved inside")
+                             .arg(moved_in));
     tell_if_hidden();
   }
 }
@@ -189,7 +198,8 @@ void TileMapEditor::duplicate() {
   ObjectList copies = selected_objects(document_);
   const CellDelta offset = copy_offset(copies);
   for (RoomObject& object : copies) object = moved(object, offset);
-  if (std::optional<PlannedEdit> planned = insert_objects_edit(document_, std::move(copies), "Duplicate")) {
+  if (std::optional<PlannedEdit> planned =
+          insert_objects_edit(document_, std::move(copies), "Duplicate")) {
     document_.try_apply(std::move(*planned));
     tell_if_hidden();
   }

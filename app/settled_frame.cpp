@@ -22,7 +22,8 @@ bool SettledFrameWatch::eventFilter(QObject* /*watched*/, QEvent* event) {
   // Filters run before the paint itself: the check waits until it is done.
   if (event->type() == QEvent::Paint && !check_posted_) {
     check_posted_ = true;
-    QMetaObject::invokeMethod(this, [this] { check(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { check(); }, Qt::QueuedConnection);
   }
   return false;
 }
@@ -31,7 +32,8 @@ void SettledFrameWatch::check() {
   check_posted_ = false;
   if (!settled_) return;
   CanvasWidget* canvas = editor_.canvas();
-  const std::optional<int> fitted = tile_width_for_canvas(canvas->width(), canvas->height(), editor_.neighbour_edges_shown() ? 1 : 0);
+  const std::optional<int> fitted = tile_width_for_canvas(canvas->width(), canvas->height(),
+                                                          editor_.neighbour_edges_shown() ? 1 : 0);
   if (fitted && *fitted != editor_.tile_width()) return;
   canvas->removeEventFilter(this);
   std::function<void()> settled = std::move(settled_);

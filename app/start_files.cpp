@@ -19,18 +19,23 @@ struct WindowSystemOption {
   bool valued;
 };
 constexpr WindowSystemOption WINDOW_SYSTEM_OPTIONS[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true},  {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},  {"session", true},
-    {"display", true},   {"geometry", true},           {"style", true},          {"stylesheet", true},
-    {"qmljsdebugger", true}, {"reverse", false},       {"widgetcount", false},   {"nograb", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
     {"dograb", false},
 };
 
 const WindowSystemOption* window_system_option(std::string_view argument) {
   const std::string_view bare = argument.substr(argument.starts_with("--") ? 2 : 1);
   const std::string_view name = bare.substr(0, bare.find('='));
-  const auto known = std::find_if(std::begin(WINDOW_SYSTEM_OPTIONS), std::end(WINDOW_SYSTEM_OPTIONS),
-                                  [&](const WindowSystemOption& option) { return option.name == name; });
+  const auto known =
+      std::find_if(std::begin(WINDOW_SYSTEM_OPTIONS), std::end(WINDOW_SYSTEM_OPTIONS),
+                   [&](const WindowSystemOption& option) { return option.name == name; });
   return known == std::end(WINDOW_SYSTEM_OPTIONS) ? nullptr : known;
 }
 
@@ -64,7 +69,8 @@ StartArguments parse_start_arguments(const std::vector<std::string>& arguments) 
       const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
       return refuse("Unknown option '" + printable(argument.substr(dashes)) + "'.");
     }
-    if (result.files.original && result.files.original->empty()) return refuse("--original needs a game file");
+    if (result.files.original && result.files.original->empty())
+      return refuse("--original needs a game file");
   }
   if (files.size() > 1) return refuse("give at most one pyramid file");
   if (!files.empty()) result.files.pyramid = files.front();

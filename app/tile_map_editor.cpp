@@ -62,7 +62,9 @@ constexpr double DEFAULT_WINDOW_SHARE = 0.8;
 constexpr int RECOVERY_DELAY_MS = 1000;
 
 std::unique_ptr<QSettings> open_settings(const QString& file) {
-  if (file.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("brakmoor"), QStringLiteral("brakmoor-editor"));
+  if (file.isEmpty())
+    return std::make_unique<QSettings>(QStringLiteral("brakmoor"),
+                                       QStringLiteral("brakmoor-editor"));
   return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
@@ -76,12 +78,15 @@ std::filesystem::path recovery_folder_of(const std::filesystem::path& folder) {
 QString recovery_folder_notice(const RecoveryScan& scan) {
   QStringList parts;
   if (!scan.skipped.empty()) {
-    QString part = TileMapEditor::tr("Passed over in the recovery folder: %1").arg(QString::fromStdString(scan.skipped.front()));
-    if (scan.skipped.size() > 1) part += TileMapEditor::tr(" (and %1 more)").arg(scan.skipped.size() - 1);
+    QString part = TileMapEditor::tr("Passed over in the recovery folder: %1")
+                       .arg(QString::fromStdString(scan.skipped.front()));
+    if (scan.skipped.size() > 1)
+      part += TileMapEditor::tr(" (and %1 more)").arg(scan.skipped.size() - 1);
     parts << part;
   }
   if (scan.waiting > 0)
-    parts << TileMapEditor::tr("%1 more crashed sessions are offered at a later start").arg(scan.waiting);
+    parts << TileMapEditor::tr("%1 more crashed sessions are offered at a later start")
+                 .arg(scan.waiting);
   return parts.join(QStringLiteral("; "));
 }
 
@@ -93,41 +98,45 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
       context_(std::make_unique<QObject>()),
       settings_(open_settings(services.settings_file)),
       recovery_(std::make_unique<RecoveryStore>(recovery_folder_of(services.recovery_folder))),
-      recovery_writer_(std::make_unique<RecoveryWriter>(*recovery_, context_.get(),
-                                                        [this](const std::string& reason) {
-                                                          show_message(tr(
-                                                                           "Unsaved changes could not be kept "
-                                                                           "against a crash: %1")
-                                                                           .arg(QString::fromStdString(reason)));
-                                                        })),
+      recovery_writer_(
+          std::make_unique<RecoveryWriter>(*recovery_, context_.get(),
+                                           [this](const std::string& reason) {
+                                             show_message(tr("Unsaved changes could not be kept "
+                                                             "against a crash: %1")
+                                                              .arg(QString::fromStdString(reason)));
+                                           })),
       recovery_job_(services.recovery_timer ? std::move(services.recovery_timer)
                                             : std::make_unique<QtOneShotTimer>()),
       cache_folder_(services.cache_folder),
       emulator_folders_(services.emulator_folders) {
   root_.setWindowTitle(QString::fromUtf8(EDITOR_NAME.data(), EDITOR_NAME.size()));
   recovery_job_->set_action([this] { write_recovery(); });
-  if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get())) real->remember_folders(settings_.get());
+  if (auto* real = dynamic_cast<QtDialogs*>(dialogs_.get()))
+    real->remember_folders(settings_.get());
 
   // Each view follows the document itself; the live check hears a change
   // before the views that read it, the window's status bar, title and Edit
   // menu after them.
   check_ = std::make_unique<LiveCheck>(document_);
-  history_ = std::make_unique<HistoryPanel>(document_, [this] { undo(); }, [this] { redo(); });
+  history_ = std::make_unique<HistoryPanel>(
+      document_, [this] { undo(); }, [this] { redo(); });
   problems_ = std::make_unique<ProblemsPanel>(
       document_, *check_, [this](int room, std::size_t object) { go_to_object(room, object); });
   view_ = std::make_unique<RoomView>(document_, std::move(services.resize_timer));
   list_ = std::make_unique<ObjectListPanel>(document_, [this] { fields_->focus_first_field(); });
-  selector_ = std::make_unique<RoomSelector>(document_, [this](QPoint p) { on_pyramid_click(p); },
-                                             [this](int room) { return room_mark(check_->report(), room); });
+  selector_ = std::make_unique<RoomSelector>(
+      document_, [this](QPoint p) { on_pyramid_click(p); },
+      [this](int room) { return room_mark(check_->report(), room); });
   selector_->describe_rooms_with([this](int room) { return check_->room(room).bytes; });
-  tools_ = std::make_unique<ToolBox>(ToolHost{document_, *view_,
-                                               [this](RoomObject object) { insert_object(std::move(object)); },
-                                               [this](const QString& text) { show_message(text); }});
+  tools_ = std::make_unique<ToolBox>(
+      ToolHost{document_, *view_, [this](RoomObject object) { insert_object(std::move(object)); },
+               [this](const QString& text) { show_message(text); }});
   tool_ = &tools_->none();
-  fields_ = std::make_unique<FieldEditorPanel>(document_, [this] { return current_room_bytes(); },
-                                               [this](const std::string& text) { show_message(QString::fromStdString(text)); });
-  subscription_ = document_.subscribe([this](const DocumentChange& change) { on_document_changed(change); },
-                                      NoticeOrder::window);
+  fields_ = std::make_unique<FieldEditorPanel>(
+      document_, [this] { return current_room_bytes(); },
+      [this](const std::string& text) { show_message(QString::fromStdString(text)); });
+  subscription_ = document_.subscribe(
+      [this](const DocumentChange& change) { on_document_changed(change); }, NoticeOrder::window);
 
   setup_ui();
   // Placed once the layout knows its minimum size.
@@ -191,7 +200,8 @@ void TileMapEditor::setup_ui() {
 
   // A narrow window stacks the side panel, a wide one spreads it out again.
   layout_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
-    if (event->type() == QEvent::Resize && brakmoor::side_panel_compact(root_.width()) != compact_panel_)
+    if (event->type() == QEvent::Resize &&
+        brakmoor::side_panel_compact(root_.width()) != compact_panel_)
       arrange_side_panel(!compact_panel_);
     return false;
   });
@@ -363,15 +373,17 @@ QWidget* TileMapEditor::build_status_bar() {
 void TileMapEditor::wire_events() {
   QObject* ctx = context_.get();
   CanvasWidget* canvas = view_->canvas();
-  QObject::connect(canvas, &CanvasWidget::left_pressed, ctx, [this](QPoint p, Qt::KeyboardModifiers keys) {
-    on_canvas_press(p, keys & (Qt::ShiftModifier | Qt::ControlModifier));
-  });
+  QObject::connect(canvas, &CanvasWidget::left_pressed, ctx,
+                   [this](QPoint p, Qt::KeyboardModifiers keys) {
+                     on_canvas_press(p, keys & (Qt::ShiftModifier | Qt::ControlModifier));
+                   });
   QObject::connect(canvas, &CanvasWidget::right_pressed, ctx, [this] { cancel_gesture(); });
   // A click or Tab gives the canvas the focus; then the arrow keys nudge the
   // selection, or move a drawing tool's cell cursor.
   canvas->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(canvas, &CanvasWidget::key_pressed, ctx,
-                   [this](int key, Qt::KeyboardModifiers modifiers) { on_canvas_key(key, modifiers); });
+  QObject::connect(
+      canvas, &CanvasWidget::key_pressed, ctx,
+      [this](int key, Qt::KeyboardModifiers modifiers) { on_canvas_key(key, modifiers); });
   // With the selector focused the arrows go to the room beside, above or below.
   CanvasWidget* selector = selector_->canvas();
   selector->setFocusPolicy(Qt::StrongFocus);
@@ -379,18 +391,22 @@ void TileMapEditor::wire_events() {
   (new FocusFrame(canvas, view_->widget()))->setObjectName("room_focus_frame");
   (new FocusFrame(selector))->setObjectName("selector_focus_frame");
   set_tab_order();
-  QObject::connect(selector, &CanvasWidget::key_pressed, ctx, [this](int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & ~Qt::KeypadModifier) return;
-    if (key == Qt::Key_Left) go_to_neighbour(-1, 0);
-    if (key == Qt::Key_Right) go_to_neighbour(1, 0);
-    if (key == Qt::Key_Up) go_to_neighbour(0, -1);
-    if (key == Qt::Key_Down) go_to_neighbour(0, 1);
-  });
-  QObject::connect(canvas, &CanvasWidget::left_dragged, ctx, [this](QPoint p) { on_canvas_drag(p); });
-  QObject::connect(canvas, &CanvasWidget::left_released, ctx, [this](QPoint p) { on_canvas_release(p); });
+  QObject::connect(selector, &CanvasWidget::key_pressed, ctx,
+                   [this](int key, Qt::KeyboardModifiers modifiers) {
+                     if (modifiers & ~Qt::KeypadModifier) return;
+                     if (key == Qt::Key_Left) go_to_neighbour(-1, 0);
+                     if (key == Qt::Key_Right) go_to_neighbour(1, 0);
+                     if (key == Qt::Key_Up) go_to_neighbour(0, -1);
+                     if (key == Qt::Key_Down) go_to_neighbour(0, 1);
+                   });
+  QObject::connect(canvas, &CanvasWidget::left_dragged, ctx,
+                   [this](QPoint p) { on_canvas_drag(p); });
+  QObject::connect(canvas, &CanvasWidget::left_released, ctx,
+                   [this](QPoint p) { on_canvas_release(p); });
   QObject::connect(canvas, &CanvasWidget::hovered, ctx, [this](QPoint p) { on_mouse_hover(p); });
   QObject::connect(canvas, &CanvasWidget::pointer_left, ctx, [this] { on_mouse_leave(); });
-  QObject::connect(level_view_combo_, &QComboBox::activated, ctx, [this] { on_level_view_change(); });
+  QObject::connect(level_view_combo_, &QComboBox::activated, ctx,
+                   [this] { on_level_view_change(); });
 
   // Escape drops a drag in progress, or else the selection, whichever widget
   // of the main window has the focus.
@@ -415,12 +431,14 @@ void TileMapEditor::wire_events() {
     if (widget == nullptr || widget->window() != &root_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
-    if (pressed == undo_action_->shortcut() || redo_action_->shortcuts().contains(pressed)) return true;
+    if (pressed == undo_action_->shortcut() || redo_action_->shortcuts().contains(pressed))
+      return true;
     const bool letter = !key->text().isEmpty() && key->text().at(0).isLetter() &&
                         !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    const bool takes_letters = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
-                               qobject_cast<QComboBox*>(widget) ||
-                               problems_->view()->isAncestorOf(widget) || widget == problems_->view();
+    const bool takes_letters =
+        qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+        qobject_cast<QComboBox*>(widget) || problems_->view()->isAncestorOf(widget) ||
+        widget == problems_->view();
     if (letter && takes_letters) {
       event->accept();
       return true;
@@ -449,14 +467,16 @@ void TileMapEditor::set_tab_order() {
   // The room, the palette (one stop; its arrows go on), the selector, the
   // list, its buttons, the Level View chooser, then the field editor's fields.
   std::vector<QWidget*> order = {view_->canvas()};
-  if (!palette_->actions().isEmpty()) order.push_back(palette_->widgetForAction(palette_->actions().front()));
+  if (!palette_->actions().isEmpty())
+    order.push_back(palette_->widgetForAction(palette_->actions().front()));
   order.push_back(selector_->canvas());
   order.push_back(list_->view());
   for (QPushButton* button : button_column_->findChildren<QPushButton*>()) order.push_back(button);
   order.push_back(level_view_combo_);
   // The field editor's fields keep their own order among themselves.
   QWidget* fields = fields_->widget();
-  for (QWidget* next = fields->nextInFocusChain(); fields->isAncestorOf(next); next = next->nextInFocusChain())
+  for (QWidget* next = fields->nextInFocusChain(); fields->isAncestorOf(next);
+       next = next->nextInFocusChain())
     order.push_back(next);
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -489,8 +509,8 @@ void TileMapEditor::update_title() {
   const TitleName tool = tool_->title_name();
   std::optional<std::string> file_name;
   if (document_.file()) file_name = printable(document_.file()->filename().string(), 255);
-  root_.setWindowTitle(QString::fromStdString(document_title(window_title(current_room_id(), tool.tool, tool.subtype),
-                                                             file_name, document_.modified())));
+  root_.setWindowTitle(QString::fromStdString(document_title(
+      window_title(current_room_id(), tool.tool, tool.subtype), file_name, document_.modified())));
 }
 
 void TileMapEditor::on_document_changed(const DocumentChange& change) {
@@ -519,9 +539,11 @@ void TileMapEditor::update_room_check() {
   const int room = current_room_id();
   // A room outside 0 to 100 is never exported; it is checked on its own.
   std::optional<RoomCheck> unchecked;
-  const RoomCheck& check =
-      LiveCheck::checked(room) ? check_->room(room) : unchecked.emplace(check_room(room, rooms().objects(room)));
-  const QString text = QString::fromStdString(room_check_text(check, check_->report().total_bytes, check_->report().first_room_past_capacity));
+  const RoomCheck& check = LiveCheck::checked(room)
+                               ? check_->room(room)
+                               : unchecked.emplace(check_room(room, rooms().objects(room)));
+  const QString text = QString::fromStdString(room_check_text(
+      check, check_->report().total_bytes, check_->report().first_room_past_capacity));
   room_check_label_->setText(text);
   room_check_label_->setToolTip(text);
 }
@@ -547,10 +569,11 @@ namespace {
 // "dungeon.json (/home/me/dungeon.json), kept 03/01/2027 10:33" with the
 // time as the desktop's language writes it.
 QString session_text(const RecoveredSession& session) {
-  const QString when =
-      QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(session.modified_msecs), QLocale::ShortFormat);
-  const QString name = session.original_path ? QStringLiteral("%1 (%2)").arg(path_text(session.original_path->filename()),
-                                                                               path_text(*session.original_path))
+  const QString when = QLocale::system().toString(
+      QDateTime::fromMSecsSinceEpoch(session.modified_msecs), QLocale::ShortFormat);
+  const QString name = session.original_path ? QStringLiteral("%1 (%2)").arg(
+                                                   path_text(session.original_path->filename()),
+                                                   path_text(*session.original_path))
                                              : TileMapEditor::tr("an untitled pyramid");
   return TileMapEditor::tr("%1, kept %2").arg(name, when);
 }
@@ -569,21 +592,24 @@ void TileMapEditor::offer_recovery() {
   // throws them away.
   std::optional<std::size_t> chosen;
   if (scan.sessions.size() == 1) {
-    if (dialogs_->ask_yes_no(&root_, title,
-                             tr("The editor did not close properly. Restore the unsaved changes to %1?"
-                                            "\n\nNo discards them.")
-                                 .arg(session_text(scan.sessions.front())),
-                             DefaultAnswer::yes))
+    if (dialogs_->ask_yes_no(
+            &root_, title,
+            tr("The editor did not close properly. Restore the unsaved changes to %1?"
+               "\n\nNo discards them.")
+                .arg(session_text(scan.sessions.front())),
+            DefaultAnswer::yes))
       chosen = 0;
   } else {
     QStringList items;
     for (const RecoveredSession& session : scan.sessions) items << session_text(session);
-    const std::optional<int> choice = dialogs_->ask_choice(
-        &root_, title,
-        tr("The editor did not close properly in %1 sessions. Choose the unsaved changes to restore; "
-                       "the others are kept and offered at the next start. Discard All throws all of them away.")
-            .arg(scan.sessions.size()),
-        items, tr("Restore"), tr("Discard All"));
+    const std::optional<int> choice =
+        dialogs_->ask_choice(&root_, title,
+                             tr("The editor did not close properly in %1 sessions. Choose the "
+                                "unsaved changes to restore; "
+                                "the others are kept and offered at the next start. Discard All "
+                                "throws all of them away.")
+                                 .arg(scan.sessions.size()),
+                             items, tr("Restore"), tr("Discard All"));
     if (choice) chosen = static_cast<std::size_t>(*choice);
   }
   if (!chosen) {
@@ -601,8 +627,9 @@ void TileMapEditor::offer_recovery() {
     RecoveryStore::remove(session);
   } catch (const std::exception& e) {
     // The file is kept for another try.
-    dialogs_->show_error(&root_, tr("Error"),
-                         tr("The unsaved changes could not be restored: %1").arg(QString::fromUtf8(e.what())));
+    dialogs_->show_error(
+        &root_, tr("Error"),
+        tr("The unsaved changes could not be restored: %1").arg(QString::fromUtf8(e.what())));
   }
   show_start_notices();
 }
@@ -634,13 +661,16 @@ RoomCanvas* TileMapEditor::canvas() const { return view_->canvas(); }
 CanvasWidget* TileMapEditor::coords_top_canvas() const { return view_->coords_top_canvas(); }
 CanvasWidget* TileMapEditor::coords_left_canvas() const { return view_->coords_left_canvas(); }
 void TileMapEditor::describe_room_view_for_screen_readers() {
-  view_->canvas()->setAccessibleName(tr("Room view, %1 by %2 tiles").arg(GRID_WIDTH).arg(GRID_HEIGHT));
+  view_->canvas()->setAccessibleName(
+      tr("Room view, %1 by %2 tiles").arg(GRID_WIDTH).arg(GRID_HEIGHT));
   view_->canvas()->setAccessibleDescription(
       tr("The current room as the game draws it; the tools draw and place objects here"));
   view_->coords_top_canvas()->setAccessibleName(tr("Column numbers"));
-  view_->coords_top_canvas()->setAccessibleDescription(tr("Columns 1 to %1 of the room").arg(GRID_WIDTH));
+  view_->coords_top_canvas()->setAccessibleDescription(
+      tr("Columns 1 to %1 of the room").arg(GRID_WIDTH));
   view_->coords_left_canvas()->setAccessibleName(tr("Row numbers"));
-  view_->coords_left_canvas()->setAccessibleDescription(tr("Rows 1 to %1 of the room").arg(GRID_HEIGHT));
+  view_->coords_left_canvas()->setAccessibleDescription(
+      tr("Rows 1 to %1 of the room").arg(GRID_HEIGHT));
 }
 
 CanvasWidget* TileMapEditor::pyramid_canvas() const { return selector_->canvas(); }
@@ -688,7 +718,8 @@ void TileMapEditor::show_pyramid_map() {
     if (!window->restoreGeometry(settings_->value(QLatin1String(MAP_GEOMETRY_KEY)).toByteArray()))
       window->move(root_.frameGeometry().center() - window->rect().center());
     map_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
-      if (event->type() == QEvent::Hide || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+      if (event->type() == QEvent::Hide || event->type() == QEvent::Move ||
+          event->type() == QEvent::Resize)
         settings_->setValue(QLatin1String(MAP_GEOMETRY_KEY), map_->window()->saveGeometry());
       return false;
     });

@@ -322,7 +322,8 @@ class TileMapEditor {
   // "Rooms 0 and 7 copy this room and change with it", or "".
   QString copying_rooms_note() const;
   // The body as plain text, or as HTML when `html`.
-  void show_text_window(const QString& title, const std::string& text, const char* name, bool html = false);
+  void show_text_window(const QString& title, const std::string& text, const char* name,
+                        bool html = false);
   // The window's part of a change notice: status bar, title, Edit menu, recovery.
   void on_document_changed(const DocumentChange& change);
   void view_options_changed();

@@ -11,7 +11,8 @@ EditorTranslations::EditorTranslations(const QLocale& locale) {
   if (toolkit_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&toolkit_);
-  editor_loaded_ = editor_.load(locale, QStringLiteral("brakmoor"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+  editor_loaded_ = editor_.load(locale, QStringLiteral("brakmoor"), QStringLiteral("_"),
+                                QStringLiteral(":/i18n"));
   if (editor_loaded_) QCoreApplication::installTranslator(&editor_);
 }
 

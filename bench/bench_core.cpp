@@ -31,18 +31,25 @@ namespace fs = std::filesystem;
 void BM_RasteriseWorstCaseRoom(benchmark::State& state) {
   const Pyramid rooms = worst_case_pyramid();
   const int view_level = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, WORST_CASE_ROOM, view_level));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(render_room_grid(rooms, WORST_CASE_ROOM, view_level));
 }
-BENCHMARK(BM_RasteriseWorstCaseRoom)->ArgName("level")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasteriseWorstCaseRoom)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond);
 
 // The legal worst case exports, and its room warns of nothing but its copies
 // of itself, which it holds on purpose (each copy that never ends warns).
 bool legal_worst_case_is_clean(const Pyramid& rooms, const PyramidCheck& check) {
   if (!check.exportable()) return false;
   const std::vector<CopyLink> copies = copy_links(rooms.objects(LEGAL_WORST_CASE_ROOM));
-  return std::ranges::all_of(check.rooms[LEGAL_WORST_CASE_ROOM].warnings, [&](const RoomProblem& warning) {
-    return std::ranges::any_of(copies, [&](const CopyLink& copy) { return copy.object == warning.object; });
-  });
+  return std::ranges::all_of(
+      check.rooms[LEGAL_WORST_CASE_ROOM].warnings, [&](const RoomProblem& warning) {
+        return std::ranges::any_of(
+            copies, [&](const CopyLink& copy) { return copy.object == warning.object; });
+      });
 }
 
 // The same for the largest room the game can hold, of small objects that
@@ -56,11 +63,16 @@ void BM_RasteriseLegalWorstCase(benchmark::State& state) {
     return;
   }
   const int view_level = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, LEGAL_WORST_CASE_ROOM, view_level));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(render_room_grid(rooms, LEGAL_WORST_CASE_ROOM, view_level));
   state.counters["objects"] = static_cast<double>(rooms.objects(LEGAL_WORST_CASE_ROOM).size());
   state.counters["room_bytes"] = check.total_bytes;
 }
-BENCHMARK(BM_RasteriseLegalWorstCase)->ArgName("level")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasteriseLegalWorstCase)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RasteriseFanOutRoom(benchmark::State& state) {
   const Pyramid rooms = fan_out_pyramid();
@@ -107,7 +119,8 @@ BENCHMARK(BM_BuildRoomScript)->Unit(benchmark::kMicrosecond);
 class TemporaryFile {
  public:
   explicit TemporaryFile(const char* stem)
-      : path_(fs::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()) + ".json")) {}
+      : path_(fs::temp_directory_path() /
+              (std::string(stem) + "-" + std::to_string(::getpid()) + ".json")) {}
   ~TemporaryFile() {
     std::error_code ignored;
     fs::remove(path_, ignored);
@@ -142,9 +155,13 @@ void BM_LoadPyramidFileInNewProcess(benchmark::State& state) {
     state.SetIterationTime(report->seconds);
     cpu_seconds += report->cpu_seconds;
   }
-  state.counters["cpu_ms"] = benchmark::Counter(cpu_seconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_ms"] =
+      benchmark::Counter(cpu_seconds * 1e3, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LoadPyramidFileInNewProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPyramidFileInNewProcess)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // A million objects loaded in a new process: the memory they hold once
 // loaded, per object, and the process's peak while loading (the file's text
@@ -158,12 +175,16 @@ void BM_LoadMillionObjectsMemory(benchmark::State& state) {
     state.SetIterationTime(report->seconds);
     state.counters["objects"] = static_cast<double>(report->objects);
     state.counters["bytes_per_object"] =
-        static_cast<double>(report->resident_after - report->resident_before) / static_cast<double>(report->objects);
+        static_cast<double>(report->resident_after - report->resident_before) /
+        static_cast<double>(report->objects);
     state.counters["peak_rss_MiB"] = report->peak_rss_mib;
   }
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(file.path()));
 }
-BENCHMARK(BM_LoadMillionObjectsMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMillionObjectsMemory)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One object of 100,000 fields (1.6 MB): the load stays linear in the
 // file's size, whatever the file's shape.
@@ -235,7 +256,8 @@ void load_child(const char* file) {
   report.cpu_seconds = cpu_now_seconds() - cpu_start;
   report.resident_after = resident_bytes();
   report.peak_rss_mib = peak_rss_mib();
-  for (const auto& room : pyramid.rooms()) report.objects += static_cast<std::int64_t>(room.objects.size());
+  for (const auto& room : pyramid.rooms())
+    report.objects += static_cast<std::int64_t>(room.objects.size());
   report_and_exit(report);
 }
 

@@ -13,7 +13,8 @@ namespace {
 ObjectList room_of(int count) {
   ObjectList objects;
   objects.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) objects.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
+  for (int i = 0; i < count; ++i)
+    objects.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
   return objects;
 }
 
@@ -30,13 +31,17 @@ void BM_DocumentInsertAndUndo(benchmark::State& state) {
   Document document = document_with_room(static_cast<int>(state.range(0)));
   const std::size_t middle = static_cast<std::size_t>(state.range(0) / 2);
   for (auto _ : state) {
-    document.apply(Edit{InsertObjects{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add sword 5 5",
-                   middle);
+    document.apply(Edit{InsertObjects{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}},
+                   "Add sword 5 5", middle);
     document.undo();
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_DocumentInsertAndUndo)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentInsertAndUndo)
+    ->ArgName("objects")
+    ->Arg(7200)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A move from the first row to the last and back: the largest shift a move makes.
 void BM_DocumentMoveAcrossTheRoom(benchmark::State& state) {
@@ -49,7 +54,10 @@ void BM_DocumentMoveAcrossTheRoom(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_DocumentMoveAcrossTheRoom)->ArgName("objects")->Arg(7200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentMoveAcrossTheRoom)
+    ->ArgName("objects")
+    ->Arg(7200)
+    ->Unit(benchmark::kMicrosecond);
 
 // Ten thousand steps in a room of two hundred objects: the heap the history
 // holds, against 20 MB.
@@ -62,8 +70,9 @@ void BM_HistoryOfTenThousandSteps(benchmark::State& state) {
       if (i % 3 == 2) {
         document.apply(Edit{RemoveObjects{0, 50}}, "Delete wall 1 1 1 1", std::nullopt);
       } else {
-        document.apply(Edit{InsertObjects{0, 100, RoomObject::dragged("rect", "wall", i % 40, 3, 2, 2)}},
-                       "Add wall 1 4 2 2", 100);
+        document.apply(
+            Edit{InsertObjects{0, 100, RoomObject::dragged("rect", "wall", i % 40, 3, 2, 2)}},
+            "Add wall 1 4 2 2", 100);
       }
     }
     held_mib = static_cast<double>(mallinfo2().uordblks - before) / (1024.0 * 1024.0);

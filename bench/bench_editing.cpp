@@ -26,7 +26,8 @@ void BM_HitTestLargeRoom(benchmark::State& state) {
     benchmark::DoNotOptimize(object_to_select(stack, selection));
     hits += stack.size();
   }
-  state.counters["hits_per_click"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+  state.counters["hits_per_click"] =
+      benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HitTestLargeRoom)->ArgName("objects")->Arg(7000)->Unit(benchmark::kMicrosecond);
 

@@ -24,12 +24,21 @@ void BM_CheckRoom(benchmark::State& state) {
   const ObjectList room = bench::mixed_objects(static_cast<int>(state.range(0)), 12, true);
   for (auto _ : state) benchmark::DoNotOptimize(check_room(4, room));
 }
-BENCHMARK(BM_CheckRoom)->ArgName("objects")->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckRoom)
+    ->ArgName("objects")
+    ->Arg(20)
+    ->Arg(60)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RoomDataSizeOfFullPyramid(benchmark::State& state) {
   const Pyramid pyramid = bench::full_pyramid(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(room_data_size(pyramid));
 }
-BENCHMARK(BM_RoomDataSizeOfFullPyramid)->ArgName("per_room")->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomDataSizeOfFullPyramid)
+    ->ArgName("per_room")
+    ->Arg(20)
+    ->Arg(60)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,7 +29,8 @@ void BM_LiveCheckEditInFullPyramid(benchmark::State& state) {
     checked.document.apply(Edit{ReplaceObject{50, 30, key}}, "Key", 30);
     checked.document.undo();
   }
-  if (checked.check.report() != check_pyramid(checked.document.pyramid())) state.SkipWithError("the check fell behind");
+  if (checked.check.report() != check_pyramid(checked.document.pyramid()))
+    state.SkipWithError("the check fell behind");
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_LiveCheckEditInFullPyramid)->Unit(benchmark::kMicrosecond);
@@ -55,17 +56,23 @@ void BM_LiveCheckInsertInLargeRoom(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Pyramid pyramid = Pyramid::fresh();
   ObjectList& room = pyramid.enter(0);
-  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, 5 + (i / 40) % 20, 1, 1));
+  for (int i = 0; i < count; ++i)
+    room.push_back(RoomObject::dragged("rect", "wall", i % 40, 5 + (i / 40) % 20, 1, 1));
   CheckedDocument checked(std::move(pyramid));
   const std::size_t middle = static_cast<std::size_t>(count / 2);
   for (auto _ : state) {
-    checked.document.apply(Edit{InsertObjects{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add",
-                           middle);
+    checked.document.apply(
+        Edit{InsertObjects{0, middle, RoomObject::placed("item", "item_sword", 4, 4)}}, "Add",
+        middle);
     checked.document.undo();
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_LiveCheckInsertInLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveCheckInsertInLargeRoom)
+    ->ArgName("objects")
+    ->Arg(7200)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brakmoor::bench

@@ -45,10 +45,11 @@ BENCHMARK(BM_RenderPassTenSelfCopies);
 
 void BM_RenderPassHugeSizes(benchmark::State& state) {
   Pyramid rooms = Pyramid::fresh();
-  rooms.set_room(0, {RoomObject::dragged("rect", "wall", -2000000000, -2000000000, 2100000000, 2100000000),
-                     RoomObject::dragged("hline", "treadmill_right", -2000000000, 7, 2100000000, 1),
-                     RoomObject::triangle("empty", 20, 12, "ul", 2147483647),
-                     RoomObject::special("copy_m", 0)});
+  rooms.set_room(
+      0,
+      {RoomObject::dragged("rect", "wall", -2000000000, -2000000000, 2100000000, 2100000000),
+       RoomObject::dragged("hline", "treadmill_right", -2000000000, 7, 2100000000, 1),
+       RoomObject::triangle("empty", 20, 12, "ul", 2147483647), RoomObject::special("copy_m", 0)});
   for (auto _ : state) benchmark::DoNotOptimize(render_room_grid(rooms, 0, 1));
 }
 BENCHMARK(BM_RenderPassHugeSizes);

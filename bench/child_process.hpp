@@ -22,7 +22,8 @@ inline constexpr int REPORT_FD = 3;  // where a child writes its report
 
 // Now on the steady clock, which all processes share.
 inline std::int64_t steady_now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -54,7 +55,8 @@ std::optional<Report> run_child(std::vector<std::string> arguments) {
   }
   ::close(pipe_ends[1]);
   Report report{};
-  const bool read = ::read(pipe_ends[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+  const bool read =
+      ::read(pipe_ends[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
   ::close(pipe_ends[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -67,7 +69,8 @@ std::optional<Report> run_child(std::vector<std::string> arguments) {
 template <typename Report>
 [[noreturn]] void report_and_exit(const Report& report) {
   static_assert(std::is_trivially_copyable_v<Report>);
-  const bool sent = ::write(REPORT_FD, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+  const bool sent =
+      ::write(REPORT_FD, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
   ::_exit(sent ? 0 : 1);
 }
 

@@ -16,10 +16,11 @@ int main(int argc, char** argv) {
     const char* name;
     Pyramid (*make)();
   };
-  constexpr Workload WORKLOADS[] = {{"legal-worst-case", bench::legal_worst_case_pyramid},
-                                    {"worst-case", bench::worst_case_pyramid},
-                                    {"ten-thousand-objects", bench::ten_thousand_objects},
-                                    {"million-objects", [] { return bench::objects_in_rooms(10000); }}};
+  constexpr Workload WORKLOADS[] = {
+      {"legal-worst-case", bench::legal_worst_case_pyramid},
+      {"worst-case", bench::worst_case_pyramid},
+      {"ten-thousand-objects", bench::ten_thousand_objects},
+      {"million-objects", [] { return bench::objects_in_rooms(10000); }}};
   if (argc == 3) {
     for (const Workload& w : WORKLOADS) {
       if (std::strcmp(argv[1], w.name) != 0) continue;

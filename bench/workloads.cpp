@@ -32,19 +32,33 @@ class Dice {
   std::uint64_t state_;
 };
 
-constexpr std::array<const char*, 7> ITEMS = {"item_amulet",   "item_shield",   "item_sword",
-                                              "item_torch",    "item_key_red",  "item_key_blue",
+constexpr std::array<const char*, 7> ITEMS = {"item_amulet",   "item_shield",  "item_sword",
+                                              "item_torch",    "item_key_red", "item_key_blue",
                                               "item_key_white"};
-constexpr std::array<const char*, 7> ENEMIES = {"enemy_skull",   "enemy_skull_f", "enemy_b_skull",
-                                                "enemy_b_skull_f", "enemy_spider", "enemy_spider_f",
-                                                "enemy_snake"};
+constexpr std::array<const char*, 7> ENEMIES = {
+    "enemy_skull",  "enemy_skull_f",  "enemy_b_skull", "enemy_b_skull_f",
+    "enemy_spider", "enemy_spider_f", "enemy_snake"};
 constexpr std::array<const char*, 3> DOORS = {"door_red", "door_blue", "door_white"};
 constexpr std::array<const char*, 3> HLINES = {"platform", "treadmill_left", "treadmill_right"};
 constexpr std::array<const char*, 2> VLINES = {"rope", "tube"};
 constexpr std::array<const char*, 4> DIRS = {"ul", "ur", "dl", "dr"};
 
 // The kinds in the order the generator cycles through them.
-enum class Kind { wall, space, fire, wall_t, space_t, bricks, hline, vline, chain, ladder, item, enemy, door };
+enum class Kind {
+  wall,
+  space,
+  fire,
+  wall_t,
+  space_t,
+  bricks,
+  hline,
+  vline,
+  chain,
+  ladder,
+  item,
+  enemy,
+  door
+};
 constexpr int KIND_COUNT = 13;
 
 // A block from (x, y): large ones may run to the room's edges.
@@ -68,11 +82,16 @@ RoomObject triangle(Dice& dice, const char* subtype, bool large) {
 
 RoomObject object_of_kind(Dice& dice, Kind kind, bool large) {
   switch (kind) {
-    case Kind::wall: return block(dice, "wall", large);
-    case Kind::space: return block(dice, "empty", large);
-    case Kind::fire: return block(dice, "fire", large);
-    case Kind::wall_t: return triangle(dice, "wall", large);
-    case Kind::space_t: return triangle(dice, "empty", large);
+    case Kind::wall:
+      return block(dice, "wall", large);
+    case Kind::space:
+      return block(dice, "empty", large);
+    case Kind::fire:
+      return block(dice, "fire", large);
+    case Kind::wall_t:
+      return triangle(dice, "wall", large);
+    case Kind::space_t:
+      return triangle(dice, "empty", large);
     case Kind::bricks:
     case Kind::hline: {
       const int x = dice.between(0, GRID_WIDTH - 1);
@@ -135,7 +154,8 @@ Pyramid worst_case_pyramid() {
       objects.push_back(RoomObject::special("copy_m", room + 1));
     }
     for (int i = 0; i < 4 * PER_LEVEL; ++i) {
-      if (i > 0 && i % PER_LEVEL == 0) objects.push_back(RoomObject::special("level", 1 + i / PER_LEVEL));
+      if (i > 0 && i % PER_LEVEL == 0)
+        objects.push_back(RoomObject::special("level", 1 + i / PER_LEVEL));
       objects.push_back(mix[static_cast<std::size_t>(i)]);
     }
     pyramid.set_room(room, std::move(objects));
@@ -149,7 +169,8 @@ Pyramid fan_out_pyramid() {
   ObjectList objects;
   for (int i = 0; i < 100; ++i) {
     objects.push_back(mix[static_cast<std::size_t>(i)]);
-    if (i % 5 == 4) objects.push_back(RoomObject::special(i % 10 == 4 ? "copy" : "copy_m", FAN_OUT_ROOM));
+    if (i % 5 == 4)
+      objects.push_back(RoomObject::special(i % 10 == 4 ? "copy" : "copy_m", FAN_OUT_ROOM));
   }
   pyramid.set_room(FAN_OUT_ROOM, std::move(objects));
   return pyramid;
@@ -158,8 +179,9 @@ Pyramid fan_out_pyramid() {
 namespace {
 
 // Skulls and spiders: a snake may not share a room with a spider.
-constexpr std::array<const char*, 6> ROOM_MATES = {"enemy_skull",     "enemy_skull_f", "enemy_b_skull",
-                                                   "enemy_b_skull_f", "enemy_spider",  "enemy_spider_f"};
+constexpr std::array<const char*, 6> ROOM_MATES = {"enemy_skull",   "enemy_skull_f",
+                                                   "enemy_b_skull", "enemy_b_skull_f",
+                                                   "enemy_spider",  "enemy_spider_f"};
 
 // One small object of the legal worst case: kind by `i`, place by the dice,
 // in rows 5 to 24. Every eleventh object is a movable while the game takes
@@ -169,29 +191,42 @@ RoomObject small_object(Dice& dice, int i, int& movables) {
   const int y = dice.between(5, GRID_HEIGHT - 1);
   if (i % 11 == 10 && movables < 16) {
     switch (movables++ % 4) {
-      case 0: return RoomObject::placed("item", dice.pick(ITEMS), x, std::min(y, GRID_HEIGHT - 2));
-      case 1: return RoomObject::placed("door", dice.pick(DOORS), x, std::min(y, GRID_HEIGHT - 4));
+      case 0:
+        return RoomObject::placed("item", dice.pick(ITEMS), x, std::min(y, GRID_HEIGHT - 2));
+      case 1:
+        return RoomObject::placed("door", dice.pick(DOORS), x, std::min(y, GRID_HEIGHT - 4));
       default:
         return RoomObject::placed("enemy", dice.pick(ROOM_MATES), dice.pick(ENEMY_X_POS),
                                   dice.between(7, GRID_HEIGHT - 3));
     }
   }
   switch (i % 10) {
-    case 0: return RoomObject::dragged("rect", "wall", x, y, 1, 1);
-    case 1: return RoomObject::dragged("ladder", "ladder", x, y, 2, 1);
-    case 2: return RoomObject::dragged("vline", "rope", x, y, 1, 1);
-    case 3: return RoomObject::dragged("rect", "empty", x, y, 1, 1);
-    case 4: return RoomObject::dragged("line", "bricks", x, y, 1, 1);
-    case 5: return RoomObject::dragged("vline", "tube", x, y, 1, 1);
-    case 6: return RoomObject::dragged("hline", dice.pick(HLINES), x, y, 1, 1);
+    case 0:
+      return RoomObject::dragged("rect", "wall", x, y, 1, 1);
+    case 1:
+      return RoomObject::dragged("ladder", "ladder", x, y, 2, 1);
+    case 2:
+      return RoomObject::dragged("vline", "rope", x, y, 1, 1);
+    case 3:
+      return RoomObject::dragged("rect", "empty", x, y, 1, 1);
+    case 4:
+      return RoomObject::dragged("line", "bricks", x, y, 1, 1);
+    case 5:
+      return RoomObject::dragged("vline", "tube", x, y, 1, 1);
+    case 6:
+      return RoomObject::dragged("hline", dice.pick(HLINES), x, y, 1, 1);
     case 7:  // its second row stays in the room
-      return RoomObject::triangle("wall", x, std::min(y, GRID_HEIGHT - 2), dice.between(0, 1) == 0 ? "dr" : "dl", 2);
-    default: return RoomObject::placed("chain", "chain", x, std::min(y, GRID_HEIGHT - 4));
+      return RoomObject::triangle("wall", x, std::min(y, GRID_HEIGHT - 2),
+                                  dice.between(0, 1) == 0 ? "dr" : "dl", 2);
+    default:
+      return RoomObject::placed("chain", "chain", x, std::min(y, GRID_HEIGHT - 4));
   }
 }
 
 // The bytes one object adds to the room data.
-int bytes_of(const RoomObject& object) { return check_room(LEGAL_WORST_CASE_ROOM, {&object, 1}).bytes; }
+int bytes_of(const RoomObject& object) {
+  return check_room(LEGAL_WORST_CASE_ROOM, {&object, 1}).bytes;
+}
 
 }  // namespace
 
@@ -203,7 +238,8 @@ Pyramid legal_worst_case_pyramid() {
   ObjectList markers;
   for (int level = 2; level <= 4; ++level) markers.push_back(RoomObject::special("level", level));
 
-  int budget = ROOM_DATA_CAPACITY - static_cast<int>(COPIES / 2) * (bytes_of(copy) + bytes_of(mirrored));
+  int budget =
+      ROOM_DATA_CAPACITY - static_cast<int>(COPIES / 2) * (bytes_of(copy) + bytes_of(mirrored));
   for (const RoomObject& marker : markers) budget -= bytes_of(marker);
   Dice dice(9001);
   ObjectList small;
@@ -220,9 +256,11 @@ Pyramid legal_worst_case_pyramid() {
   const std::size_t every = small.size() / COPIES;
   std::size_t copies = 0;
   for (std::size_t i = 0; i < small.size(); ++i) {
-    if (i == small.size() - LEVEL_TAIL) objects.insert(objects.end(), markers.begin(), markers.end());
+    if (i == small.size() - LEVEL_TAIL)
+      objects.insert(objects.end(), markers.begin(), markers.end());
     objects.push_back(std::move(small[i]));
-    if (i % every == every / 2 && copies < COPIES) objects.push_back(copies++ % 2 == 0 ? copy : mirrored);
+    if (i % every == every / 2 && copies < COPIES)
+      objects.push_back(copies++ % 2 == 0 ? copy : mirrored);
   }
   Pyramid pyramid = Pyramid::fresh();
   pyramid.set_room(LEGAL_WORST_CASE_ROOM, std::move(objects));
@@ -254,7 +292,8 @@ Pyramid objects_in_rooms(int per_room) {
 
 std::string one_object_of_many_fields(int fields) {
   std::string text = "{\n  \"0\": [\n    {\n      \"type\": \"unknown\"";
-  for (int i = 0; i < fields; ++i) text += ",\n      \"f" + std::to_string(i) + "\": " + std::to_string(i);
+  for (int i = 0; i < fields; ++i)
+    text += ",\n      \"f" + std::to_string(i) + "\": " + std::to_string(i);
   return text + "\n    }\n  ]\n}";
 }
 

@@ -22,20 +22,24 @@ int run_check(const std::vector<std::string>& argv) {
   } else {
     for (const RoomCheck& room : report.rooms)
       if (pyramid->is_non_empty(room.room))
-        text += "room " + std::to_string(room.room) + ": " + std::to_string(room.bytes) + " bytes\n";
-    text += "total: " + std::to_string(report.total_bytes) + " of " + std::to_string(report.capacity) +
-            " bytes available\n";
+        text +=
+            "room " + std::to_string(room.room) + ": " + std::to_string(room.bytes) + " bytes\n";
+    text += "total: " + std::to_string(report.total_bytes) + " of " +
+            std::to_string(report.capacity) + " bytes available\n";
     for (const RoomCheck& room : report.rooms)
-      for (const RoomProblem& error : room.errors) text += "error: " + problem_text(room.room, error) + '\n';
+      for (const RoomProblem& error : room.errors)
+        text += "error: " + problem_text(room.room, error) + '\n';
     if (report.capacity_error) text += "error: " + report.capacity_error->message() + '\n';
     for (const RoomCheck& room : report.rooms)
-      for (const RoomProblem& warning : room.warnings) text += "warning: " + problem_text(room.room, warning) + '\n';
+      for (const RoomProblem& warning : room.warnings)
+        text += "warning: " + problem_text(room.room, warning) + '\n';
   }
   print_output(text);
 
   if (report.exportable()) return EXIT_OK;
   const std::size_t errors = report.error_count();
-  report_error("check: " + std::to_string(errors) + (errors == 1 ? " error stops" : " errors stop") + " the export");
+  report_error("check: " + std::to_string(errors) +
+               (errors == 1 ? " error stops" : " errors stop") + " the export");
   return EXIT_FAILED;
 }
 

@@ -15,7 +15,8 @@ int run_export(const std::vector<std::string>& argv) {
   const std::string& pyramid_path = args.positionals()[0];
   const std::string& original_path = args.positionals()[1];
   if (pyramid_path == STANDARD_STREAM && original_path == STANDARD_STREAM)
-    throw UsageError{"standard input can be read only once: give PYRAMID.json or ORIGINAL.xex as a file"};
+    throw UsageError{
+        "standard input can be read only once: give PYRAMID.json or ORIGINAL.xex as a file"};
   auto pyramid = load_pyramid_or_report(pyramid_path);
   if (!pyramid) return EXIT_FAILED;
   auto original = load_original_or_report(original_path);
@@ -28,7 +29,8 @@ int run_export(const std::vector<std::string>& argv) {
   // A FileError, the original named as the output too, is reported by main, exit 1.
   if (out == STANDARD_STREAM) {
     refuse_writing_over_original(original->file, identity_of_descriptor(1), "standard output");
-    write_standard_output(std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()));
+    write_standard_output(
+        std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()));
   } else {
     write_game_file(out, result.bytes, original->file);
   }

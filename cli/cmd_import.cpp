@@ -17,16 +17,18 @@ int run_import(const std::vector<std::string>& argv) {
   const std::string shown = shown_argument(game_path);
   FileContents game;
   try {
-    game = game_path == STANDARD_STREAM ? read_standard_input(MAX_GAME_FILE_BYTES) : read_game_file(game_path);
+    game = game_path == STANDARD_STREAM ? read_standard_input(MAX_GAME_FILE_BYTES)
+                                        : read_game_file(game_path);
   } catch (const FileError& e) {
     report_error(e.what());  // it names the file
     return EXIT_FAILED;
   }
-  const GameRooms rooms =
-      read_game_rooms({reinterpret_cast<const std::uint8_t*>(game.bytes.data()), game.bytes.size()});
+  const GameRooms rooms = read_game_rooms(
+      {reinterpret_cast<const std::uint8_t*>(game.bytes.data()), game.bytes.size()});
   const bool partial = args.flag("--partial") && rooms.any_read();
   for (const GameFileProblem& problem : rooms.problems)
-    report_error("import: " + shown + ": " + problem.message() + (partial ? " (the room is left empty)" : ""));
+    report_error("import: " + shown + ": " + problem.message() +
+                 (partial ? " (the room is left empty)" : ""));
   if (!rooms.complete() && !partial) {
     report_error("import: " + shown + ": nothing was written" +
                  (rooms.any_read() ? "; --partial writes the rooms that could be read" : ""));

@@ -17,7 +17,8 @@ int run_map(const std::vector<std::string>& argv) {
   auto pyramid = load_pyramid_or_report(args.positionals()[0]);
   if (!pyramid) return EXIT_FAILED;
   const ScaledTiles tiles = tile_images_for_width(tile_width);
-  write_output(out, encode_png(pyramid_map_picture(*pyramid, level, tiles, MAP_GAP, args.flag("--numbers"))));
+  write_output(out, encode_png(pyramid_map_picture(*pyramid, level, tiles, MAP_GAP,
+                                                   args.flag("--numbers"))));
   return EXIT_OK;
 }
 

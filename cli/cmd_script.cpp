@@ -20,8 +20,7 @@ int run_script(const std::vector<std::string>& argv) {
 }  // namespace
 
 const Command script_command{
-    "script", "script PYRAMID.json",
-    "Prints the room script that the export compiles.",
+    "script", "script PYRAMID.json", "Prints the room script that the export compiles.",
     "\nOne header \"room N\" per room from 0 to 100, the room's command lines and an\n"
     "empty line, then \"room 101\". Rooms the file lacks are written empty; rooms\n"
     "outside 0 to 100 are left out.\n",

@@ -98,9 +98,9 @@ bool print_error(std::string_view text);
 // starts, so that the table of commands runs no code at start-up.
 struct Command {
   std::string_view name;
-  std::string_view usage;    // e.g. "script PYRAMID.json"
-  std::string_view summary;  // one line for the tool's --help
-  std::string_view help;     // the rest of the command's --help text
+  std::string_view usage;                            // e.g. "script PYRAMID.json"
+  std::string_view summary;                          // one line for the tool's --help
+  std::string_view help;                             // the rest of the command's --help text
   int (*run)(const std::vector<std::string>& args);  // args after the name
 };
 

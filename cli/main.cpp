@@ -26,7 +26,8 @@ Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>&
   bool options_ended = false;
   for (std::size_t i = 0; i < argv.size(); ++i) {
     const std::string& a = argv[i];
-    const bool is_option = !options_ended && a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+    const bool is_option =
+        !options_ended && a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
     if (!is_option) {
       positionals_.push_back(a);
       continue;
@@ -38,7 +39,8 @@ Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>&
     // The GNU forms: "--name=value" and "-oVALUE" beside "--name value" and "-o VALUE".
     std::string name = a;
     std::optional<std::string> attached;
-    if (const std::size_t equals = a.find('='); a.starts_with("--") && equals != std::string::npos) {
+    if (const std::size_t equals = a.find('=');
+        a.starts_with("--") && equals != std::string::npos) {
       name = a.substr(0, equals);
       attached = a.substr(equals + 1);
     } else if (!a.starts_with("--") && a.size() > 2) {
@@ -101,7 +103,9 @@ std::string Args::required_option(const std::string& name) const {
   return *value;
 }
 
-int parse_room_argument(const std::string& text) { return parse_int_argument(text, "ROOM", 0, MAX_ROOMS); }
+int parse_room_argument(const std::string& text) {
+  return parse_int_argument(text, "ROOM", 0, MAX_ROOMS);
+}
 
 int parse_int_argument(const std::string& text, const std::string& what, int low, int high) {
   int value = 0;
@@ -142,7 +146,8 @@ std::optional<Result> read_or_report(const std::string& path, Read read) {
 std::optional<Pyramid> load_pyramid_or_report(const std::string& path) {
   return read_or_report<Pyramid>(path, [&] {
     // A file is parsed while it is read, never held whole.
-    return path == STANDARD_STREAM ? parse_pyramid(read_standard_input().bytes) : load_pyramid_file(path);
+    return path == STANDARD_STREAM ? parse_pyramid(read_standard_input().bytes)
+                                   : load_pyramid_file(path);
   });
 }
 
@@ -165,8 +170,8 @@ namespace {
 // Every command, in the order the tool's --help lists them. A new command
 // is a file of its own that defines its Command, and a line here.
 constexpr const Command* COMMANDS[] = {
-    &format_command, &check_command, &script_command, &export_command, &import_command,
-    &grid_command,   &render_command, &map_command,   &tiles_command,
+    &format_command, &check_command,  &script_command, &export_command, &import_command,
+    &grid_command,   &render_command, &map_command,    &tiles_command,
 };
 
 std::string tool_help() {
@@ -189,7 +194,9 @@ std::string tool_help() {
   return text;
 }
 
-std::string usage_line(const Command& c) { return "Usage: brakmoor-cli " + std::string(c.usage) + '\n'; }
+std::string usage_line(const Command& c) {
+  return "Usage: brakmoor-cli " + std::string(c.usage) + '\n';
+}
 
 }  // namespace
 

@@ -14,11 +14,13 @@
 namespace brakmoor {
 namespace {
 
-static_assert([] {
-  for (std::size_t j = 0; j < Decoder::enemy_pos.size(); ++j)
-    if (Decoder::enemy_pos[j] != ENEMY_X_POS[j] + 1) return false;
-  return true;
-}(), "the enemy columns are the editor's snap columns, 1-based");
+static_assert(
+    [] {
+      for (std::size_t j = 0; j < Decoder::enemy_pos.size(); ++j)
+        if (Decoder::enemy_pos[j] != ENEMY_X_POS[j] + 1) return false;
+      return true;
+    }(),
+    "the enemy columns are the editor's snap columns, 1-based");
 
 const CommandInfo* find_command(std::string_view keyword) {
   if (keyword.empty()) return nullptr;
@@ -49,9 +51,8 @@ Number number_at(std::span<const std::string_view> tokens, std::size_t index,
   const std::string_view text = token_at(tokens, index, name);
   std::string_view digits = text;
   if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
-  const bool decimal = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool decimal = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
   if (!decimal)
     throw EncodeError("the " + std::string(name) + " " + quote(text) + " is not a whole number");
   std::int64_t value = 0;
@@ -61,14 +62,14 @@ Number number_at(std::span<const std::string_view> tokens, std::size_t index,
   return {value, text};
 }
 
-void require_range(const Number& number, std::int64_t low, std::int64_t high,
-                   std::string_view name, std::string_view range_name) {
+void require_range(const Number& number, std::int64_t low, std::int64_t high, std::string_view name,
+                   std::string_view range_name) {
   if (number.value >= low && number.value <= high) return;
   // The number as the command line gives it, which for an enemy's row is
   // not the cell the window shows: the message says whose number it is.
-  throw EncodeError(std::string(name) + " " + printable(number.text) + " in the command line is outside " +
-                    std::string(range_name) + " " + std::to_string(low) + " to " +
-                    std::to_string(high));
+  throw EncodeError(std::string(name) + " " + printable(number.text) +
+                    " in the command line is outside " + std::string(range_name) + " " +
+                    std::to_string(low) + " to " + std::to_string(high));
 }
 
 std::uint8_t byte_at(std::span<const std::string_view> tokens, std::size_t index,
@@ -93,8 +94,8 @@ std::array<std::uint8_t, 2> position_word(std::span<const std::string_view> toke
 }
 
 // A wall or space rectangle at a 1-based cell: packed when both sizes fit a nibble.
-void append_rect(Bytes& out, int raw_opcode, std::array<std::uint8_t, 2> position,
-                 std::uint8_t w, std::uint8_t h) {
+void append_rect(Bytes& out, int raw_opcode, std::array<std::uint8_t, 2> position, std::uint8_t w,
+                 std::uint8_t h) {
   if (w <= 15 && h <= 15) {
     Decoder::Loc(out, position, raw_opcode + 1);
     out.push_back(static_cast<std::uint8_t>(w * 16 + (h & 15)));
@@ -130,13 +131,15 @@ void append_triangle(Bytes& out, const Triangle& t, std::int64_t x, std::int64_t
   // Rows far past the room are clipped anyway; the cap keeps the sums small.
   const std::int64_t reach = std::min<std::int64_t>(size - 1, 2 * GRID_HEIGHT);
   const std::int64_t left = std::max<std::int64_t>(std::min(x, x + (a - 1) * t.hd), 0);
-  const std::int64_t right = std::min<std::int64_t>(std::max(x, x + (a - 1) * t.hd), GRID_WIDTH - 1);
+  const std::int64_t right =
+      std::min<std::int64_t>(std::max(x, x + (a - 1) * t.hd), GRID_WIDTH - 1);
   const std::int64_t top = std::max<std::int64_t>(std::min(y + a * t.vd, y + reach * t.vd), 0);
   const std::int64_t bottom =
       std::min<std::int64_t>(std::max(y + a * t.vd, y + reach * t.vd), GRID_HEIGHT - 1);
   if (left <= right && top <= bottom)
     append_rect(out, t.rect_opcode, Decoder::GetTwoBytesForAddress(left + 1, top + 1, ""),
-                static_cast<std::uint8_t>(right - left + 1), static_cast<std::uint8_t>(bottom - top + 1));
+                static_cast<std::uint8_t>(right - left + 1),
+                static_cast<std::uint8_t>(bottom - top + 1));
 
   // The rest lies wholly beyond its anchor, so an anchor outside the room
   // means nothing of it is in the room.
@@ -167,7 +170,8 @@ void append_triangle_command(Bytes& out, const CommandInfo& command,
   append_triangle(out, t, x, y, size.value);
 }
 
-void append_command(Bytes& out, const CommandInfo& command, std::span<const std::string_view> tokens) {
+void append_command(Bytes& out, const CommandInfo& command,
+                    std::span<const std::string_view> tokens) {
   switch (command.operands) {
     case Operands::none:
       Decoder::Loc(out, position_word(tokens), command.code);
@@ -305,7 +309,8 @@ void Decoder::CreateRoomData() {
   n_bytes.push_back(static_cast<int>(room_data.size() - mark));
   // n_bytes[0] holds what stands before the first room header, which the
   // game reads as the start of room 0.
-  std::vector<int> room_bytes(n_bytes.size() > 1 ? n_bytes.begin() + 1 : n_bytes.begin(), n_bytes.end());
+  std::vector<int> room_bytes(n_bytes.size() > 1 ? n_bytes.begin() + 1 : n_bytes.begin(),
+                              n_bytes.end());
   if (n_bytes.size() > 1) room_bytes.front() += n_bytes.front();
   if (auto error = capacity_error(room_bytes)) throw ExportFailure(std::move(*error));
 }

@@ -46,12 +46,12 @@ class Decoder {
 
   Decoder(std::string script, Bytes original);
 
-  std::string data;     // the room script
-  Bytes original_game;  // the original game file, copied unchanged
-  Bytes room_data;      // the bytes of all rooms, room 0 first
+  std::string data;          // the room script
+  Bytes original_game;       // the original game file, copied unchanged
+  Bytes room_data;           // the bytes of all rooms, room 0 first
   std::vector<int> n_bytes;  // byte count of each stretch between room headers
-  Bytes address_data;   // the address table: little-endian words
-  Bytes hack;           // the two segments appended to the original bytes
+  Bytes address_data;        // the address table: little-endian words
+  Bytes hack;                // the two segments appended to the original bytes
 
   // Runs the steps below in order and returns the new game file, or the
   // first error that stops the export. Never throws.
@@ -79,7 +79,7 @@ class Decoder {
   // word points at the cell above the door. Expects column 1..40 and row
   // 1..25 (2..25 for doors), which GetBytes checks first.
   static std::array<std::uint8_t, 2> GetTwoBytesForAddress(std::int64_t column, std::int64_t row,
-                                                          std::string_view keyword);
+                                                           std::string_view keyword);
   // The index of the nearest enemy column; the lower index wins a tie.
   static int GetClosestEnemyIndex(std::int64_t column);
   // Appends the position word with the opcode added to its first byte.

@@ -32,7 +32,8 @@ constexpr std::array<FirstByte, 256> FIRST_BYTES = [] {
   std::array<FirstByte, 256> table{};
   for (const CommandInfo& command : COMMANDS) {
     if (command.operands == Operands::level) {
-      for (int level = 2; level <= 4; ++level) table[static_cast<std::size_t>(command.code + level - 1)] = {&command};
+      for (int level = 2; level <= 4; ++level)
+        table[static_cast<std::size_t>(command.code + level - 1)] = {&command};
       continue;
     }
     if (!positioned(command.operands)) {
@@ -52,16 +53,22 @@ constexpr std::array<FirstByte, 256> FIRST_BYTES = [] {
 // The bytes a command takes, its first byte included.
 constexpr std::size_t command_length(const FirstByte& first) {
   switch (first.command->operands) {
-    case Operands::none: return 2;
+    case Operands::none:
+      return 2;
     case Operands::width:
     case Operands::height:
     case Operands::ladder:
-    case Operands::triangle: return 3;
-    case Operands::rect: return first.packed ? 3 : 4;
-    case Operands::fire: return 4;
+    case Operands::triangle:
+      return 3;
+    case Operands::rect:
+      return first.packed ? 3 : 4;
+    case Operands::fire:
+      return 4;
     case Operands::enemy:
-    case Operands::copy: return 2;
-    case Operands::level: return 1;
+    case Operands::copy:
+      return 2;
+    case Operands::level:
+      return 1;
   }
   return 1;
 }
@@ -86,7 +93,9 @@ class RoomReader {
   }
 
  private:
-  std::uint8_t byte(std::size_t index) const { return memory_.at(at_ + static_cast<std::uint32_t>(index)); }
+  std::uint8_t byte(std::size_t index) const {
+    return memory_.at(at_ + static_cast<std::uint32_t>(index));
+  }
 
   RoomObject next() {
     const std::uint8_t b = byte(0);
@@ -94,7 +103,8 @@ class RoomReader {
     if (first.command == nullptr) throw RoomFault{at_, "starts no command"};
     const std::size_t length = command_length(first);
     if (at_ + length > end_)
-      throw RoomFault{at_, "starts a " + std::string(first.command->keyword) + " command of " + std::to_string(length) +
+      throw RoomFault{at_, "starts a " + std::string(first.command->keyword) + " command of " +
+                               std::to_string(length) +
                                " bytes, which runs past the room's end at " + hex_address(end_)};
     RoomObject object = object_of(*first.command, first.packed);
     at_ += static_cast<std::uint32_t>(length);
@@ -111,15 +121,16 @@ class RoomReader {
       case Operands::enemy: {
         const std::uint8_t position = byte(1);
         const int script_row = (position >> 4) + 9;
-        return RoomObject::placed(type, subtype, ENEMY_X_POS[position & 15], script_row - kind.script_row_shift);
+        return RoomObject::placed(type, subtype, ENEMY_X_POS[position & 15],
+                                  script_row - kind.script_row_shift);
       }
       case Operands::level:
         return RoomObject::special(subtype, byte(0) - LEVEL_BASE + 1);
       case Operands::copy: {
         const int room = byte(1);
         if (room > MAX_ROOMS)
-          throw RoomFault{at_, "copies room " + std::to_string(room) + ", but the game has rooms 0 to " +
-                                   std::to_string(MAX_ROOMS)};
+          throw RoomFault{at_, "copies room " + std::to_string(room) +
+                                   ", but the game has rooms 0 to " + std::to_string(MAX_ROOMS)};
         return RoomObject::special(subtype, room);
       }
       default:
@@ -127,8 +138,8 @@ class RoomReader {
     }
     const int cell = (byte(0) >> 6) << 8 | byte(1);
     if (cell > LAST_CELL)
-      throw RoomFault{at_, "gives the cell offset " + std::to_string(cell) + ", beyond the room's last cell " +
-                               std::to_string(LAST_CELL)};
+      throw RoomFault{at_, "gives the cell offset " + std::to_string(cell) +
+                               ", beyond the room's last cell " + std::to_string(LAST_CELL)};
     const int x = cell % GRID_WIDTH;
     const int y = cell / GRID_WIDTH;
     switch (command.operands) {
@@ -142,7 +153,8 @@ class RoomReader {
       case Operands::height:
       case Operands::ladder:
         // The bytes hold no width: a ladder is drawn two columns wide, a rope or tube one.
-        return RoomObject::dragged(type, subtype, x, y, kind.box == BoxShape::ladder ? 2 : 1, byte(2));
+        return RoomObject::dragged(type, subtype, x, y, kind.box == BoxShape::ladder ? 2 : 1,
+                                   byte(2));
       case Operands::rect:
         if (packed) return RoomObject::dragged(type, subtype, x, y, byte(2) >> 4, byte(2) & 15);
         return RoomObject::dragged(type, subtype, x, y, byte(2), byte(3));
@@ -151,7 +163,8 @@ class RoomReader {
       case Operands::triangle: {
         const std::uint8_t shape = byte(2);
         if (shape >> 6 != 0)
-          throw RoomFault{at_ + 2, "is a triangle byte with bits 7 and 6 set, which no triangle has"};
+          throw RoomFault{at_ + 2,
+                          "is a triangle byte with bits 7 and 6 set, which no triangle has"};
         if ((shape & 15) == 0) throw RoomFault{at_ + 2, "is a triangle byte of size 0"};
         static constexpr std::array<std::string_view, 4> directions = {"ul", "ur", "dr", "dl"};
         return RoomObject::triangle(subtype, x, y, directions[shape >> 4 & 3], shape & 15);
@@ -172,8 +185,8 @@ std::uint32_t table_word(const MemoryImage& memory, std::uint32_t index) {
   return memory.at(at) | memory.at(at + 1) << 8;
 }
 
-GameFileProblem problem_at(const MemoryImage& memory, std::optional<int> room, std::uint32_t address,
-                           std::string what) {
+GameFileProblem problem_at(const MemoryImage& memory, std::optional<int> room,
+                           std::uint32_t address, std::string what) {
   GameFileProblem problem{room, std::nullopt, address, std::nullopt, std::move(what)};
   if (memory.loaded(address)) {
     problem.offset = memory.file_offset(address);
@@ -186,7 +199,9 @@ GameFileProblem problem_at(const MemoryImage& memory, std::optional<int> room, s
 
 std::string GameFileProblem::message() const {
   std::string text;
-  const auto part = [&text](const std::string& piece) { text += (text.empty() ? "" : ", ") + piece; };
+  const auto part = [&text](const std::string& piece) {
+    text += (text.empty() ? "" : ", ") + piece;
+  };
   if (room) part("room " + std::to_string(*room));
   if (offset) part("file offset " + std::to_string(*offset));
   if (address) part("address " + hex_address(*address));
@@ -194,7 +209,9 @@ std::string GameFileProblem::message() const {
   return text.empty() ? what : text + ": " + what;
 }
 
-FileContents read_game_file(const std::filesystem::path& path) { return read_file(path, MAX_GAME_FILE_BYTES); }
+FileContents read_game_file(const std::filesystem::path& path) {
+  return read_file(path, MAX_GAME_FILE_BYTES);
+}
 
 bool is_game_file(const std::filesystem::path& path) {
   try {
@@ -227,12 +244,14 @@ GameRooms read_game_rooms(const LoadFile& file) {
     ObjectList objects;
     if (end < start) {
       result.problems.push_back(problem_at(memory, room, word_address + 2,
-                                           "the table goes backwards: the room starts at " + hex_address(start) +
-                                               " and ends at " + hex_address(end)));
+                                           "the table goes backwards: the room starts at " +
+                                               hex_address(start) + " and ends at " +
+                                               hex_address(end)));
     } else if (const auto gap = memory.first_gap(start, end)) {
       result.problems.push_back({room, std::nullopt, *gap, std::nullopt,
-                                 "the table gives the room the bytes " + hex_address(start) + " to " +
-                                     hex_address(end - 1) + ", but the file loads nothing at " + hex_address(*gap)});
+                                 "the table gives the room the bytes " + hex_address(start) +
+                                     " to " + hex_address(end - 1) +
+                                     ", but the file loads nothing at " + hex_address(*gap)});
     } else {
       try {
         objects = RoomReader(memory, start, end).read();
@@ -251,7 +270,8 @@ GameRooms read_game_rooms(std::span<const std::uint8_t> bytes) {
   } catch (const LoadFileError& error) {
     GameRooms result;
     result.pyramid = Pyramid::fresh();
-    result.problems.push_back({std::nullopt, error.offset(), std::nullopt, std::nullopt, error.reason()});
+    result.problems.push_back(
+        {std::nullopt, error.offset(), std::nullopt, std::nullopt, error.reason()});
     return result;
   }
 }

@@ -29,7 +29,7 @@ inline constexpr std::uint32_t ROOM_TABLE_WORDS = 103;
 // file or its table), where in the file and in memory, and the byte there.
 struct GameFileProblem {
   std::optional<int> room;
-  std::optional<std::size_t> offset;   // in the file
+  std::optional<std::size_t> offset;     // in the file
   std::optional<std::uint32_t> address;  // in the game's memory
   std::optional<std::uint8_t> byte;
   std::string what;

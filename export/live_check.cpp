@@ -7,7 +7,9 @@ namespace brakmoor {
 LiveCheck::LiveCheck(const Document& document) {
   check_all(document.pyramid());
   subscription_ = document.subscribe(
-      [this, &document](const DocumentChange& change) { follow(document.pyramid(), document.current_room(), change); },
+      [this, &document](const DocumentChange& change) {
+        follow(document.pyramid(), document.current_room(), change);
+      },
       NoticeOrder::derived);
 }
 
@@ -76,22 +78,26 @@ namespace {
 // move `by` places.
 void shift_errors(std::vector<RoomProblem>& errors, std::size_t first, std::ptrdiff_t by) {
   for (RoomProblem& error : errors)
-    if (error.object >= first) error.object = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(error.object) + by);
+    if (error.object >= first)
+      error.object = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(error.object) + by);
 }
 
 }  // namespace
 
-void LiveCheck::add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index) {
+void LiveCheck::add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object,
+                          std::size_t index) {
   check.bytes += static_cast<int>(object.bytes);
   slots.add(object);
   if (object.errors.empty()) return;
   // In list order: after the errors of the objects before it.
   auto at = std::find_if(check.errors.begin(), check.errors.end(),
                          [index](const RoomProblem& error) { return error.object >= index; });
-  for (const ObjectError& error : object.errors) at = std::next(check.errors.insert(at, {index, error.line, error.reason}));
+  for (const ObjectError& error : object.errors)
+    at = std::next(check.errors.insert(at, {index, error.line, error.reason}));
 }
 
-void LiveCheck::take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index) {
+void LiveCheck::take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object,
+                           std::size_t index) {
   check.bytes -= static_cast<int>(object.bytes);
   slots.add(object, -1);
   if (object.errors.empty()) return;
@@ -103,7 +109,9 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
   SlotUse& slots = slots_[static_cast<std::size_t>(room)];
   RoomCheck& check = report_.rooms[static_cast<std::size_t>(room)];
   const auto objects = pyramid.objects(room);
-  const auto at = [&compiled](std::size_t index) { return compiled.begin() + static_cast<std::ptrdiff_t>(index); };
+  const auto at = [&compiled](std::size_t index) {
+    return compiled.begin() + static_cast<std::ptrdiff_t>(index);
+  };
   // A run of objects in or out is compiled with its room, which is as fast
   // as one at a time and never looks through the errors once per object.
   if (rows.count != 1) return false;
@@ -121,18 +129,24 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
       compiled.erase(at(rows.first));
       break;
     case RowChange::Kind::moved: {
-      if (std::max(rows.first, rows.to) >= compiled.size() || compiled.size() != objects.size()) return false;
+      if (std::max(rows.first, rows.to) >= compiled.size() || compiled.size() != objects.size())
+        return false;
       // The object at `first` now stands at `to`, the ones between shifted by one.
-      if (rows.first < rows.to) std::rotate(at(rows.first), at(rows.first + 1), at(rows.to + 1));
-      else std::rotate(at(rows.to), at(rows.first), at(rows.first + 1));
+      if (rows.first < rows.to)
+        std::rotate(at(rows.first), at(rows.first + 1), at(rows.to + 1));
+      else
+        std::rotate(at(rows.to), at(rows.first), at(rows.first + 1));
       const std::size_t low = std::min(rows.first, rows.to), high = std::max(rows.first, rows.to);
       for (RoomProblem& error : check.errors) {
-        if (error.object == rows.first) error.object = rows.to;
-        else if (error.object >= low && error.object <= high) error.object += rows.first < rows.to ? -1 : 1;
+        if (error.object == rows.first)
+          error.object = rows.to;
+        else if (error.object >= low && error.object <= high)
+          error.object += rows.first < rows.to ? -1 : 1;
       }
       // Each object's errors keep their line order.
-      std::stable_sort(check.errors.begin(), check.errors.end(),
-                       [](const RoomProblem& a, const RoomProblem& b) { return a.object < b.object; });
+      std::stable_sort(
+          check.errors.begin(), check.errors.end(),
+          [](const RoomProblem& a, const RoomProblem& b) { return a.object < b.object; });
       break;
     }
     case RowChange::Kind::replaced:
@@ -141,7 +155,8 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
       compiled[rows.first] = compile(objects[rows.first]);
       add_share(check, slots, compiled[rows.first], rows.first);
       break;
-    case RowChange::Kind::reset: return false;
+    case RowChange::Kind::reset:
+      return false;
   }
   check.items_and_doors = slots.items_and_doors;
   check.enemies = slots.enemies;
@@ -152,7 +167,8 @@ bool LiveCheck::follow_rows(const Pyramid& pyramid, int room, const RowChange& r
   return true;
 }
 
-void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room, const DocumentChange& change) {
+void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room,
+                       const DocumentChange& change) {
   rooms_changed_.clear();
   if (change.pyramid_replaced) {
     check_all(pyramid);
@@ -161,7 +177,8 @@ void LiveCheck::follow(const Pyramid& pyramid, std::int32_t current_room, const 
   for (std::int32_t room : change.rooms) {
     if (!checked(room)) continue;  // never exported, never checked
     rooms_changed_.push_back(room);
-    const bool one_row = room == current_room && change.rows && follow_rows(pyramid, room, *change.rows);
+    const bool one_row =
+        room == current_room && change.rows && follow_rows(pyramid, room, *change.rows);
     if (!one_row) compile_room(pyramid, room);
   }
   if (rooms_changed_.empty()) return;
@@ -175,8 +192,9 @@ std::vector<int> LiveCheck::rooms_copying(int room) const {
   std::vector<int> reached{room};
   for (std::size_t next = 0; next < reached.size(); ++next)
     for (std::size_t other = 0; other < links_.size(); ++other)
-      if (!copying[other] && std::any_of(links_[other].begin(), links_[other].end(),
-                                         [&](const CopyLink& link) { return link.target == reached[next]; })) {
+      if (!copying[other] &&
+          std::any_of(links_[other].begin(), links_[other].end(),
+                      [&](const CopyLink& link) { return link.target == reached[next]; })) {
         copying[other] = true;
         reached.push_back(static_cast<int>(other));
       }

@@ -50,18 +50,20 @@ class LiveCheck {
   // False when the rows no longer match the room (the room is then compiled whole).
   bool follow_rows(const Pyramid& pyramid, int room, const RowChange& rows);
   // An object's bytes, slots and errors, counted into its room or out of it.
-  static void add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index);
-  static void take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object, std::size_t index);
+  static void add_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object,
+                        std::size_t index);
+  static void take_share(RoomCheck& check, SlotUse& slots, const CompiledObject& object,
+                         std::size_t index);
   // The pyramid's total, capacity error and first room past it, from the rooms' bytes.
   void settle_totals();
   CompiledObject compile(const RoomObject& object);
 
   PyramidCheck report_;
-  std::vector<std::vector<CompiledObject>> compiled_;  // per room, per object
-  std::vector<SlotUse> slots_;                         // per room
+  std::vector<std::vector<CompiledObject>> compiled_;   // per room, per object
+  std::vector<SlotUse> slots_;                          // per room
   std::vector<std::vector<RoomProblem>> own_warnings_;  // per room, without the chains
-  std::vector<std::vector<CopyLink>> links_;           // per room
-  std::vector<std::vector<RoomProblem>> chains_;       // per room
+  std::vector<std::vector<CopyLink>> links_;            // per room
+  std::vector<std::vector<RoomProblem>> chains_;        // per room
   bool links_changed_ = false;
   std::vector<std::int32_t> rooms_changed_;
   LineCompiler compiler_;

@@ -13,7 +13,9 @@ bool marker_at(std::span<const std::uint8_t> bytes, std::size_t at) {
 }  // namespace
 
 LoadFileError::LoadFileError(std::size_t offset, const std::string& reason)
-    : std::runtime_error("file offset " + std::to_string(offset) + ": " + reason), offset_(offset), reason_(reason) {}
+    : std::runtime_error("file offset " + std::to_string(offset) + ": " + reason),
+      offset_(offset),
+      reason_(reason) {}
 
 MemoryImage::MemoryImage() : bytes_(SIZE, 0), origin_(SIZE, 0) {}
 
@@ -33,10 +35,12 @@ bool starts_as_load_file(std::span<const std::uint8_t> bytes) { return marker_at
 LoadFile read_load_file(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > MAX_GAME_FILE_BYTES)
     throw LoadFileError(MAX_GAME_FILE_BYTES, "the file holds " + std::to_string(bytes.size()) +
-                                                 " bytes, more than the " + std::to_string(MAX_GAME_FILE_BYTES) +
+                                                 " bytes, more than the " +
+                                                 std::to_string(MAX_GAME_FILE_BYTES) +
                                                  " (1 MiB) that are read of a game file");
   if (!starts_as_load_file(bytes))
-    throw LoadFileError(0, "the file does not begin with $FF $FF, so it is no Atari binary load file");
+    throw LoadFileError(0,
+                        "the file does not begin with $FF $FF, so it is no Atari binary load file");
   LoadFile file;
   std::size_t at = 0;
   while (at < bytes.size()) {
@@ -48,24 +52,28 @@ LoadFile read_load_file(std::span<const std::uint8_t> bytes) {
       marker = at;
       at += 2;
     }
-    if (at == bytes.size()) throw LoadFileError(marker, "the file ends after a $FF $FF header, with no segment");
+    if (at == bytes.size())
+      throw LoadFileError(marker, "the file ends after a $FF $FF header, with no segment");
     segment.header_offset = at;
     if (bytes.size() - at < 4)
-      throw LoadFileError(at, "the segment header is cut off: it needs 4 bytes (start and end address), the file has " +
-                                  std::to_string(bytes.size() - at) + " left");
+      throw LoadFileError(
+          at,
+          "the segment header is cut off: it needs 4 bytes (start and end address), the file has " +
+              std::to_string(bytes.size() - at) + " left");
     segment.start = word_at(bytes, at);
     segment.end = word_at(bytes, at + 2);
     if (segment.end < segment.start)
-      throw LoadFileError(at, "the segment ends at " + hex_address(segment.end) + ", below its start " +
-                                  hex_address(segment.start));
+      throw LoadFileError(at, "the segment ends at " + hex_address(segment.end) +
+                                  ", below its start " + hex_address(segment.start));
     segment.data_offset = at + 4;
     if (bytes.size() - segment.data_offset < segment.size())
-      throw LoadFileError(at, "the segment " + hex_address(segment.start) + " to " + hex_address(segment.end) +
-                                  " is cut off: it needs " + std::to_string(segment.size()) + " bytes, the file has " +
+      throw LoadFileError(at, "the segment " + hex_address(segment.start) + " to " +
+                                  hex_address(segment.end) + " is cut off: it needs " +
+                                  std::to_string(segment.size()) + " bytes, the file has " +
                                   std::to_string(bytes.size() - segment.data_offset) + " left");
     for (std::size_t i = 0; i < segment.size(); ++i)
-      file.memory.load(static_cast<std::uint16_t>(segment.start + i), bytes[segment.data_offset + i],
-                       segment.data_offset + i);
+      file.memory.load(static_cast<std::uint16_t>(segment.start + i),
+                       bytes[segment.data_offset + i], segment.data_offset + i);
     at = segment.data_offset + segment.size();
     file.segments.push_back(segment);
   }

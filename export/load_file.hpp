@@ -39,7 +39,7 @@ class LoadFileError : public std::runtime_error {
 
 struct LoadSegment {
   std::uint16_t start = 0;
-  std::uint16_t end = 0;         // inclusive
+  std::uint16_t end = 0;          // inclusive
   std::size_t header_offset = 0;  // where its start address stands in the file
   std::size_t data_offset = 0;    // where its first byte stands in the file
   bool marked = false;            // a $FF $FF header stood right before it

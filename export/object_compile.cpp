@@ -13,13 +13,15 @@ namespace {
 
 // The cells of [first, end) that lie outside [0, size), counted from 1:
 // "columns 41 to 50", "column 0", "rows -6 to 0".
-std::string outside_span(long long first, long long end, int size, const char* one, const char* many) {
+std::string outside_span(long long first, long long end, int size, const char* one,
+                         const char* many) {
   std::string text;
   const auto span = [&](long long from, long long to) {  // to exclusive, from 0
     if (from >= to) return;
     if (!text.empty()) text += " and ";
-    text += from + 1 == to ? std::string(one) + " " + std::to_string(from + 1)
-                           : std::string(many) + " " + std::to_string(from + 1) + " to " + std::to_string(to);
+    text += from + 1 == to
+                ? std::string(one) + " " + std::to_string(from + 1)
+                : std::string(many) + " " + std::to_string(from + 1) + " to " + std::to_string(to);
   };
   span(first, std::min<long long>(end, 0));
   span(std::max<long long>(first, size), end);
@@ -33,7 +35,9 @@ std::optional<std::string> outside_room(const RoomObject& object) {
   const std::optional<CellBox> box = get_bbox(object, kind);
   if (!box || box->x2 <= box->x1 || box->y2 <= box->y1) return std::nullopt;
   const bool sides_allowed = kind != Kind::unknown && kind_row(kind).box == BoxShape::triangle;
-  const std::string columns = sides_allowed ? std::string() : outside_span(box->x1, box->x2, GRID_WIDTH, "column", "columns");
+  const std::string columns = sides_allowed
+                                  ? std::string()
+                                  : outside_span(box->x1, box->x2, GRID_WIDTH, "column", "columns");
   const std::string rows = outside_span(box->y1, box->y2, GRID_HEIGHT, "row", "rows");
   if (columns.empty() && rows.empty()) return std::nullopt;
   return "reaches " + columns + (columns.empty() || rows.empty() ? "" : " and ") + rows +
@@ -59,13 +63,16 @@ CompiledObject compile_object(LineCompiler& compiler, const RoomObject& object, 
     if (piece.bytes == 0) return;
     switch (command_family(piece.keyword)) {
       case CommandFamily::item:
-      case CommandFamily::door: ++result.items_and_doors; break;
+      case CommandFamily::door:
+        ++result.items_and_doors;
+        break;
       case CommandFamily::enemy:
         ++result.enemies;
         if (piece.keyword == "snake") result.snake = true;
         if (piece.keyword == "spider" || piece.keyword == "spider_f") result.spider = true;
         break;
-      default: break;
+      default:
+        break;
     }
   });
   // A line that cannot be exported has its error already.

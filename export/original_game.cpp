@@ -7,7 +7,8 @@ namespace brakmoor {
 
 namespace {
 
-std::uint32_t word_in(std::span<const std::uint8_t> bytes, const LoadSegment& segment, std::uint32_t index) {
+std::uint32_t word_in(std::span<const std::uint8_t> bytes, const LoadSegment& segment,
+                      std::uint32_t index) {
   return word_at(bytes, segment.data_offset + 2 * index);
 }
 
@@ -17,7 +18,8 @@ bool is_exported_table(const LoadSegment& segment) {
          segment.size() == 2 * std::size_t{ROOM_TABLE_WORDS};
 }
 
-bool is_exported_room_data(std::span<const std::uint8_t> bytes, const LoadSegment& table, const LoadSegment& data) {
+bool is_exported_room_data(std::span<const std::uint8_t> bytes, const LoadSegment& table,
+                           const LoadSegment& data) {
   return !data.marked && data.start == Decoder::bra && word_in(bytes, table, 0) == Decoder::bra &&
          word_in(bytes, table, ROOM_TABLE_WORDS - 1) == std::uint32_t{data.end} + 1;
 }
@@ -64,8 +66,8 @@ std::optional<std::string> original_game_problem(std::span<const std::uint8_t> b
 }
 
 OriginalGame original_game_from(FileContents contents, const std::string& name) {
-  const std::span<const std::uint8_t> read(reinterpret_cast<const std::uint8_t*>(contents.bytes.data()),
-                                           contents.bytes.size());
+  const std::span<const std::uint8_t> read(
+      reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size());
   if (auto problem = original_game_problem(read)) throw FileError(name + ": " + *problem);
   const std::span<const std::uint8_t> original = without_exported_rooms(read);
   return {Bytes(original.begin(), original.end()), contents.identity};
@@ -76,10 +78,12 @@ OriginalGame read_original_game(const std::filesystem::path& path) {
 }
 
 void refuse_writing_over_original(const std::optional<FileIdentity>& original_file,
-                                  const std::optional<FileIdentity>& target, const std::string& shown_target) {
+                                  const std::optional<FileIdentity>& target,
+                                  const std::string& shown_target) {
   if (original_file && target && *original_file == *target)
-    throw FileError("cannot write " + shown_target +
-                    ": it is the original game file, which the export never replaces; choose another name");
+    throw FileError(
+        "cannot write " + shown_target +
+        ": it is the original game file, which the export never replaces; choose another name");
 }
 
 }  // namespace brakmoor

@@ -43,6 +43,7 @@ OriginalGame read_original_game(const std::filesystem::path& path);
 // Throws FileError when the target, named `shown_target` in the message, is
 // the original game file itself: the same file, or another name of it.
 void refuse_writing_over_original(const std::optional<FileIdentity>& original_file,
-                                  const std::optional<FileIdentity>& target, const std::string& shown_target);
+                                  const std::optional<FileIdentity>& target,
+                                  const std::string& shown_target);
 
 }  // namespace brakmoor

@@ -20,14 +20,16 @@ void SlotUse::add(const CompiledObject& object, int sign) {
 }
 
 bool SlotUse::over_a_limit() const {
-  return items_and_doors > MAX_ITEMS_AND_DOORS || enemies > MAX_ENEMIES || (snakes > 0 && spiders > 0);
+  return items_and_doors > MAX_ITEMS_AND_DOORS || enemies > MAX_ENEMIES ||
+         (snakes > 0 && spiders > 0);
 }
 
 namespace {
 
 // The warnings for each limit of the game a room goes over, each at the
 // object that first goes over it.
-std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled) {
+std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects,
+                                       std::span<const CompiledObject> compiled) {
   int items_and_doors = 0, enemies = 0;
   bool snake = false, spider = false;
   std::optional<std::size_t> too_many_items, too_many_enemies, pair;
@@ -36,7 +38,8 @@ std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std:
     const int items_before = items_and_doors, enemies_before = enemies;
     items_and_doors += object.items_and_doors;
     enemies += object.enemies;
-    if (items_before <= MAX_ITEMS_AND_DOORS && items_and_doors > MAX_ITEMS_AND_DOORS) too_many_items = index;
+    if (items_before <= MAX_ITEMS_AND_DOORS && items_and_doors > MAX_ITEMS_AND_DOORS)
+      too_many_items = index;
     if (enemies_before <= MAX_ENEMIES && enemies > MAX_ENEMIES) too_many_enemies = index;
     snake = snake || object.snake;
     spider = spider || object.spider;
@@ -50,8 +53,8 @@ std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects, std:
     warn(*too_many_items, std::to_string(items_and_doors) + " items and doors, more than the " +
                               std::to_string(MAX_ITEMS_AND_DOORS) + " a room can hold");
   if (too_many_enemies)
-    warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " + std::to_string(MAX_ENEMIES) +
-                                " a room can hold");
+    warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " +
+                                std::to_string(MAX_ENEMIES) + " a room can hold");
   if (pair) warn(*pair, "a snake and a spider in the same room, which the game does not allow");
   return warnings;
 }
@@ -67,8 +70,9 @@ std::vector<bool> endless_rooms(std::span<const std::vector<CopyLink>> links) {
     settled = true;
     for (std::size_t room = 0; room < links.size(); ++room) {
       if (!endless[room]) continue;
-      const bool ends = std::none_of(links[room].begin(), links[room].end(),
-                                     [&](const CopyLink& link) { return endless[static_cast<std::size_t>(link.target)]; });
+      const bool ends = std::none_of(
+          links[room].begin(), links[room].end(),
+          [&](const CopyLink& link) { return endless[static_cast<std::size_t>(link.target)]; });
       if (ends) endless[room] = false, settled = false;
     }
   }
@@ -76,12 +80,14 @@ std::vector<bool> endless_rooms(std::span<const std::vector<CopyLink>> links) {
 }
 
 std::string copies_text(const CopyLink& link) {
-  return (link.mirrored ? "copies room " + std::to_string(link.target) + " mirrored" : "copies room " + std::to_string(link.target));
+  return (link.mirrored ? "copies room " + std::to_string(link.target) + " mirrored"
+                        : "copies room " + std::to_string(link.target));
 }
 
 }  // namespace
 
-std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled,
+std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects,
+                                       std::span<const CompiledObject> compiled,
                                        const SlotUse& use) {
   std::vector<RoomProblem> warnings;
   if (use.outside > 0)
@@ -101,16 +107,20 @@ std::vector<CopyLink> copy_links(std::span<const RoomObject> objects) {
   std::vector<CopyLink> links;
   for (std::size_t index = 0; index < objects.size(); ++index) {
     const RoomObject& object = objects[index];
-    if (is_copy(object) && object.target_room && *object.target_room >= 0 && *object.target_room <= MAX_ROOMS)
+    if (is_copy(object) && object.target_room && *object.target_room >= 0 &&
+        *object.target_room <= MAX_ROOMS)
       links.push_back({index, *object.target_room, is_mirrored_copy(object)});
   }
   return links;
 }
 
-std::vector<std::vector<RoomProblem>> copy_chain_warnings(std::span<const std::vector<CopyLink>> links) {
+std::vector<std::vector<RoomProblem>> copy_chain_warnings(
+    std::span<const std::vector<CopyLink>> links) {
   std::vector<std::vector<RoomProblem>> warnings(links.size());
   const std::vector<bool> endless = endless_rooms(links);
-  const auto endless_link = [&](const CopyLink& link) { return endless[static_cast<std::size_t>(link.target)]; };
+  const auto endless_link = [&](const CopyLink& link) {
+    return endless[static_cast<std::size_t>(link.target)];
+  };
   for (std::size_t room = 0; room < links.size(); ++room) {
     if (!endless[room]) continue;
     for (const CopyLink& link : links[room]) {
@@ -118,9 +128,11 @@ std::vector<std::vector<RoomProblem>> copy_chain_warnings(std::span<const std::v
       // Follow the first endless copy of each room until a room comes again.
       std::vector<bool> met(links.size(), false);
       met[room] = true;
-      std::string chain = "room " + std::to_string(room) + " " +
-                          (link.target == static_cast<int>(room) ? std::string(link.mirrored ? "copies itself mirrored" : "copies itself")
-                                                                 : copies_text(link));
+      std::string chain =
+          "room " + std::to_string(room) + " " +
+          (link.target == static_cast<int>(room)
+               ? std::string(link.mirrored ? "copies itself mirrored" : "copies itself")
+               : copies_text(link));
       for (int at = link.target; !met[static_cast<std::size_t>(at)];) {
         met[static_cast<std::size_t>(at)] = true;
         const auto& next = links[static_cast<std::size_t>(at)];
@@ -128,18 +140,23 @@ std::vector<std::vector<RoomProblem>> copy_chain_warnings(std::span<const std::v
         chain += ", which " + copies_text(step);
         at = step.target;
       }
-      warnings[room].push_back({link.object, link.mirrored ? "copy_m " + std::to_string(link.target) : "copy " + std::to_string(link.target),
-                                chain + ": the copies never end, and the game may never finish drawing the room"});
+      warnings[room].push_back(
+          {link.object,
+           link.mirrored ? "copy_m " + std::to_string(link.target)
+                         : "copy " + std::to_string(link.target),
+           chain + ": the copies never end, and the game may never finish drawing the room"});
     }
   }
   return warnings;
 }
 
-std::vector<RoomProblem> merged_warnings(const std::vector<RoomProblem>& own, const std::vector<RoomProblem>& chains) {
+std::vector<RoomProblem> merged_warnings(const std::vector<RoomProblem>& own,
+                                         const std::vector<RoomProblem>& chains) {
   if (chains.empty()) return own;
   std::vector<RoomProblem> warnings;
   warnings.reserve(own.size() + chains.size());
-  std::merge(own.begin(), own.end(), chains.begin(), chains.end(), std::back_inserter(warnings), by_object);
+  std::merge(own.begin(), own.end(), chains.begin(), chains.end(), std::back_inserter(warnings),
+             by_object);
   return warnings;
 }
 
@@ -154,13 +171,15 @@ nlohmann::ordered_json problems_json(const std::vector<RoomProblem>& problems) {
 
 }  // namespace
 
-RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::span<const CompiledObject> compiled) {
+RoomCheck summarise_room(int room, std::span<const RoomObject> objects,
+                         std::span<const CompiledObject> compiled) {
   RoomCheck check;
   check.room = room;
   SlotUse use;
   for (std::size_t index = 0; index < compiled.size(); ++index) {
     check.bytes += static_cast<int>(compiled[index].bytes);
-    for (const ObjectError& error : compiled[index].errors) check.errors.push_back({index, error.line, error.reason});
+    for (const ObjectError& error : compiled[index].errors)
+      check.errors.push_back({index, error.line, error.reason});
     use.add(compiled[index]);
   }
   check.items_and_doors = use.items_and_doors;
@@ -189,7 +208,8 @@ std::size_t PyramidCheck::error_count() const {
 
 std::optional<ExportError> PyramidCheck::first_error() const {
   for (const RoomCheck& room : rooms)
-    if (!room.errors.empty()) return ExportError{room.room, room.errors.front().line, room.errors.front().reason};
+    if (!room.errors.empty())
+      return ExportError{room.room, room.errors.front().line, room.errors.front().reason};
   return capacity_error;
 }
 
@@ -208,7 +228,8 @@ namespace {
 // Adds the chains of copies to the rooms' own warnings.
 void add_copy_chains(PyramidCheck& report, const Pyramid& pyramid) {
   std::vector<std::vector<CopyLink>> links(MAX_ROOMS + 1);
-  for (int room = 0; room <= MAX_ROOMS; ++room) links[static_cast<std::size_t>(room)] = copy_links(pyramid.objects(room));
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    links[static_cast<std::size_t>(room)] = copy_links(pyramid.objects(room));
   const std::vector<std::vector<RoomProblem>> chains = copy_chain_warnings(links);
   for (std::size_t room = 0; room < chains.size(); ++room)
     report.rooms[room].warnings = merged_warnings(report.rooms[room].warnings, chains[room]);
@@ -219,7 +240,8 @@ void add_copy_chains(PyramidCheck& report, const Pyramid& pyramid) {
 PyramidCheck check_pyramid(const Pyramid& pyramid) {
   PyramidCheck report;
   report.rooms.reserve(MAX_ROOMS + 1);
-  for (int room = 0; room <= MAX_ROOMS; ++room) report.rooms.push_back(check_room(room, pyramid.objects(room)));
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    report.rooms.push_back(check_room(room, pyramid.objects(room)));
   add_copy_chains(report, pyramid);
   settle_capacity(report);
   return report;
@@ -239,7 +261,8 @@ void recheck_room(PyramidCheck& report, const Pyramid& pyramid, int room) {
 
 int room_data_size(const Pyramid& pyramid) {
   int total = 0;
-  for (int room = 0; room <= MAX_ROOMS; ++room) total += check_room(room, pyramid.objects(room)).bytes;
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    total += check_room(room, pyramid.objects(room)).bytes;
   return total;
 }
 
@@ -259,9 +282,11 @@ std::string check_report_json(const PyramidCheck& report) {
       {"rooms", std::move(rooms)},
       {"total_bytes", report.total_bytes},
       {"capacity", report.capacity},
-      {"capacity_error", report.capacity_error ? nlohmann::ordered_json(report.capacity_error->message()) : nullptr},
-      {"first_room_past_capacity",
-       report.first_room_past_capacity ? nlohmann::ordered_json(*report.first_room_past_capacity) : nullptr},
+      {"capacity_error",
+       report.capacity_error ? nlohmann::ordered_json(report.capacity_error->message()) : nullptr},
+      {"first_room_past_capacity", report.first_room_past_capacity
+                                       ? nlohmann::ordered_json(*report.first_room_past_capacity)
+                                       : nullptr},
       {"error_count", report.error_count()},
       {"exportable", report.exportable()},
   };

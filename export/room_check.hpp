@@ -36,8 +36,9 @@ struct RoomProblem {
 struct RoomCheck {
   int room = 0;
   int bytes = 0;  // compiled bytes of the room's lines; a failing line counts nothing
-  std::vector<RoomProblem> errors;    // every line that stops the export, in list order
-  std::vector<RoomProblem> warnings;  // each limit of the game the room goes over, at the object that does
+  std::vector<RoomProblem> errors;  // every line that stops the export, in list order
+  std::vector<RoomProblem>
+      warnings;  // each limit of the game the room goes over, at the object that does
   // The room's use of the game's slots: items and doors together, and enemies
   // (MAX_ITEMS_AND_DOORS and MAX_ENEMIES each).
   int items_and_doors = 0;
@@ -63,7 +64,8 @@ struct SlotUse {
 // The warnings of the room's own objects, in list order: each object that
 // reaches outside the room, and each limit of the game the room goes over,
 // at the object that first goes over it.
-std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects, std::span<const CompiledObject> compiled,
+std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects,
+                                       std::span<const CompiledObject> compiled,
                                        const SlotUse& use);
 
 // A copy or mirrored copy of a room from 0 to MAX_ROOMS in a room's list.
@@ -79,25 +81,30 @@ std::vector<CopyLink> copy_links(std::span<const RoomObject> objects);
 // whose chain of copies comes back to a room already drawn, so that it never
 // ends: "room 11 copies room 12, which copies room 11". The chain is named
 // from the room that holds the copy to the first room it meets again.
-std::vector<std::vector<RoomProblem>> copy_chain_warnings(std::span<const std::vector<CopyLink>> links);
+std::vector<std::vector<RoomProblem>> copy_chain_warnings(
+    std::span<const std::vector<CopyLink>> links);
 
 // A room's warnings in list order, its own before the chains' at one object.
-std::vector<RoomProblem> merged_warnings(const std::vector<RoomProblem>& own, const std::vector<RoomProblem>& chains);
+std::vector<RoomProblem> merged_warnings(const std::vector<RoomProblem>& own,
+                                         const std::vector<RoomProblem>& chains);
 
 // One room's objects, compiled on their own: its warnings are its own, no
 // chain of copies through other rooms.
 RoomCheck check_room(int room, std::span<const RoomObject> objects);
 // The same from objects already compiled one by one (`compiled[i]` of `objects[i]`).
-RoomCheck summarise_room(int room, std::span<const RoomObject> objects, std::span<const CompiledObject> compiled);
+RoomCheck summarise_room(int room, std::span<const RoomObject> objects,
+                         std::span<const CompiledObject> compiled);
 
 struct PyramidCheck {
   std::vector<RoomCheck> rooms;  // rooms 0 to MAX_ROOMS, in order
   int total_bytes = 0;
   int capacity = ROOM_DATA_CAPACITY;
-  std::optional<ExportError> capacity_error;  // the room data does not fit the game
+  std::optional<ExportError> capacity_error;    // the room data does not fit the game
   std::optional<int> first_room_past_capacity;  // from this room on, the data does not fit
 
-  bool past_capacity(int room) const { return first_room_past_capacity && room >= *first_room_past_capacity; }
+  bool past_capacity(int room) const {
+    return first_room_past_capacity && room >= *first_room_past_capacity;
+  }
 
   std::size_t error_count() const;
   bool exportable() const { return error_count() == 0; }

@@ -59,7 +59,8 @@ std::int64_t or_value(const std::optional<std::int32_t>& field, std::int64_t mis
 
 void append_tokens(std::string& line, const RoomObject& object) {
   const Kind kind = kind_of(object);
-  const ScriptOperands form = kind == Kind::unknown ? ScriptOperands::position : kind_row(kind).operands;
+  const ScriptOperands form =
+      kind == Kind::unknown ? ScriptOperands::position : kind_row(kind).operands;
   if (form == ScriptOperands::triangle) {
     append_number(line, or_value(object.x, -1) + 1);
     append_number(line, or_value(object.y, -1) + 1);
@@ -90,9 +91,14 @@ void append_tokens(std::string& line, const RoomObject& object) {
       append_number(line, w);
       append_number(line, h);
       return;
-    case ScriptOperands::width: append_number(line, w); return;
-    case ScriptOperands::height: append_number(line, h); return;
-    default: break;
+    case ScriptOperands::width:
+      append_number(line, w);
+      return;
+    case ScriptOperands::height:
+      append_number(line, h);
+      return;
+    default:
+      break;
   }
   if (kind != Kind::unknown && kind_row(kind).writes_foreign_sizes) {
     if (w > 1) append_number(line, w);

@@ -20,7 +20,7 @@ namespace brakmoor::fuzz {
 
 namespace {
 
-constexpr std::size_t TABLE_WORDS = MAX_ROOMS + 3;  // one per header, one more at the end
+constexpr std::size_t TABLE_WORDS = MAX_ROOMS + 3;    // one per header, one more at the end
 constexpr std::size_t TABLE_BYTES = 2 * TABLE_WORDS;  // 206
 constexpr std::size_t SEGMENT_HEADER = 4;
 
@@ -30,15 +30,17 @@ void expect_bytes(const Bytes& bytes, std::size_t at, std::initializer_list<int>
                   std::string_view what) {
   std::size_t i = at;
   for (int value : expected) {
-    if (bytes[i] != value) fail(std::string(what) + ": byte " + std::to_string(i) + " is " +
-                                std::to_string(bytes[i]) + ", not " + std::to_string(value));
+    if (bytes[i] != value)
+      fail(std::string(what) + ": byte " + std::to_string(i) + " is " + std::to_string(bytes[i]) +
+           ", not " + std::to_string(value));
     ++i;
   }
 }
 
 void verify_grid(const RoomGrid& grid) {
   for (ChunkId id : grid.cells)
-    expect(id == NO_CHUNK || (id >= 0 && id < CHUNK_COUNT), "a grid cell holds no piece of the catalogue");
+    expect(id == NO_CHUNK || (id >= 0 && id < CHUNK_COUNT),
+           "a grid cell holds no piece of the catalogue");
 }
 
 constexpr int MAX_COPY_DEPTH = 5;
@@ -46,7 +48,8 @@ constexpr long long LITERAL_WORK_LIMIT = 20000;  // object draws the literal ver
 
 // How many objects the literal version draws for a list, at most `limit`
 // (levels ignored, so an upper bound).
-long long literal_work(const Pyramid& rooms, std::span<const RoomObject> objects, int depth, long long limit) {
+long long literal_work(const Pyramid& rooms, std::span<const RoomObject> objects, int depth,
+                       long long limit) {
   if (depth > MAX_COPY_DEPTH) return 0;
   long long work = 0;
   for (const RoomObject& o : objects) {
@@ -60,7 +63,8 @@ long long literal_work(const Pyramid& rooms, std::span<const RoomObject> objects
 
 // The rasteriser, which works copies out once and reuses them, draws what
 // the literal version draws, over the default screen and mirrored.
-void compare_with_literal_copies(const Pyramid& rooms, std::span<const RoomObject> objects, int level) {
+void compare_with_literal_copies(const Pyramid& rooms, std::span<const RoomObject> objects,
+                                 int level) {
   if (literal_work(rooms, objects, 0, LITERAL_WORK_LIMIT) > LITERAL_WORK_LIMIT) return;
   RoomGrid underneath;
   render_object_list(rooms, create_hardcoded_default_screen(), underneath, false, false, 0, level);
@@ -83,7 +87,8 @@ void expect_fit_for_a_message(std::string_view message) {
   expect(!message.empty(), "a refusal gave no reason");
   if (message.size() > 600) fail("a message of " + std::to_string(message.size()) + " characters");
   for (char c : message)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) fail("a message holds a control character");
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+      fail("a message holds a control character");
 }
 
 const Bytes& sample_original_game() {
@@ -103,27 +108,33 @@ void verify_export(const Pyramid& pyramid, const Bytes& original) {
     expect(result.bytes.empty(), "a refused export returned bytes");
     expect_fit_for_a_message(result.error->message());
     if (check.exportable())
-      fail("the export was refused, but the check report finds nothing: " + result.error->message());
+      fail("the export was refused, but the check report finds nothing: " +
+           result.error->message());
     return;
   }
   if (!check.exportable())
-    fail("the export succeeded, but the check report refuses it: " + check.first_error()->message());
+    fail("the export succeeded, but the check report refuses it: " +
+         check.first_error()->message());
 
   const Bytes& out = result.bytes;
   const std::size_t L = original.size();
-  expect(out.size() >= L + SEGMENT_HEADER + TABLE_BYTES, "the export is shorter than the table segment");
-  expect(std::equal(original.begin(), original.end(), out.begin()), "the original bytes were changed");
+  expect(out.size() >= L + SEGMENT_HEADER + TABLE_BYTES,
+         "the export is shorter than the table segment");
+  expect(std::equal(original.begin(), original.end(), out.begin()),
+         "the original bytes were changed");
 
   // The address table: $8F20 to $8FED, 103 words rising from $4000.
   expect_bytes(out, L, {0x20, 0x8F, 0xED, 0x8F}, "table segment header");
   const std::size_t table = L + SEGMENT_HEADER;
   expect(word_at(out, table) == Decoder::bra, "the first room does not start at $4000");
   for (std::size_t k = 1; k < TABLE_WORDS; ++k)
-    expect(word_at(out, table + 2 * k) >= word_at(out, table + 2 * (k - 1)), "the room addresses fall");
+    expect(word_at(out, table + 2 * k) >= word_at(out, table + 2 * (k - 1)),
+           "the room addresses fall");
   const int end_address = word_at(out, table + 2 * (TABLE_WORDS - 1));
   expect(word_at(out, table + 2 * (TABLE_WORDS - 2)) == end_address, "the last two words differ");
   const std::size_t R = static_cast<std::size_t>(end_address - Decoder::bra);
-  expect(R <= static_cast<std::size_t>(ROOM_DATA_CAPACITY), "the room data runs into the address table");
+  expect(R <= static_cast<std::size_t>(ROOM_DATA_CAPACITY),
+         "the room data runs into the address table");
 
   // The room data: $4000 to $4000 + R - 1, or no segment at all when R is 0.
   const std::size_t data = table + TABLE_BYTES;
@@ -157,7 +168,8 @@ void exercise_accepted_pyramid(const Pyramid& pyramid) {
     for (const RoomObject& object : room.objects) (void)format_object_as_string(object);
 
   const std::string script = build_room_script(pyramid);
-  expect(script.starts_with("room 0\n") && script.ends_with("\nroom 101"), "the room script is cut wrong");
+  expect(script.starts_with("room 0\n") && script.ends_with("\nroom 101"),
+         "the room script is cut wrong");
   verify_export(pyramid, sample_original_game());
   verify_export(pyramid, {});  // refused: no original read
 

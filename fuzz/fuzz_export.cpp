@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& room : pyramid.rooms()) {
       ObjectList objects;
       objects.reserve(room.objects.size() * static_cast<std::size_t>(repeat));
-      for (int i = 0; i < repeat; ++i) objects.insert(objects.end(), room.objects.begin(), room.objects.end());
+      for (int i = 0; i < repeat; ++i)
+        objects.insert(objects.end(), room.objects.begin(), room.objects.end());
       repeated.set_room(room.number, std::move(objects));
     }
     pyramid = std::move(repeated);

@@ -38,19 +38,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int last_room = -1;
   for (const GameFileProblem& problem : rooms.problems) {
     fuzz::expect_fit_for_a_message(problem.message());
-    expect(!problem.offset || *problem.offset < std::max<std::size_t>(size, 1), "a problem's offset lies past the file");
+    expect(!problem.offset || *problem.offset < std::max<std::size_t>(size, 1),
+           "a problem's offset lies past the file");
     if (!problem.room) {
-      expect(rooms.problems.size() == 1 && rooms.pyramid == Pyramid::fresh(), "a file's problem comes with rooms");
+      expect(rooms.problems.size() == 1 && rooms.pyramid == Pyramid::fresh(),
+             "a file's problem comes with rooms");
       continue;
     }
-    expect(*problem.room > last_room && *problem.room <= MAX_ROOMS, "rooms refused out of order or twice");
+    expect(*problem.room > last_room && *problem.room <= MAX_ROOMS,
+           "rooms refused out of order or twice");
     expect(rooms.pyramid.objects(*problem.room).empty(), "a refused room is not empty");
     last_room = *problem.room;
   }
 
   const std::span<const std::uint8_t> original = without_exported_rooms(bytes);
-  expect(original.data() == data && original.size() <= size, "the original is not the file's beginning");
-  expect(starts_as_load_file(original) == starts_as_load_file(bytes), "the original lost its $FF $FF");
+  expect(original.data() == data && original.size() <= size,
+         "the original is not the file's beginning");
+  expect(starts_as_load_file(original) == starts_as_load_file(bytes),
+         "the original lost its $FF $FF");
   if (!rooms.any_read()) return 0;
 
   const Bytes under(original.begin(), original.end());
@@ -62,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   expect(again.complete(), "an export of the rooms read cannot be read");
   expect(again.pyramid == rooms.pyramid, "an export of the rooms read reads back as other rooms");
   const std::span<const std::uint8_t> again_original = without_exported_rooms(result.bytes);
-  expect(Bytes(again_original.begin(), again_original.end()) == under, "the export's original is not the file's");
+  expect(Bytes(again_original.begin(), again_original.end()) == under,
+         "the export's original is not the file's");
   return 0;
 }

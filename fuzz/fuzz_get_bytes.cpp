@@ -20,7 +20,8 @@ using namespace brakmoor;
 using fuzz::expect;
 
 // Operand bytes after the position word, by opcode 0 to 25.
-constexpr int OPERANDS[26] = {2, 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2};
+constexpr int OPERANDS[26] = {2, 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2};
 constexpr int DOOR_FIRST = 12, DOOR_LAST = 14;
 constexpr int WALL_T = 23, SPACE_T = 24;
 
@@ -45,19 +46,23 @@ void verify_positioned(const Bytes& bytes, std::span<const std::string_view> tok
     expect(opcode <= 25, "a positioned command has an opcode above 25");
     expect(offset <= 999, "a cell offset lies outside the room");
     if (triangle) {
-      expect(opcode == WALL_T || opcode == SPACE_T || opcode <= 3, "a triangle gave a command other than a triangle or a block");
+      expect(opcode == WALL_T || opcode == SPACE_T || opcode <= 3,
+             "a triangle gave a command other than a triangle or a block");
     } else {
       long long row = number(tokens[2]);
       if (opcode >= DOOR_FIRST && opcode <= DOOR_LAST) --row;
-      expect(offset == (number(tokens[1]) - 1) + GRID_WIDTH * (row - 1), "the cell offset is not the command's cell");
+      expect(offset == (number(tokens[1]) - 1) + GRID_WIDTH * (row - 1),
+             "the cell offset is not the command's cell");
     }
     const std::size_t length = 2 + static_cast<std::size_t>(OPERANDS[opcode]);
     expect(bytes.size() - at >= length, "a command's operands are cut short");
-    if (opcode == WALL_T || opcode == SPACE_T) expect(bytes[at + 2] < 64, "a triangle byte uses bits 6 and 7");
+    if (opcode == WALL_T || opcode == SPACE_T)
+      expect(bytes[at + 2] < 64, "a triangle byte uses bits 6 and 7");
     at += length;
     ++commands;
   }
-  expect(triangle ? commands >= 1 : commands == 1, "a command line gave the wrong number of commands");
+  expect(triangle ? commands >= 1 : commands == 1,
+         "a command line gave the wrong number of commands");
 }
 
 void verify_command(const Bytes& bytes, std::span<const std::string_view> tokens) {
@@ -72,13 +77,15 @@ void verify_command(const Bytes& bytes, std::span<const std::string_view> tokens
       return;
     case CommandFamily::enemy:
       expect(bytes.size() == 2, "an enemy is not two bytes");
-      expect((bytes[0] & 63) >= 32 && (bytes[0] & 63) <= 38, "an enemy kind byte is out of its range");
+      expect((bytes[0] & 63) >= 32 && (bytes[0] & 63) <= 38,
+             "an enemy kind byte is out of its range");
       return;
     case CommandFamily::level:
       expect(bytes.size() == 1, "a level marker is not one byte");
       return;
     case CommandFamily::copy:
-      expect(bytes.size() == 2 && (bytes[0] == 0x3F || bytes[0] == 0x3E), "a copy is not $3F/$3E and a room");
+      expect(bytes.size() == 2 && (bytes[0] == 0x3F || bytes[0] == 0x3E),
+             "a copy is not $3F/$3E and a room");
       return;
   }
 }

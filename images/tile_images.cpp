@@ -23,8 +23,10 @@ void TileImageCache::clear() {
 void TileImageCache::generate(int tile_width, int tile_height, double device_pixel_ratio) {
   clear();
   if (tile_width < 1 || tile_height < 1) return;
-  const int device_width = std::max(1, static_cast<int>(std::lround(tile_width * device_pixel_ratio)));
-  const int device_height = std::max(1, static_cast<int>(std::lround(tile_height * device_pixel_ratio)));
+  const int device_width =
+      std::max(1, static_cast<int>(std::lround(tile_width * device_pixel_ratio)));
+  const int device_height =
+      std::max(1, static_cast<int>(std::lround(tile_height * device_pixel_ratio)));
   tiles_.generate(device_width, device_height);
   if (tiles_.empty()) return;
   for (ChunkId id = 0; id < CHUNK_COUNT; ++id) {

@@ -8,7 +8,7 @@ namespace brakmoor {
 inline constexpr int GRID_WIDTH = 40;   // room width in tiles: columns 0 to 39
 inline constexpr int GRID_HEIGHT = 25;  // room height in tiles: rows 0 to 24
 inline constexpr double PIXEL_ASPECT_RATIO = 1.2;
-inline constexpr int MAX_ROOMS = 100;   // the pyramid holds rooms 0 to MAX_ROOMS
+inline constexpr int MAX_ROOMS = 100;  // the pyramid holds rooms 0 to MAX_ROOMS
 inline constexpr int COORDS_BAR_SIZE = 25;
 inline constexpr int SPRITE_DIMENSION = 8;
 inline constexpr int STATUS_BAR_HEIGHT = 25;

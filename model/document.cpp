@@ -32,8 +32,10 @@ ObjectSelection::ObjectSelection(std::vector<std::size_t> indices, std::optional
     : indices_(std::move(indices)) {
   std::sort(indices_.begin(), indices_.end());
   indices_.erase(std::unique(indices_.begin(), indices_.end()), indices_.end());
-  if (lead && contains(*lead)) lead_ = lead;
-  else if (!indices_.empty()) lead_ = indices_.back();
+  if (lead && contains(*lead))
+    lead_ = lead;
+  else if (!indices_.empty())
+    lead_ = indices_.back();
 }
 
 bool ObjectSelection::contains(std::size_t index) const {
@@ -42,7 +44,8 @@ bool ObjectSelection::contains(std::size_t index) const {
 
 ObjectSelection ObjectSelection::within(std::size_t count) const {
   if (indices_.empty() || indices_.back() < count) return *this;
-  std::vector<std::size_t> kept(indices_.begin(), std::lower_bound(indices_.begin(), indices_.end(), count));
+  std::vector<std::size_t> kept(indices_.begin(),
+                                std::lower_bound(indices_.begin(), indices_.end(), count));
   return ObjectSelection(std::move(kept), lead_);
 }
 
@@ -70,8 +73,9 @@ Document::Document() : pyramid_(Pyramid::fresh()) {}
 Subscription Document::subscribe(Listener listener, NoticeOrder order) const {
   std::erase_if(listeners_, [](const auto& slot) { return !slot->live; });
   auto slot = std::make_shared<Subscription::Slot>(Subscription::Slot{std::move(listener), order});
-  const auto after = std::upper_bound(listeners_.begin(), listeners_.end(), order,
-                                      [](NoticeOrder o, const auto& other) { return o < other->order; });
+  const auto after =
+      std::upper_bound(listeners_.begin(), listeners_.end(), order,
+                       [](NoticeOrder o, const auto& other) { return o < other->order; });
   listeners_.insert(after, slot);
   return Subscription(slot);
 }
@@ -141,16 +145,18 @@ void Document::push_step(PlannedEdit&& planned) {
   // A step that follows the last one with its key joins it: the last one's
   // undo already takes back what both change. The saved point is never
   // merged away.
-  const bool merge = !planned.merge_key.empty() && planned.merge_key == open_merge_key_ && !undo_.empty() &&
-                     undo_.back().room == room && saved_depth_ != undo_.size();
+  const bool merge = !planned.merge_key.empty() && planned.merge_key == open_merge_key_ &&
+                     !undo_.empty() && undo_.back().room == room && saved_depth_ != undo_.size();
   if (merge) {
     undo_.back().label = std::move(planned.label);
     undo_.back().other_selection = planned.selection;
   } else {
     const ObjectSelection selection_before = room == current_room_ ? selection_ : ObjectSelection();
-    undo_.push_back({std::move(undo), std::move(planned.label), room, selection_before, planned.selection});
+    undo_.push_back(
+        {std::move(undo), std::move(planned.label), room, selection_before, planned.selection});
   }
-  if (saved_depth_ && *saved_depth_ >= undo_.size()) saved_depth_.reset();  // that state was on the redo stack
+  if (saved_depth_ && *saved_depth_ >= undo_.size())
+    saved_depth_.reset();  // that state was on the redo stack
   redo_.clear();
   open_merge_key_ = std::move(planned.merge_key);
   current_room_ = room;
@@ -168,7 +174,8 @@ void Document::replay(std::vector<Step>& from, std::vector<Step>& to) {
   Edit reverse = apply_edit(pyramid_, std::move(step.edit));
   current_room_ = step.room;
   selection_ = step.selection.within(pyramid_.objects(current_room_).size());
-  to.push_back({std::move(reverse), std::move(step.label), step.room, step.other_selection, step.selection});
+  to.push_back(
+      {std::move(reverse), std::move(step.label), step.room, step.other_selection, step.selection});
   change.selection = true;
   change.file = true;
   notify(change);
@@ -191,7 +198,8 @@ void Document::redo() {
   if (!redo_.empty()) replay(redo_, undo_);
 }
 
-void Document::replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::path> file, bool modified) {
+void Document::replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::path> file,
+                               bool modified) {
   open_merge_key_.clear();
   pyramid_ = std::move(pyramid);
   file_ = std::move(file);

@@ -71,9 +71,9 @@ struct DocumentChange {
   std::vector<std::int32_t> rooms;
   // Set when the current room's list changed.
   std::optional<RowChange> rows;
-  bool current_room = false;  // another room became current
-  bool selection = false;     // the selection changed
-  bool file = false;          // the file, the modified state or the history's labels changed
+  bool current_room = false;      // another room became current
+  bool selection = false;         // the selection changed
+  bool file = false;              // the file, the modified state or the history's labels changed
   bool pyramid_replaced = false;  // a whole new pyramid (a load)
   // Set, with nothing else, when an edit did not fit and changed nothing:
   // "Delete wall 1 6 40 2 was refused: " and why.
@@ -129,7 +129,8 @@ class Document {
   // in the order they subscribed, for as long as the subscription is kept.
   // Listening changes nothing of the document, so a view that only reads it
   // subscribes too.
-  [[nodiscard]] Subscription subscribe(Listener listener, NoticeOrder order = NoticeOrder::views) const;
+  [[nodiscard]] Subscription subscribe(Listener listener,
+                                       NoticeOrder order = NoticeOrder::views) const;
 
   // Makes the room current and drops the selection.
   void set_current_room(std::int32_t room);
@@ -167,7 +168,8 @@ class Document {
   // A loaded (or restored) pyramid: the history starts again, room and
   // selection are kept as a load keeps them. `modified` marks a pyramid that
   // differs from its file, as a restored one does.
-  void replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::path> file, bool modified = false);
+  void replace_pyramid(Pyramid pyramid, std::optional<std::filesystem::path> file,
+                       bool modified = false);
   // The pyramid is now the content of this file.
   void mark_saved(std::filesystem::path file);
 

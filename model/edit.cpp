@@ -17,13 +17,17 @@ void check_index(const ObjectList& list, std::size_t index, std::size_t limit_ex
   if (index >= list.size() + limit_extra) throw EditError("object index past the end of the room");
 }
 
-auto at(ObjectList& list, std::size_t index) { return list.begin() + static_cast<std::ptrdiff_t>(index); }
+auto at(ObjectList& list, std::size_t index) {
+  return list.begin() + static_cast<std::ptrdiff_t>(index);
+}
 
 Edit apply_one(Pyramid& pyramid, InsertObjects& insert) {
   if (insert.objects.empty()) throw EditError("no objects to put in");
   const bool entered = !pyramid.holds(insert.room);
-  if (!entered) check_index(*pyramid.find(insert.room), insert.index, 1);
-  else if (insert.index != 0) throw EditError("object index past the end of the room");
+  if (!entered)
+    check_index(*pyramid.find(insert.room), insert.index, 1);
+  else if (insert.index != 0)
+    throw EditError("object index past the end of the room");
   ObjectList& list = pyramid.enter(insert.room);
   list.insert(at(list, insert.index), std::make_move_iterator(insert.objects.begin()),
               std::make_move_iterator(insert.objects.end()));
@@ -40,7 +44,8 @@ Edit apply_one(Pyramid& pyramid, RemoveObjects& remove) {
   ObjectList& list = present_room(pyramid, remove.room);
   if (remove.count == 0) throw EditError("no objects to take out");
   check_index(list, remove.index);
-  if (remove.count > list.size() - remove.index) throw EditError("object index past the end of the room");
+  if (remove.count > list.size() - remove.index)
+    throw EditError("object index past the end of the room");
   const auto first = at(list, remove.index), last = at(list, remove.index + remove.count);
   InsertObjects undo(remove.room, remove.index,
                      ObjectList(std::make_move_iterator(first), std::make_move_iterator(last)));
@@ -53,8 +58,10 @@ Edit apply_one(Pyramid& pyramid, MoveObject& move) {
   check_index(list, move.from);
   check_index(list, move.to);
   // A rotation keeps every other object in its order without reallocating.
-  if (move.from < move.to) std::rotate(at(list, move.from), at(list, move.from + 1), at(list, move.to + 1));
-  else if (move.to < move.from) std::rotate(at(list, move.to), at(list, move.from), at(list, move.from + 1));
+  if (move.from < move.to)
+    std::rotate(at(list, move.from), at(list, move.from + 1), at(list, move.to + 1));
+  else if (move.to < move.from)
+    std::rotate(at(list, move.to), at(list, move.from), at(list, move.from + 1));
   return Edit{MoveObject{move.room, move.to, move.from}};
 }
 
@@ -70,8 +77,10 @@ Edit apply_one(Pyramid& pyramid, ReplaceRoom& replace) {
   if (const std::optional<std::size_t> position = pyramid.position_of(replace.room)) {
     undo.position = *position;
     undo.objects = std::move(*pyramid.find(replace.room));
-    if (replace.objects) *pyramid.find(replace.room) = std::move(*replace.objects);
-    else pyramid.erase_room(replace.room);
+    if (replace.objects)
+      *pyramid.find(replace.room) = std::move(*replace.objects);
+    else
+      pyramid.erase_room(replace.room);
   } else if (replace.objects) {
     pyramid.enter_at(replace.room, replace.position, std::move(*replace.objects));
   }
@@ -87,7 +96,8 @@ Edit apply_one(Pyramid& pyramid, EditGroup& group) {
       undo.edits.push_back(apply_edit(pyramid, std::move(group.edits[done])));
   } catch (...) {
     // Take back what was done, so a refused group changes nothing either.
-    for (auto it = undo.edits.rbegin(); it != undo.edits.rend(); ++it) apply_edit(pyramid, std::move(*it));
+    for (auto it = undo.edits.rbegin(); it != undo.edits.rend(); ++it)
+      apply_edit(pyramid, std::move(*it));
     throw;
   }
   std::reverse(undo.edits.begin(), undo.edits.end());

@@ -21,7 +21,8 @@ struct Edit;
 // order) first.
 struct InsertObjects {
   InsertObjects() = default;
-  InsertObjects(std::int32_t room_, std::size_t index_, RoomObject object) : room(room_), index(index_) {
+  InsertObjects(std::int32_t room_, std::size_t index_, RoomObject object)
+      : room(room_), index(index_) {
     objects.push_back(std::move(object));
   }
   InsertObjects(std::int32_t room_, std::size_t index_, ObjectList objects_)
@@ -68,7 +69,8 @@ struct EditGroup {
 };
 
 struct Edit {
-  std::variant<InsertObjects, RemoveObjects, MoveObject, ReplaceObject, ReplaceRoom, EditGroup> change;
+  std::variant<InsertObjects, RemoveObjects, MoveObject, ReplaceObject, ReplaceRoom, EditGroup>
+      change;
 };
 
 // An edit that does not fit the pyramid (an index past the end, a room that

@@ -67,7 +67,9 @@ std::string read_to_end(int fd, std::size_t expected, const std::string& name, s
 
 }  // namespace
 
-std::string shown_path(const fs::path& path) { return "'" + printable(path.string(), kLongestPath) + "'"; }
+std::string shown_path(const fs::path& path) {
+  return "'" + printable(path.string(), kLongestPath) + "'";
+}
 
 std::optional<FileIdentity> identity_of(const fs::path& path) {
   struct stat st {};
@@ -89,10 +91,11 @@ namespace {
 }
 
 FileStatus status_of(const struct stat& st) {
-  return {FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
-          static_cast<std::uint64_t>(st.st_size),
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-          static_cast<std::uint32_t>(st.st_uid)};
+  return {
+      FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+      static_cast<std::uint64_t>(st.st_size),
+      static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+      static_cast<std::uint32_t>(st.st_uid)};
 }
 
 // Opens a regular file for reading, refusing anything else and files of more
@@ -108,7 +111,8 @@ Descriptor open_regular_file(const fs::path& path, std::size_t& size, std::size_
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw FileError(reason("cannot read", path, errno));
   if (!S_ISREG(st.st_mode)) refuse_kind(path, st.st_mode);
-  if (static_cast<std::uint64_t>(st.st_size) > limit) throw FileError(too_large(shown_path(path), limit));
+  if (static_cast<std::uint64_t>(st.st_size) > limit)
+    throw FileError(too_large(shown_path(path), limit));
   size = static_cast<std::size_t>(st.st_size);
   return fd;
 }
@@ -120,7 +124,8 @@ FileStatus regular_file_status(const fs::path& path, std::size_t limit) {
   if (::stat(path.c_str(), &st) != 0) throw FileError(reason("cannot open", path, errno));
   if (S_ISDIR(st.st_mode)) throw FileError(reason("cannot read", path, EISDIR));
   if (!S_ISREG(st.st_mode)) refuse_kind(path, st.st_mode);
-  if (static_cast<std::uint64_t>(st.st_size) > limit) throw FileError(too_large(shown_path(path), limit));
+  if (static_cast<std::uint64_t>(st.st_size) > limit)
+    throw FileError(too_large(shown_path(path), limit));
   return status_of(st);
 }
 
@@ -146,7 +151,8 @@ std::string read_whole_file(const fs::path& path) { return read_file(path).bytes
 
 FileContents read_standard_input(std::size_t limit) {
   struct stat st {};
-  const std::size_t expected = ::fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  const std::size_t expected =
+      ::fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
   return {read_to_end(0, expected, "standard input", limit), identity_of_descriptor(0)};
 }
 

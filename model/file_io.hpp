@@ -66,7 +66,8 @@ struct FileStatus {
 // learnt without opening it. Throws FileError, with the reason read_file
 // gives, when no file is there or it is a folder, not a regular file (a
 // device, a FIFO, a socket) or larger than `limit`.
-FileStatus regular_file_status(const std::filesystem::path& path, std::size_t limit = MAX_FILE_BYTES);
+FileStatus regular_file_status(const std::filesystem::path& path,
+                               std::size_t limit = MAX_FILE_BYTES);
 
 // Reads a regular file whole, following symbolic links. Throws FileError for
 // a file that cannot be opened, a folder, anything that is not a regular file

@@ -56,7 +56,8 @@ class TextTable {
   std::uint32_t add(std::string_view text) {
     const std::size_t id = count_;
     const std::size_t chunk = id / CHUNK_SIZE;
-    if (chunk == text_table::MAX_CHUNKS) throw std::length_error("too many distinct texts in room objects");
+    if (chunk == text_table::MAX_CHUNKS)
+      throw std::length_error("too many distinct texts in room objects");
     if (id % CHUNK_SIZE == 0) add_chunk();
     last_chunk_[id % CHUNK_SIZE] = text;
     ++count_;

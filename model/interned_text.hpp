@@ -33,10 +33,10 @@ const std::string& text_before_table(std::uint32_t id);
 class InternedText {
  public:
   InternedText() = default;
-  InternedText(std::nullopt_t) {}  // NOLINT: reads like an optional
-  InternedText(std::string_view text) : id_(intern(text)) {}        // NOLINT
-  InternedText(const std::string& text) : id_(intern(text)) {}      // NOLINT
-  InternedText(const char* text) : id_(intern(text)) {}             // NOLINT
+  InternedText(std::nullopt_t) {}                               // NOLINT: reads like an optional
+  InternedText(std::string_view text) : id_(intern(text)) {}    // NOLINT
+  InternedText(const std::string& text) : id_(intern(text)) {}  // NOLINT
+  InternedText(const char* text) : id_(intern(text)) {}         // NOLINT
   InternedText(const std::optional<std::string>& text) : id_(text ? intern(*text) : 0) {}  // NOLINT
 
   // The text with this number; 0 is the absent text.
@@ -60,19 +60,26 @@ class InternedText {
     return id_ != 0 ? text_of(id_) : std::string(fallback);
   }
   // The text, or an empty text when absent.
-  std::string_view view_or_empty() const { return id_ != 0 ? std::string_view(text_of(id_)) : std::string_view(); }
+  std::string_view view_or_empty() const {
+    return id_ != 0 ? std::string_view(text_of(id_)) : std::string_view();
+  }
 
   friend bool operator==(const InternedText& a, const InternedText& b) { return a.id_ == b.id_; }
   friend bool operator==(const InternedText& a, std::nullopt_t) { return a.id_ == 0; }
-  friend bool operator==(const InternedText& a, std::string_view b) { return a.id_ != 0 && text_of(a.id_) == b; }
-  friend bool operator==(const InternedText& a, const std::string& b) { return a == std::string_view(b); }
+  friend bool operator==(const InternedText& a, std::string_view b) {
+    return a.id_ != 0 && text_of(a.id_) == b;
+  }
+  friend bool operator==(const InternedText& a, const std::string& b) {
+    return a == std::string_view(b);
+  }
   friend bool operator==(const InternedText& a, const char* b) { return a == std::string_view(b); }
 
   // The number of a text, entering it in the table when new.
   static std::uint32_t intern(std::string_view text);
   // The text of a number handed out by intern(); an empty text for 0.
   static const std::string& text_of(std::uint32_t id) {
-    const std::string* chunk = text_table::chunks[id >> text_table::CHUNK_BITS].load(std::memory_order_acquire);
+    const std::string* chunk =
+        text_table::chunks[id >> text_table::CHUNK_BITS].load(std::memory_order_acquire);
     if (chunk == nullptr) [[unlikely]]
       return text_table::text_before_table(id);
     return chunk[id & (text_table::CHUNK_SIZE - 1)];

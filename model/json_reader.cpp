@@ -25,8 +25,8 @@ constexpr bool is_plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != 
 
 class Reader {
  public:
-  Reader(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth,
-              TextPosition* position)
+  Reader(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax,
+         int max_depth, TextPosition* position)
       : next_(next), sax_(sax), max_depth_(max_depth), position_(position) {}
 
   void read_document() {
@@ -38,13 +38,15 @@ class Reader {
  private:
   // Stops at the byte the reader has come to.
   [[noreturn]] void fail(const std::string& reason, bool too_deep = false) const {
-    throw JsonTextError(reason, before_block_ + static_cast<std::size_t>(at_ - block_) + 1, too_deep);
+    throw JsonTextError(reason, before_block_ + static_cast<std::size_t>(at_ - block_) + 1,
+                        too_deep);
   }
   // Stops at a byte that has no place where it stands.
   [[noreturn]] void unexpected(int c) const {
     if (c == END) fail("the text ends too early");
     if (c == 0) fail("a NUL byte");
-    if (c >= 0x20 && c < 0x7F) fail(std::string("'") + static_cast<char>(c) + "' where it has no place");
+    if (c >= 0x20 && c < 0x7F)
+      fail(std::string("'") + static_cast<char>(c) + "' where it has no place");
     fail("byte " + std::to_string(c) + " where it has no place");
   }
 
@@ -104,16 +106,26 @@ class Reader {
   // A value that begins with `first`, not taken yet; `depth` containers are open.
   void read_value(int first, int depth) {
     switch (first) {
-      case '{': read_object(depth + 1); break;
-      case '[': read_array(depth + 1); break;
+      case '{':
+        read_object(depth + 1);
+        break;
+      case '[':
+        read_array(depth + 1);
+        break;
       case '"':
         ++at_;
         read_string();
         check(sax_.string(text_));
         break;
-      case 't': read_word("true"), check(sax_.boolean(true)); break;
-      case 'f': read_word("false"), check(sax_.boolean(false)); break;
-      case 'n': read_word("null"), check(sax_.null()); break;
+      case 't':
+        read_word("true"), check(sax_.boolean(true));
+        break;
+      case 'f':
+        read_word("false"), check(sax_.boolean(false));
+        break;
+      case 'n':
+        read_word("null"), check(sax_.null());
+        break;
       default:
         if (first == '-' || (first >= '0' && first <= '9'))
           read_number();
@@ -151,7 +163,8 @@ class Reader {
 
   // Takes the opening bracket of a list or object `depth` deep.
   void open(int depth) {
-    if (depth > max_depth_) fail("lists or objects nested more than " + std::to_string(max_depth_) + " deep", true);
+    if (depth > max_depth_)
+      fail("lists or objects nested more than " + std::to_string(max_depth_) + " deep", true);
     ++at_;
   }
 
@@ -183,7 +196,8 @@ class Reader {
       const int c = peek();  // the next block may go on with plain bytes
       if (c == END) fail("a string is not closed");
       if (is_plain(static_cast<unsigned char>(c))) continue;
-      if (c < 0x20) fail(c == 0 ? "a NUL byte" : "a control character in a string, which must be escaped");
+      if (c < 0x20)
+        fail(c == 0 ? "a NUL byte" : "a control character in a string, which must be escaped");
       ++at_;
       if (c == '"') return;
       if (c == '\\')
@@ -200,15 +214,33 @@ class Reader {
       fail("an escape that JSON does not have");
     ++at_;
     switch (c) {
-      case '"': text_ += '"'; break;
-      case '\\': text_ += '\\'; break;
-      case '/': text_ += '/'; break;
-      case 'b': text_ += '\b'; break;
-      case 'f': text_ += '\f'; break;
-      case 'n': text_ += '\n'; break;
-      case 'r': text_ += '\r'; break;
-      case 't': text_ += '\t'; break;
-      default: append_code_point(read_code_point()); break;
+      case '"':
+        text_ += '"';
+        break;
+      case '\\':
+        text_ += '\\';
+        break;
+      case '/':
+        text_ += '/';
+        break;
+      case 'b':
+        text_ += '\b';
+        break;
+      case 'f':
+        text_ += '\f';
+        break;
+      case 'n':
+        text_ += '\n';
+        break;
+      case 'r':
+        text_ += '\r';
+        break;
+      case 't':
+        text_ += '\t';
+        break;
+      default:
+        append_code_point(read_code_point());
+        break;
     }
   }
 
@@ -326,17 +358,21 @@ class Reader {
     const char* end = begin + number_.size();
     if (whole && number_.front() == '-') {
       std::int64_t value = 0;
-      if (std::from_chars(begin, end, value).ec == std::errc{}) return check(sax_.number_integer(value));
+      if (std::from_chars(begin, end, value).ec == std::errc{})
+        return check(sax_.number_integer(value));
     } else if (whole) {
       std::uint64_t value = 0;
-      if (std::from_chars(begin, end, value).ec == std::errc{}) return check(sax_.number_unsigned(value));
+      if (std::from_chars(begin, end, value).ec == std::errc{})
+        return check(sax_.number_unsigned(value));
     }
     double value = 0;
     const std::errc error = std::from_chars(begin, end, value).ec;
     // A number too small for a double is read as the C library reads it,
     // as nlohmann's parser does: zero or the nearest denormal.
-    if (error == std::errc::result_out_of_range) value = c_locale_strtod(number_.c_str());
-    else if (error != std::errc{}) fail("a number the reader cannot read");
+    if (error == std::errc::result_out_of_range)
+      value = c_locale_strtod(number_.c_str());
+    else if (error != std::errc{})
+      fail("a number the reader cannot read");
     if (!std::isfinite(value)) fail("a number too large for the reader");
     check(sax_.number_float(value, number_));
   }
@@ -356,8 +392,8 @@ class Reader {
 
 }  // namespace
 
-void read_json(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax, int max_depth,
-               TextPosition* position) {
+void read_json(const std::function<std::string_view()>& next, nlohmann::json_sax<Json>& sax,
+               int max_depth, TextPosition* position) {
   Reader(next, sax, max_depth, position).read_document();
 }
 

@@ -41,7 +41,8 @@ class JsonTextError : public std::runtime_error {
 // a NUL byte, an invalid escape or UTF-8 sequence), a number that does not
 // fit a double, nesting deeper than `max_depth`, and a handler that returns
 // false. `position`, when given, is kept up to date.
-void read_json(const std::function<std::string_view()>& next, nlohmann::json_sax<nlohmann::ordered_json>& sax,
-               int max_depth, TextPosition* position = nullptr);
+void read_json(const std::function<std::string_view()>& next,
+               nlohmann::json_sax<nlohmann::ordered_json>& sax, int max_depth,
+               TextPosition* position = nullptr);
 
 }  // namespace brakmoor

@@ -16,7 +16,8 @@ namespace brakmoor {
 
 namespace known_texts_detail {
 // The specials' subtypes and the triangles' dirs.
-inline constexpr std::array<std::string_view, 7> WORDS = {"copy", "copy_m", "level", "ul", "ur", "dl", "dr"};
+inline constexpr std::array<std::string_view, 7> WORDS = {"copy", "copy_m", "level", "ul",
+                                                          "ur",   "dl",     "dr"};
 struct Known {
   std::array<std::string_view, 1 + KIND_TYPES.size() + TILE_KEYS.size() + WORDS.size()> texts{};
   std::size_t count = 1;  // number 0 is the absent text
@@ -49,11 +50,13 @@ constexpr std::uint32_t known_text_id(std::string_view text) {
     if (KNOWN_TEXTS[i] == text) return static_cast<std::uint32_t>(i);
   return 0;
 }
-static_assert([] {
-  for (std::size_t kind = 0; kind < KIND_COUNT; ++kind)
-    if (known_text_id(KIND_TYPES[kind]) != FIRST_KIND_TEXT_ID + kind) return false;
-  return true;
-}(), "the kinds' types are numbered in Kind order from FIRST_KIND_TEXT_ID");
+static_assert(
+    [] {
+      for (std::size_t kind = 0; kind < KIND_COUNT; ++kind)
+        if (known_text_id(KIND_TYPES[kind]) != FIRST_KIND_TEXT_ID + kind) return false;
+      return true;
+    }(),
+    "the kinds' types are numbered in Kind order from FIRST_KIND_TEXT_ID");
 
 // The tile index of each known text, -1 for a text that names no tile.
 inline constexpr auto TILE_OF_KNOWN_TEXT = [] {

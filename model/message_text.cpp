@@ -13,8 +13,9 @@ constexpr char kHex[] = "0123456789abcdef";
 // Characters a terminal or a text box may act on instead of showing: the C1
 // controls, the line and paragraph separators, and the marks that reorder text.
 bool is_unicode_control(std::uint32_t cp) {
-  return (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || (cp >= 0x200E && cp <= 0x200F) ||
-         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+  return (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 ||
+         (cp >= 0x200E && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
 }
 
 void append_hex(std::string& out, std::uint32_t value, int digits) {
@@ -78,6 +79,8 @@ std::string quote(std::string_view value) {
   return '"' + escaped(value, MESSAGE_VALUE_LIMIT, true) + '"';
 }
 
-std::string printable(std::string_view value, std::size_t limit) { return escaped(value, limit, false); }
+std::string printable(std::string_view value, std::size_t limit) {
+  return escaped(value, limit, false);
+}
 
 }  // namespace brakmoor

@@ -76,7 +76,8 @@ constexpr std::array<SubtypeRow, 3> DOOR_SUBTYPES = {{
 }};
 constexpr std::array<SubtypeRow, 3> SPECIAL_SUBTYPES = {{
     {"copy", "copy", "Copy", EnemyFamily::none, ROOMS, "Enter room number for 'copy':"},
-    {"copy_m", "copy_m", "Mirrored Copy", EnemyFamily::none, ROOMS, "Enter room number for 'copy_m':"},
+    {"copy_m", "copy_m", "Mirrored Copy", EnemyFamily::none, ROOMS,
+     "Enter room number for 'copy_m':"},
     {"level", "level", "Level", EnemyFamily::none, LEVELS, "Enter level number (2-4):"},
 }};
 // The frame pieces of the default screen; no tool makes them.
@@ -89,18 +90,22 @@ constexpr std::array<SubtypeRow, 3> POINT_SUBTYPES = {{
 constexpr PressRule ANYWHERE{};
 constexpr PressRule LADDER_PRESS{COLUMNS_BUT_LAST, ROWS,
                                  "A ladder is two columns wide: the last column cannot hold one"};
-constexpr PressRule ITEM_PRESS{COLUMNS_BUT_LAST, ROWS_BUT_LAST,
-                               "An item is two columns wide: the last column cannot hold one", {},
+constexpr PressRule ITEM_PRESS{COLUMNS_BUT_LAST,
+                               ROWS_BUT_LAST,
+                               "An item is two columns wide: the last column cannot hold one",
+                               {},
                                "An item is two rows high: the bottom row cannot hold one"};
-constexpr PressRule ENEMY_PRESS{COLUMNS_BUT_LAST, ENEMY_ROWS,
-                                "An enemy is two columns wide: the last column cannot hold one",
-                                "An enemy must stand lower: the game holds an enemy only with its top in rows 8 to 23",
-                                "An enemy must stand higher: the game holds an enemy only with its top in rows 8 to 23"};
-constexpr PressRule DOOR_PRESS{COLUMNS, DOOR_ROWS, {},
+constexpr PressRule ENEMY_PRESS{
+    COLUMNS_BUT_LAST, ENEMY_ROWS, "An enemy is two columns wide: the last column cannot hold one",
+    "An enemy must stand lower: the game holds an enemy only with its top in rows 8 to 23",
+    "An enemy must stand higher: the game holds an enemy only with its top in rows 8 to 23"};
+constexpr PressRule DOOR_PRESS{COLUMNS,
+                               DOOR_ROWS,
+                               {},
                                "A door needs a row above it: the top row cannot hold one",
                                "A door is four rows high: its top must be in rows 2 to 22"};
-constexpr PressRule CHAIN_PRESS{COLUMNS, POST_ROWS, {}, {},
-                                "A chain is four rows high: its top must be in rows 1 to 22"};
+constexpr PressRule CHAIN_PRESS{
+    COLUMNS, POST_ROWS, {}, {}, "A chain is four rows high: its top must be in rows 1 to 22"};
 
 using K = Kind;
 using F = FieldSet;
@@ -111,6 +116,8 @@ using O = ScriptOperands;
 using Fd = Field;
 using TS = TileSubtype;
 
+// One row a kind, its fields in the order of KindRow, kept on two lines a row.
+// clang-format off
 constexpr std::array<KindRow, KIND_COUNT> KINDS = {{
     {K::rect, "rect", "Rectangle", F::dragged, RECT_SUBTYPES, T::drag, ANYWHERE, false, B::area, R::area,
      O::width_height, false, {}, {}, 1, COLUMNS, ROWS, WIDTHS, HEIGHTS, NONE, fields_of(Fd::w, Fd::h), TS::always},
@@ -138,12 +145,15 @@ constexpr std::array<KindRow, KIND_COUNT> KINDS = {{
     {K::point, "point", "Frame Piece", F::placed, POINT_SUBTYPES, T::click, ANYWHERE, false, B::column,
      R::none, O::position, false, {}, {}, 1, COLUMNS, ROWS, NONE, NONE, NONE, {}, TS::always},
 }};
+// clang-format on
 
-static_assert([] {
-  for (std::size_t i = 0; i < KINDS.size(); ++i)
-    if (static_cast<std::size_t>(KINDS[i].kind) != i) return false;
-  return true;
-}(), "the rows stand in Kind order");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < KINDS.size(); ++i)
+        if (static_cast<std::size_t>(KINDS[i].kind) != i) return false;
+      return true;
+    }(),
+    "the rows stand in Kind order");
 
 // ---- The Tools menu -----------------------------------------------------------
 
@@ -159,13 +169,15 @@ constexpr auto choices_of(const std::array<SubtypeRow, 7>& rows) {
 }
 constexpr std::array<ToolChoice, 7> ITEMS = choices_of(ITEM_SUBTYPES);
 constexpr std::array<ToolChoice, 7> ENEMIES = choices_of(ENEMY_SUBTYPES);
-constexpr std::array<ToolChoice, 3> DOORS{{{"Red Door", "door_red"}, {"Blue Door", "door_blue"}, {"White Door", "door_white"}}};
+constexpr std::array<ToolChoice, 3> DOORS{
+    {{"Red Door", "door_red"}, {"Blue Door", "door_blue"}, {"White Door", "door_white"}}};
 constexpr std::array<ToolChoice, 1> ROPE{{{"Rope", "rope"}}};
 constexpr std::array<ToolChoice, 1> TUBE{{{"Tube", "tube"}}};
 constexpr std::array<ToolChoice, 1> CHAIN{{{"Chain", "chain"}}};
 constexpr std::array<ToolChoice, 1> LADDER{{{"Ladder", "ladder"}}};
 constexpr std::array<ToolChoice, 1> PLATFORM{{{"Platform", "platform"}}};
-constexpr std::array<ToolChoice, 2> TREADMILL{{{"Left", "treadmill_left"}, {"Right", "treadmill_right"}}};
+constexpr std::array<ToolChoice, 2> TREADMILL{
+    {{"Left", "treadmill_left"}, {"Right", "treadmill_right"}}};
 constexpr std::array<ToolChoice, 1> FIRE{{{"Fire", "fire"}}};
 constexpr std::array<ToolChoice, 1> COPY{{{"Copy", "copy"}}};
 constexpr std::array<ToolChoice, 1> MIRRORED_COPY{{{"Mirrored Copy", "copy_m"}}};
@@ -173,46 +185,79 @@ constexpr std::array<ToolChoice, 1> LEVEL{{{"Level", "level"}}};
 
 constexpr std::array<ToolEntry, 18> TOOL_MENU = {{
     {"Space", K::rect, SPACE, "E",
-     "Draws a rectangle of space, handy for carving rooms out of a wall. Every rectangle tool works "
+     "Draws a rectangle of space, handy for carving rooms out of a wall. Every rectangle tool "
+     "works "
      "the same way: press, drag and release."},
     {"Wall", K::rect, WALL, "W", "Draws a rectangle of wall."},
     {"Space triangle", K::triangle, SPACE_TRIANGLE, "Y", "Draws a triangle of space."},
     {"Wall triangle", K::triangle, WALL_TRIANGLE, "T",
-     "Draws a triangle of wall. The cell you press is one end of the triangle's vertical side, and the "
-     "horizontal side runs from that side's other end. This is the tool that gives rooms the pyramid "
+     "Draws a triangle of wall. The cell you press is one end of the triangle's vertical side, and "
+     "the "
+     "horizontal side runs from that side's other end. This is the tool that gives rooms the "
+     "pyramid "
      "look so typical of the game."},
     {"Bricks", K::line, BRICKS, "B", "Draws a horizontal line of small bricks."},
-    {"Items", K::item, ITEMS, {},
+    {"Items",
+     K::item,
+     ITEMS,
+     {},
      "Places an item. The tile you click becomes the top-left tile of the item's 2 x 2 sprite."},
-    {"Enemies", K::enemy, ENEMIES, {},
-     "Places an enemy, just like an item. See the guidelines below for the coordinates an enemy can "
+    {"Enemies",
+     K::enemy,
+     ENEMIES,
+     {},
+     "Places an enemy, just like an item. See the guidelines below for the coordinates an enemy "
+     "can "
      "take."},
-    {"Doors", K::door, DOORS, {},
-     "Places a door of the chosen colour. The tile you click is the top of the door, and the game also "
+    {"Doors",
+     K::door,
+     DOORS,
+     {},
+     "Places a door of the chosen colour. The tile you click is the top of the door, and the game "
+     "also "
      "puts a wall tile above it, so a door cannot go in the top row."},
     {"Rope", K::vline, ROPE, "R", "Draws a rope of any length.", true},
     {"Tube", K::vline, TUBE, "U", "Works just like the rope."},
     {"Chain", K::chain, CHAIN, "C", "Places a chain, 1 x 4 tiles."},
     {"Ladder", K::ladder, LADDER, "L", "Draws a ladder of the length you drag."},
-    {"Platform", K::hline, PLATFORM, "P", "Draws a disappearing horizontal platform of any length."},
-    {"Treadmill", K::hline, TREADMILL, {}, "Draws a treadmill of the length you drag, moving left or right."},
+    {"Platform", K::hline, PLATFORM, "P",
+     "Draws a disappearing horizontal platform of any length."},
+    {"Treadmill",
+     K::hline,
+     TREADMILL,
+     {},
+     "Draws a treadmill of the length you drag, moving left or right."},
     {"Fire", K::rect, FIRE, "F", "Draws a rectangle of fire with flames along its top."},
-    {"Copy", K::special, COPY, {},
+    {"Copy",
+     K::special,
+     COPY,
+     {},
      "A special command that reuses the drawing of another room to save ROM space. Only the room's "
-     "structure is copied: items, doors and enemies are not. Later changes to the copied room show up "
+     "structure is copied: items, doors and enemies are not. Later changes to the copied room show "
+     "up "
      "in this room too.",
      true},
-    {"Mirrored Copy", K::special, MIRRORED_COPY, {}, "Like COPY, with the copied room flipped horizontally."},
-    {"Level", K::special, LEVEL, {},
-     "A modifier. The objects that follow it in the room appear only from the chosen level on. Use the "
+    {"Mirrored Copy",
+     K::special,
+     MIRRORED_COPY,
+     {},
+     "Like COPY, with the copied room flipped horizontally."},
+    {"Level",
+     K::special,
+     LEVEL,
+     {},
+     "A modifier. The objects that follow it in the room appear only from the chosen level on. Use "
+     "the "
      "\"Level View\" chooser at the bottom right to pick the level you see."},
 }};
 
-static_assert([] {
-  for (const KindRow& row : KINDS)
-    if (row.type != KIND_TYPES[static_cast<std::size_t>(row.kind)]) return false;
-  return true;
-}(), "the rows name the types of KIND_TYPES");
+static_assert(
+    [] {
+      for (const KindRow& row : KINDS)
+        if (row.type != KIND_TYPES[static_cast<std::size_t>(row.kind)]) return false;
+      return true;
+    }(),
+    "the rows name the types of KIND_TYPES");
 
 // Every subtype of every kind, in table order, found by its first letter:
 // the script asks for each object's subtype, the room check for each
@@ -289,9 +334,13 @@ const SubtypeRow* find_subtype(Kind kind, std::string_view subtype) {
   return nullptr;
 }
 
-std::optional<SubtypeOwner> owner_of_subtype(std::string_view subtype) { return SUBTYPE_INDEX.find(subtype); }
+std::optional<SubtypeOwner> owner_of_subtype(std::string_view subtype) {
+  return SUBTYPE_INDEX.find(subtype);
+}
 
-std::optional<SubtypeOwner> owner_of_keyword(std::string_view keyword) { return KEYWORD_INDEX.find(keyword); }
+std::optional<SubtypeOwner> owner_of_keyword(std::string_view keyword) {
+  return KEYWORD_INDEX.find(keyword);
+}
 
 std::optional<Kind> movable_kind_of_subtype(std::string_view subtype) {
   for (const KindRow* kind : MOVABLE_KINDS)
@@ -317,9 +366,12 @@ std::string_view tool_name(const ToolEntry& entry, const ToolChoice& choice) {
 
 bool KindRow::needs_tile_subtype(std::string_view subtype) const {
   switch (tile_subtype) {
-    case TileSubtype::always: return true;
-    case TileSubtype::unless_treadmill: return !subtype.starts_with("treadmill");
-    case TileSubtype::none: break;
+    case TileSubtype::always:
+      return true;
+    case TileSubtype::unless_treadmill:
+      return !subtype.starts_with("treadmill");
+    case TileSubtype::none:
+      break;
   }
   return false;
 }

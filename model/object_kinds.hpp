@@ -110,7 +110,7 @@ struct SubtypeRow {
   std::string_view keyword;  // the command line's keyword
   std::string_view label;    // chooser label, e.g. "Red Door"
   EnemyFamily family = EnemyFamily::none;
-  Range target{};            // specials: the numbers target_room may take
+  Range target{};             // specials: the numbers target_room may take
   std::string_view prompt{};  // specials: the question that asks for it
 };
 
@@ -162,7 +162,8 @@ const KindRow& kind_row(Kind kind);
 // The `type` of each kind, in Kind order: the table's most asked column,
 // kept here so that the lookup below is made in place.
 inline constexpr std::array<std::string_view, KIND_COUNT> KIND_TYPES = {
-    "rect", "triangle", "line", "hline", "vline", "chain", "ladder", "item", "enemy", "door", "special", "point"};
+    "rect",   "triangle", "line",  "hline", "vline",   "chain",
+    "ladder", "item",     "enemy", "door",  "special", "point"};
 
 namespace kind_lookup {
 // No two types share their length and first letter, so those two pick the
@@ -181,32 +182,54 @@ constexpr std::uint64_t packed_constant(std::string_view text) {
 inline constexpr auto BY_SHAPE = [] {
   std::array<std::uint8_t, (LONGEST + 1) * 32> table{};
   table.fill(static_cast<std::uint8_t>(Kind::unknown));
-  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind) table[shape(KIND_TYPES[kind])] = static_cast<std::uint8_t>(kind);
+  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind)
+    table[shape(KIND_TYPES[kind])] = static_cast<std::uint8_t>(kind);
   return table;
 }();
 inline constexpr auto PACKED = [] {
   std::array<std::uint64_t, KIND_COUNT> types{};
-  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind) types[kind] = packed_constant(KIND_TYPES[kind]);
+  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind)
+    types[kind] = packed_constant(KIND_TYPES[kind]);
   return types;
 }();
-static_assert([] {
-  for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind)
-    if (KIND_TYPES[kind].size() > LONGEST || BY_SHAPE[shape(KIND_TYPES[kind])] != kind) return false;
-  return true;
-}(), "each type has a length and first letter of its own");
+static_assert(
+    [] {
+      for (std::size_t kind = 0; kind < KIND_TYPES.size(); ++kind)
+        if (KIND_TYPES[kind].size() > LONGEST || BY_SHAPE[shape(KIND_TYPES[kind])] != kind)
+          return false;
+      return true;
+    }(),
+    "each type has a length and first letter of its own");
 // A text of up to eight letters as one number, each length copied at once.
 inline std::uint64_t packed(std::string_view text) {
   std::uint64_t value = 0;
   switch (text.size()) {
-    case 1: std::memcpy(&value, text.data(), 1); break;
-    case 2: std::memcpy(&value, text.data(), 2); break;
-    case 3: std::memcpy(&value, text.data(), 3); break;
-    case 4: std::memcpy(&value, text.data(), 4); break;
-    case 5: std::memcpy(&value, text.data(), 5); break;
-    case 6: std::memcpy(&value, text.data(), 6); break;
-    case 7: std::memcpy(&value, text.data(), 7); break;
-    case 8: std::memcpy(&value, text.data(), 8); break;
-    default: break;
+    case 1:
+      std::memcpy(&value, text.data(), 1);
+      break;
+    case 2:
+      std::memcpy(&value, text.data(), 2);
+      break;
+    case 3:
+      std::memcpy(&value, text.data(), 3);
+      break;
+    case 4:
+      std::memcpy(&value, text.data(), 4);
+      break;
+    case 5:
+      std::memcpy(&value, text.data(), 5);
+      break;
+    case 6:
+      std::memcpy(&value, text.data(), 6);
+      break;
+    case 7:
+      std::memcpy(&value, text.data(), 7);
+      break;
+    case 8:
+      std::memcpy(&value, text.data(), 8);
+      break;
+    default:
+      break;
   }
   return value;
 }
@@ -218,7 +241,8 @@ inline Kind kind_of_type(std::string_view type) {
   if (type.empty() || type.size() > kind_lookup::LONGEST) return Kind::unknown;
   const std::uint8_t kind = kind_lookup::BY_SHAPE[kind_lookup::shape(type)];
   if (kind == static_cast<std::uint8_t>(Kind::unknown)) return Kind::unknown;
-  return kind_lookup::packed(type) == kind_lookup::PACKED[kind] ? static_cast<Kind>(kind) : Kind::unknown;
+  return kind_lookup::packed(type) == kind_lookup::PACKED[kind] ? static_cast<Kind>(kind)
+                                                                : Kind::unknown;
 }
 // The number of the text of the first kind's type; the others follow in
 // Kind order (model/known_texts.hpp enters them so).

@@ -48,12 +48,14 @@ ObjectList parse_object_list(std::string_view text) {
   try {
     Pyramid pyramid = parse_pyramid(holder);
     const ObjectList* objects = pyramid.find(HOLDER);
-    if (objects == nullptr || pyramid.size() != 1) throw PyramidFileError("the text is not a JSON list of objects");
+    if (objects == nullptr || pyramid.size() != 1)
+      throw PyramidFileError("the text is not a JSON list of objects");
     return std::move(*pyramid.find(HOLDER));
   } catch (const PyramidFileError& e) {
     std::string reason = e.what();
     if (reason.starts_with(HOLDER_PLACE)) reason.erase(0, HOLDER_PLACE.size());
-    if (reason == "room 0: not a list of objects" || reason.starts_with("the file is not valid JSON"))
+    if (reason == "room 0: not a list of objects" ||
+        reason.starts_with("the file is not valid JSON"))
       reason = "the text is not a JSON list of objects";
     throw PyramidFileError(reason);
   }

@@ -41,7 +41,8 @@ void Pyramid::enter_at(std::int32_t room, std::size_t position, ObjectList objec
   position = std::min(position, rooms_.size());
   for (auto& [number, slot] : index_)
     if (slot >= position) ++slot;
-  rooms_.insert(rooms_.begin() + static_cast<std::ptrdiff_t>(position), Room{room, std::move(objects)});
+  rooms_.insert(rooms_.begin() + static_cast<std::ptrdiff_t>(position),
+                Room{room, std::move(objects)});
   index_.emplace(room, position);
 }
 

@@ -37,7 +37,9 @@ std::string place(std::int32_t room, std::size_t index) {
 // A room name: optional white space, an optional sign, ASCII digits (leading
 // zeros allowed), optional white space; within the 32-bit signed range.
 std::optional<std::int32_t> parse_room_name(std::string_view name) {
-  auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto is_space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!name.empty() && is_space(name.front())) name.remove_prefix(1);
   while (!name.empty() && is_space(name.back())) name.remove_suffix(1);
   bool negative = false;
@@ -77,17 +79,26 @@ using Fields = std::vector<std::pair<std::string, Json>>;
 std::string compact_json(const Json& value) {
   std::string text;
   switch (value.type()) {
-    case Json::value_t::string: append_json_string(text, value.get_ref<const std::string&>()); break;
-    case Json::value_t::number_integer: append_int(text, value.get<std::int64_t>()); break;
+    case Json::value_t::string:
+      append_json_string(text, value.get_ref<const std::string&>());
+      break;
+    case Json::value_t::number_integer:
+      append_int(text, value.get<std::int64_t>());
+      break;
     case Json::value_t::number_unsigned: {
       char buffer[24];
       auto result = std::to_chars(buffer, buffer + sizeof buffer, value.get<std::uint64_t>());
       text.append(buffer, result.ptr);
       break;
     }
-    case Json::value_t::boolean: text = value.get<bool>() ? "true" : "false"; break;
-    case Json::value_t::null: text = "null"; break;
-    default: text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+    case Json::value_t::boolean:
+      text = value.get<bool>() ? "true" : "false";
+      break;
+    case Json::value_t::null:
+      text = "null";
+      break;
+    default:
+      text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
   }
   return text;
 }
@@ -102,15 +113,15 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
       case Field::type:
       case Field::subtype:
       case Field::dir: {
-        if (!field_value.is_string())
-          refuse(place(room, index) + ": \"" + name + "\" is not text");
+        if (!field_value.is_string()) refuse(place(room, index) + ": \"" + name + "\" is not text");
         const std::string& text = field_value.get_ref<const std::string&>();
         // These texts become the words of a command line, which the export
         // cuts at white space and line ends: a blank or a line feed in one
         // would slip commands into the game that the preview never drew.
         if (std::any_of(text.begin(), text.end(), is_space_or_control))
-          refuse(place(room, index) + ": \"" + name + "\" " + quote(text) +
-                 " holds white space or a control character, which no room-drawing instruction has");
+          refuse(
+              place(room, index) + ": \"" + name + "\" " + quote(text) +
+              " holds white space or a control character, which no room-drawing instruction has");
         object.set_text(field, text);
         break;
       }
@@ -122,9 +133,11 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
         bool fits = false;
         if (field_value.is_number_integer() && !field_value.is_number_unsigned()) {
           auto v = field_value.get<std::int64_t>();
-          fits = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+          fits = v >= std::numeric_limits<std::int32_t>::min() &&
+                 v <= std::numeric_limits<std::int32_t>::max();
         } else if (field_value.is_number_unsigned()) {
-          fits = field_value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()};
+          fits = field_value.get<std::uint64_t>() <=
+                 std::uint64_t{std::numeric_limits<std::int32_t>::max()};
         }
         if (!fits)
           refuse(place(room, index) + ": \"" + name +
@@ -143,7 +156,8 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
   const Kind kind = kind_of(object);
   if (kind == Kind::unknown) return object;
   const KindRow& row = kind_row(kind);
-  for (Field field : {Field::subtype, Field::x, Field::y, Field::w, Field::h, Field::dir, Field::size})
+  for (Field field :
+       {Field::subtype, Field::x, Field::y, Field::w, Field::h, Field::dir, Field::size})
     if (row.required.contains(field)) require(field);
   std::string_view subtype = object.subtype_or_empty();
   if (row.needs_tile_subtype(subtype) && !is_tile_key(subtype)) {
@@ -218,7 +232,8 @@ class ObjectBuilder {
       parent.container->push_back(std::move(v));
       return &parent.container->back();
     }
-    return &set_member(parent.container->get_ref<Json::object_t&>(), parent.index, key_, std::move(v));
+    return &set_member(parent.container->get_ref<Json::object_t&>(), parent.index, key_,
+                       std::move(v));
   }
 
   Fields fields_;
@@ -257,7 +272,9 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   bool boolean(bool value) override { return scalar(value); }
   bool number_integer(number_integer_t value) override { return scalar(value); }
   bool number_unsigned(number_unsigned_t value) override { return scalar(value); }
-  bool number_float(number_float_t value, const string_t& /*text*/) override { return scalar(value); }
+  bool number_float(number_float_t value, const string_t& /*text*/) override {
+    return scalar(value);
+  }
   bool string(string_t& value) override { return scalar(std::move(value)); }
   bool binary(binary_t& value) override { return scalar(Json::binary(std::move(value))); }
 
@@ -302,7 +319,8 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (!top_is_object_) {
     } else if (depth_ == 1) {
       begin_member();
-      if (reading()) note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
+      if (reading())
+        note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
     } else if (depth_ == 2 && in_list_ && reading()) {
       note_problem(place(room_number(), member().index) + ": not a JSON object");
     }
@@ -320,7 +338,8 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (!top_is_object_) {
     } else if (depth_ == 1) {
       begin_member();
-      if (object && reading()) note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
+      if (object && reading())
+        note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
       in_list_ = !object;
     } else if (depth_ == 2 && in_list_ && reading()) {
       if (object) {
@@ -420,7 +439,6 @@ class PyramidReader : public nlohmann::json_sax<Json> {
 
 // Writing ---------------------------------------------------------------
 
-
 void append_field(std::string& out, std::string_view name) {
   out += "      ";
   append_json_string(out, name);
@@ -443,12 +461,17 @@ void append_extra_value(std::string& out, std::string_view compact) {
     const char c = compact[i];
     if (in_string) {
       out += c;
-      if (c == '\\' && i + 1 < compact.size()) out += compact[++i];
-      else if (c == '"') in_string = false;
+      if (c == '\\' && i + 1 < compact.size())
+        out += compact[++i];
+      else if (c == '"')
+        in_string = false;
       continue;
     }
     switch (c) {
-      case '"': in_string = true; out += c; break;
+      case '"':
+        in_string = true;
+        out += c;
+        break;
       case '{':
       case '[': {
         const char close = c == '{' ? '}' : ']';
@@ -468,9 +491,15 @@ void append_extra_value(std::string& out, std::string_view compact) {
         new_line();
         out += c;
         break;
-      case ',': out += ','; new_line(); break;
-      case ':': out += ": "; break;
-      default: out += c;
+      case ',':
+        out += ',';
+        new_line();
+        break;
+      case ':':
+        out += ": ";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -481,15 +510,33 @@ void append_object(std::string& out, const RoomObject& o) {
     out += first ? "    {\n" : ",\n";
     first = false;
     switch (slot.field) {
-      case Field::type: append_field(out, "type"), append_json_string(out, *o.type); break;
-      case Field::subtype: append_field(out, "subtype"), append_json_string(out, *o.subtype); break;
-      case Field::dir: append_field(out, "dir"), append_json_string(out, *o.dir); break;
-      case Field::x: append_field(out, "x"), append_int(out, *o.x); break;
-      case Field::y: append_field(out, "y"), append_int(out, *o.y); break;
-      case Field::w: append_field(out, "w"), append_int(out, *o.w); break;
-      case Field::h: append_field(out, "h"), append_int(out, *o.h); break;
-      case Field::size: append_field(out, "size"), append_int(out, *o.size); break;
-      case Field::target_room: append_field(out, "target_room"), append_int(out, *o.target_room); break;
+      case Field::type:
+        append_field(out, "type"), append_json_string(out, *o.type);
+        break;
+      case Field::subtype:
+        append_field(out, "subtype"), append_json_string(out, *o.subtype);
+        break;
+      case Field::dir:
+        append_field(out, "dir"), append_json_string(out, *o.dir);
+        break;
+      case Field::x:
+        append_field(out, "x"), append_int(out, *o.x);
+        break;
+      case Field::y:
+        append_field(out, "y"), append_int(out, *o.y);
+        break;
+      case Field::w:
+        append_field(out, "w"), append_int(out, *o.w);
+        break;
+      case Field::h:
+        append_field(out, "h"), append_int(out, *o.h);
+        break;
+      case Field::size:
+        append_field(out, "size"), append_int(out, *o.size);
+        break;
+      case Field::target_room:
+        append_field(out, "target_room"), append_int(out, *o.target_room);
+        break;
       case Field::extra: {
         const ExtraField& extra = o.extras()[slot.extra_index];
         append_field(out, extra.name);
@@ -512,8 +559,10 @@ Pyramid read_blocks(const std::function<std::string_view()>& next, std::size_t t
   try {
     read_json(next, reader, kMaxNesting, &position);
   } catch (const JsonTextError& e) {
-    if (e.too_deep()) refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
-    refuse("the file is not valid JSON: " + std::string(e.what()) + " at byte " + std::to_string(e.byte()));
+    if (e.too_deep())
+      refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+    refuse("the file is not valid JSON: " + std::string(e.what()) + " at byte " +
+           std::to_string(e.byte()));
   }
   return reader.result();
 }

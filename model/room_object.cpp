@@ -18,22 +18,33 @@ constexpr std::array<std::string_view, 9> kFieldNames = {
 
 std::optional<std::int32_t>* int_member(RoomObject& o, Field f) {
   switch (f) {
-    case Field::x: return &o.x;
-    case Field::y: return &o.y;
-    case Field::w: return &o.w;
-    case Field::h: return &o.h;
-    case Field::size: return &o.size;
-    case Field::target_room: return &o.target_room;
-    default: return nullptr;
+    case Field::x:
+      return &o.x;
+    case Field::y:
+      return &o.y;
+    case Field::w:
+      return &o.w;
+    case Field::h:
+      return &o.h;
+    case Field::size:
+      return &o.size;
+    case Field::target_room:
+      return &o.target_room;
+    default:
+      return nullptr;
   }
 }
 
 InternedText* text_member(RoomObject& o, Field f) {
   switch (f) {
-    case Field::type: return &o.type;
-    case Field::subtype: return &o.subtype;
-    case Field::dir: return &o.dir;
-    default: return nullptr;
+    case Field::type:
+      return &o.type;
+    case Field::subtype:
+      return &o.subtype;
+    case Field::dir:
+      return &o.dir;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
@@ -90,16 +101,26 @@ void RoomObject::add_extra(std::string name, std::string json) {
 
 bool RoomObject::has(Field field) const {
   switch (field) {
-    case Field::type: return type.has_value();
-    case Field::subtype: return subtype.has_value();
-    case Field::x: return x.has_value();
-    case Field::y: return y.has_value();
-    case Field::w: return w.has_value();
-    case Field::h: return h.has_value();
-    case Field::dir: return dir.has_value();
-    case Field::size: return size.has_value();
-    case Field::target_room: return target_room.has_value();
-    case Field::extra: return false;
+    case Field::type:
+      return type.has_value();
+    case Field::subtype:
+      return subtype.has_value();
+    case Field::x:
+      return x.has_value();
+    case Field::y:
+      return y.has_value();
+    case Field::w:
+      return w.has_value();
+    case Field::h:
+      return h.has_value();
+    case Field::dir:
+      return dir.has_value();
+    case Field::size:
+      return size.has_value();
+    case Field::target_room:
+      return target_room.has_value();
+    case Field::extra:
+      return false;
   }
   return false;
 }
@@ -118,7 +139,8 @@ void RoomObject::set_text(Field field, InternedText value) {
   *member = value;
 }
 
-RoomObject RoomObject::dragged(std::string_view type, std::string_view subtype, int x, int y, int w, int h) {
+RoomObject RoomObject::dragged(std::string_view type, std::string_view subtype, int x, int y, int w,
+                               int h) {
   RoomObject o;
   o.set_text(Field::type, type);
   o.set_text(Field::subtype, subtype);
@@ -129,7 +151,8 @@ RoomObject RoomObject::dragged(std::string_view type, std::string_view subtype, 
   return o;
 }
 
-RoomObject RoomObject::triangle(std::string_view subtype, int x, int y, std::string_view dir, int size) {
+RoomObject RoomObject::triangle(std::string_view subtype, int x, int y, std::string_view dir,
+                                int size) {
   RoomObject o;
   o.set_text(Field::type, kind_row(Kind::triangle).type);
   o.set_text(Field::subtype, subtype);
@@ -157,7 +180,9 @@ RoomObject RoomObject::special(std::string_view subtype, int target_room) {
   return o;
 }
 
-bool is_movable_subtype(std::string_view subtype) { return movable_kind_of_subtype(subtype).has_value(); }
+bool is_movable_subtype(std::string_view subtype) {
+  return movable_kind_of_subtype(subtype).has_value();
+}
 
 bool RoomObject::is_movable() const { return is_movable_subtype(subtype_or_empty()); }
 

@@ -85,8 +85,10 @@ class RoomObject {
   bool operator==(const RoomObject&) const = default;
 
   // The four field sets, with their fields in the order the editor creates them.
-  static RoomObject dragged(std::string_view type, std::string_view subtype, int x, int y, int w, int h);
-  static RoomObject triangle(std::string_view subtype, int x, int y, std::string_view dir, int size);
+  static RoomObject dragged(std::string_view type, std::string_view subtype, int x, int y, int w,
+                            int h);
+  static RoomObject triangle(std::string_view subtype, int x, int y, std::string_view dir,
+                             int size);
   static RoomObject placed(std::string_view type, std::string_view subtype, int x, int y);
   static RoomObject special(std::string_view subtype, int target_room);
 

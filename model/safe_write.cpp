@@ -106,8 +106,10 @@ class Staged {
       // A file has the name: the content takes a hidden name, which replaces it.
       for (int attempt = 0; hidden_.empty(); ++attempt) {
         std::string hidden = hidden_name(".brakmoor-");
-        if (::linkat(AT_FDCWD, self.c_str(), dir_, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) hidden_ = hidden;
-        else if (errno != EEXIST || attempt == 100) return errno;
+        if (::linkat(AT_FDCWD, self.c_str(), dir_, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0)
+          hidden_ = hidden;
+        else if (errno != EEXIST || attempt == 100)
+          return errno;
       }
     }
     if (::renameat(dir_, hidden_.c_str(), dir_, name.c_str()) != 0) return errno;
@@ -144,11 +146,14 @@ Descriptor open_folder(const fs::path& folder, const fs::path& target) {
 int copy_bytes(int from, int to, off_t size) {
   std::string block(1 << 16, '\0');
   for (off_t at = 0; at < size;) {
-    const ssize_t n = ::pread(from, block.data(), static_cast<std::size_t>(std::min<off_t>(size - at, 1 << 16)), at);
+    const ssize_t n = ::pread(from, block.data(),
+                              static_cast<std::size_t>(std::min<off_t>(size - at, 1 << 16)), at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return EIO;  // the file shrank under us
-    if (const int error = write_all(to, std::string_view(block.data(), static_cast<std::size_t>(n)))) return error;
+    if (const int error =
+            write_all(to, std::string_view(block.data(), static_cast<std::size_t>(n))))
+      return error;
     at += n;
   }
   return 0;
@@ -160,7 +165,9 @@ int copy_bytes(int from, int to, off_t size) {
 // back if the write fails.
 void write_in_place(const fs::path& target, std::string_view bytes, Staging staging) {
   Descriptor file(::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-  if (!file) fail(target, std::string("its earlier content cannot be kept while it is written: ") + std::strerror(errno));
+  if (!file)
+    fail(target, std::string("its earlier content cannot be kept while it is written: ") +
+                     std::strerror(errno));
   struct stat st {};
   if (::fstat(file.get(), &st) != 0) fail(target, errno);
 
@@ -172,8 +179,8 @@ void write_in_place(const fs::path& target, std::string_view bytes, Staging stag
   int error = earlier.create(temporary_dir.get(), staging);
   if (error == 0) error = copy_bytes(file.get(), earlier.fd(), st.st_size);
   if (error != 0)
-    fail(target, "its earlier content cannot be kept in " + shown_path(temporary_folder) + " while it is written: " +
-                     std::strerror(error));
+    fail(target, "its earlier content cannot be kept in " + shown_path(temporary_folder) +
+                     " while it is written: " + std::strerror(error));
 
   // Room on the device first, so that a full device stops the write before
   // anything is changed (where the file system can tell).
@@ -187,14 +194,16 @@ void write_in_place(const fs::path& target, std::string_view bytes, Staging stag
 
   // The earlier content goes back where it was; it needs no more room than it had.
   std::string back(static_cast<std::size_t>(st.st_size), '\0');
-  bool restored = ::pread(earlier.fd(), back.data(), back.size(), 0) == static_cast<ssize_t>(back.size()) &&
-                  write_all_at(file.get(), back, 0) == 0 && ::ftruncate(file.get(), st.st_size) == 0 &&
-                  ::fsync(file.get()) == 0;
+  bool restored =
+      ::pread(earlier.fd(), back.data(), back.size(), 0) == static_cast<ssize_t>(back.size()) &&
+      write_all_at(file.get(), back, 0) == 0 && ::ftruncate(file.get(), st.st_size) == 0 &&
+      ::fsync(file.get()) == 0;
   if (restored) fail(target, error);
   // Kept under a name where the user can find it.
   const std::string kept = hidden_name("brakmoor-earlier-");
   if (earlier.take_name(kept) == 0)
-    fail(target, std::string(std::strerror(error)) + "; its earlier content could not be put back and is kept in " +
+    fail(target, std::string(std::strerror(error)) +
+                     "; its earlier content could not be put back and is kept in " +
                      shown_path(temporary_folder / kept));
   fail(target, std::string(std::strerror(error)) + "; its earlier content could not be put back");
 }
@@ -203,8 +212,8 @@ void write_in_place(const fs::path& target, std::string_view bytes, Staging stag
 // Returns false, having changed nothing, when the new file could not have
 // what the existing one has (its owner and group, or a place in a folder
 // the writer may change); the file is then written in place.
-bool replace_atomically(int dir, const std::string& name, const fs::path& target, std::string_view bytes,
-                        const struct stat* existing, Staging staging) {
+bool replace_atomically(int dir, const std::string& name, const fs::path& target,
+                        std::string_view bytes, const struct stat* existing, Staging staging) {
   Staged staged;
   if (const int error = staged.create(dir, staging)) {
     if (existing != nullptr && (error == EACCES || error == EPERM)) return false;

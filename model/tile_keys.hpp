@@ -6,14 +6,37 @@
 
 namespace brakmoor {
 
-inline constexpr std::array<std::string_view, 31> TILE_KEYS = {
-    "empty",          "wall",           "bricks",          "door_red",        "door_blue",
-    "door_white",     "item_amulet",    "item_shield",     "item_sword",      "item_torch",
-    "item_key_red",   "item_key_blue",  "item_key_white",  "enemy_skull",     "enemy_skull_f",
-    "enemy_b_skull",  "enemy_b_skull_f", "enemy_spider",   "enemy_spider_f",  "enemy_snake",
-    "rope",           "tube",           "chain",           "ladder",          "platform",
-    "treadmill_left", "treadmill_right", "fire",           "frame_h",         "frame_v",
-    "frame_bottom"};
+inline constexpr std::array<std::string_view, 31> TILE_KEYS = {"empty",
+                                                               "wall",
+                                                               "bricks",
+                                                               "door_red",
+                                                               "door_blue",
+                                                               "door_white",
+                                                               "item_amulet",
+                                                               "item_shield",
+                                                               "item_sword",
+                                                               "item_torch",
+                                                               "item_key_red",
+                                                               "item_key_blue",
+                                                               "item_key_white",
+                                                               "enemy_skull",
+                                                               "enemy_skull_f",
+                                                               "enemy_b_skull",
+                                                               "enemy_b_skull_f",
+                                                               "enemy_spider",
+                                                               "enemy_spider_f",
+                                                               "enemy_snake",
+                                                               "rope",
+                                                               "tube",
+                                                               "chain",
+                                                               "ladder",
+                                                               "platform",
+                                                               "treadmill_left",
+                                                               "treadmill_right",
+                                                               "fire",
+                                                               "frame_h",
+                                                               "frame_v",
+                                                               "frame_bottom"};
 
 // The indices of the tile keys of each length, -1 after the last, so that a
 // lookup compares with a few keys at most (the rasteriser looks up every object).
@@ -39,7 +62,8 @@ constexpr int tile_index(std::string_view key) {
   }
   return -1;
 }
-static_assert(tile_index("empty") == 0 && tile_index("frame_bottom") == 30 && tile_index("walls") == -1);
+static_assert(tile_index("empty") == 0 && tile_index("frame_bottom") == 30 &&
+              tile_index("walls") == -1);
 constexpr bool is_tile_key(std::string_view key) { return tile_index(key) >= 0; }
 
 }  // namespace brakmoor

@@ -8,6 +8,8 @@ namespace brakmoor {
 
 std::string_view version() { return BRAKMOOR_VERSION; }
 
-std::string version_line(std::string_view program) { return std::string(program) + " " + std::string(version()); }
+std::string version_line(std::string_view program) {
+  return std::string(program) + " " + std::string(version());
+}
 
 }  // namespace brakmoor

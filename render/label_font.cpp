@@ -113,7 +113,8 @@ constexpr std::array<Glyph, LAST_GLYPH - FIRST_GLYPH + 1> GLYPHS = {{
 }};
 
 // A box for anything the table does not hold.
-constexpr Glyph MISSING_GLYPH = {0x00, 0x00, 0xf8, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0xf8, 0x00, 0x00};
+constexpr Glyph MISSING_GLYPH = {0x00, 0x00, 0xf8, 0x88, 0x88, 0x88, 0x88,
+                                 0x88, 0x88, 0x88, 0xf8, 0x00, 0x00};
 
 const Glyph& glyph_of(char c) {
   if (c < FIRST_GLYPH || c > LAST_GLYPH) return MISSING_GLYPH;
@@ -122,14 +123,17 @@ const Glyph& glyph_of(char c) {
 
 }  // namespace
 
-int label_text_width(std::string_view text) { return static_cast<int>(text.size()) * LABEL_GLYPH_WIDTH; }
+int label_text_width(std::string_view text) {
+  return static_cast<int>(text.size()) * LABEL_GLYPH_WIDTH;
+}
 
 void draw_label_text(PixelImage& picture, int x, int y, std::string_view text, Rgb colour) {
   for (char c : text) {
     const Glyph& glyph = glyph_of(c);
     for (int row = 0; row < LABEL_GLYPH_HEIGHT; ++row)
       for (int column = 0; column < LABEL_GLYPH_WIDTH; ++column)
-        if (glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) picture.fill(x + column, y + row, 1, 1, colour);
+        if (glyph[static_cast<std::size_t>(row)] & (0x80 >> column))
+          picture.fill(x + column, y + row, 1, 1, colour);
     x += LABEL_GLYPH_WIDTH;
   }
 }

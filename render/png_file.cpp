@@ -43,7 +43,8 @@ void flush_nothing(png_structp) {}
 // Encodes into output->bytes; false when libpng gave up. Its locals are
 // plain values, safe to jump over.
 bool write_png(const PixelImage& picture, PngOutput* output) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, output, on_png_error, on_png_warning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, output, on_png_error, on_png_warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -55,8 +56,9 @@ bool write_png(const PixelImage& picture, PngOutput* output) {
     return false;
   }
   png_set_write_fn(png, output, append_png_bytes, flush_nothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()), static_cast<png_uint_32>(picture.height()), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()),
+               static_cast<png_uint_32>(picture.height()), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   // The pixels go in as they lie in memory, 0xffRRGGBB words: libpng drops
   // the alpha byte and, on a little-endian machine, puts blue, green and red

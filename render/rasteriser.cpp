@@ -72,7 +72,9 @@ constexpr std::uint32_t ALL_ROWS = (std::uint32_t{1} << GRID_HEIGHT) - 1;  // on
 // The columns [first, last] as bits of a row, none when first > last; both
 // lie inside the grid. Made without a branch: the compile pass asks for one
 // for nearly every object.
-std::uint64_t run(i64 first, i64 last) { return ((std::uint64_t{2} << last) - 1) & (~std::uint64_t{0} << first); }
+std::uint64_t run(i64 first, i64 last) {
+  return ((std::uint64_t{2} << last) - 1) & (~std::uint64_t{0} << first);
+}
 
 // Cells written front to back, kept back to front: each cell holds the first
 // piece written to it. A layer made under another starts with that one's
@@ -125,7 +127,8 @@ class Layer {
     if (open == columns && (from_first & (from_first + 1)) == 0)  // one unbroken run
       std::fill(cells + std::countr_zero(open), cells + (64 - std::countl_zero(open)), id);
     else
-      for (std::uint64_t left = open; left != 0; left &= left - 1) cells[std::countr_zero(left)] = id;
+      for (std::uint64_t left = open; left != 0; left &= left - 1)
+        cells[std::countr_zero(left)] = id;
     take(r, open);
   }
 
@@ -149,7 +152,8 @@ class Layer {
   // Lays everything `from` wrote under what this layer holds.
   void lay_under(const Layer& from) {
     Cells written;
-    for (std::size_t row = 0; row < GRID_HEIGHT; ++row) written[row] = from.taken_[row] & ~from.ignored_[row];
+    for (std::size_t row = 0; row < GRID_HEIGHT; ++row)
+      written[row] = from.taken_[row] & ~from.ignored_[row];
     lay_under(from, written);
   }
 
@@ -157,7 +161,8 @@ class Layer {
   void draw_onto(RoomGrid& grid) const {
     for (std::size_t row = 0; row < GRID_HEIGHT; ++row)
       for (std::uint64_t left = taken_[row] & ~ignored_[row]; left != 0; left &= left - 1) {
-        const std::size_t cell = row * GRID_WIDTH + static_cast<std::size_t>(std::countr_zero(left));
+        const std::size_t cell =
+            row * GRID_WIDTH + static_cast<std::size_t>(std::countr_zero(left));
         grid.cells[cell] = grid_.cells[cell];
       }
   }
@@ -223,12 +228,23 @@ struct TilePieces {
 TilePieces pieces_of(int tile) { return {PIECES[static_cast<std::size_t>(tile)]}; }
 
 // The drawing rule an object's type selects.
-enum class Rule : std::uint8_t { none, rect, line, column, chain, ladder, block, door, triangle, special };
+enum class Rule : std::uint8_t {
+  none,
+  rect,
+  line,
+  column,
+  chain,
+  ladder,
+  block,
+  door,
+  triangle,
+  special
+};
 
 // The drawing rule of each kind, in Kind order, the last for a type the table does not know.
 constexpr std::array<Rule, KIND_COUNT + 1> RULE_OF_KIND = {
-    Rule::rect,  Rule::triangle, Rule::line,  Rule::line, Rule::column,  Rule::chain, Rule::ladder,
-    Rule::block, Rule::block,    Rule::door,  Rule::special, Rule::column, Rule::none};
+    Rule::rect,  Rule::triangle, Rule::line, Rule::line,    Rule::column, Rule::chain, Rule::ladder,
+    Rule::block, Rule::block,    Rule::door, Rule::special, Rule::column, Rule::none};
 static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::column &&
               RULE_OF_KIND[static_cast<std::size_t>(Kind::unknown)] == Rule::none);
 
@@ -238,7 +254,8 @@ static_assert(RULE_OF_KIND[static_cast<std::size_t>(Kind::point)] == Rule::colum
 constexpr auto RULE_OF_TYPE = [] {
   std::array<Rule, FIRST_KIND_TEXT_ID + KIND_COUNT + 1> rules{};
   rules.fill(Rule::none);
-  for (std::size_t kind = 0; kind < KIND_COUNT; ++kind) rules[FIRST_KIND_TEXT_ID + kind] = RULE_OF_KIND[kind];
+  for (std::size_t kind = 0; kind < KIND_COUNT; ++kind)
+    rules[FIRST_KIND_TEXT_ID + kind] = RULE_OF_KIND[kind];
   return rules;
 }();
 
@@ -251,8 +268,9 @@ constexpr auto RULE_OF_TYPE = [] {
 constexpr int FIRST_MOVABLE_TILE = tile_index("door_red");
 constexpr int LAST_MOVABLE_TILE = tile_index("enemy_snake");
 bool is_movable_tile(int tile) { return tile >= FIRST_MOVABLE_TILE && tile <= LAST_MOVABLE_TILE; }
-static_assert(tile_index("door_red") == 3 && tile_index("item_amulet") == 6 && tile_index("enemy_skull") == 13 &&
-              tile_index("enemy_snake") == 19 && tile_index("rope") == 20);
+static_assert(tile_index("door_red") == 3 && tile_index("item_amulet") == 6 &&
+              tile_index("enemy_skull") == 13 && tile_index("enemy_snake") == 19 &&
+              tile_index("rope") == 20);
 
 // A right triangle with legs of `size` cells from the anchor (x, y), its
 // vertical leg going `down` (+1 or -1) and its horizontal leg `across`,
@@ -279,7 +297,9 @@ constexpr auto LEGS_OF_KNOWN_TEXT = [] {
     legs[i] = {has_letter(KNOWN_TEXTS[i], 'u'), has_letter(KNOWN_TEXTS[i], 'l')};
   return legs;
 }();
-[[gnu::noinline]] Legs legs_of_text(std::string_view dir) { return {has_letter(dir, 'u'), has_letter(dir, 'l')}; }
+[[gnu::noinline]] Legs legs_of_text(std::string_view dir) {
+  return {has_letter(dir, 'u'), has_letter(dir, 'l')};
+}
 // Made in place: every triangle of a room is looked at on every redraw.
 [[gnu::always_inline]] inline Legs legs_of(const InternedText& dir) {
   if (dir.id() < KNOWN_TEXT_COUNT) return LEGS_OF_KNOWN_TEXT[dir.id()];
@@ -287,7 +307,8 @@ constexpr auto LEGS_OF_KNOWN_TEXT = [] {
 }
 
 // The triangle of an object; nothing when a field is missing or it has no area.
-[[gnu::always_inline]] inline std::optional<Triangle> triangle_of(const RoomObject& o, bool mirror) {
+[[gnu::always_inline]] inline std::optional<Triangle> triangle_of(const RoomObject& o,
+                                                                  bool mirror) {
   if (!o.x || !o.y || !o.dir || !o.size) return std::nullopt;
   const i64 n = i64{*o.size} - 1;
   if (n == 0) return std::nullopt;  // three equal vertices: nothing to fill
@@ -300,7 +321,12 @@ constexpr auto LEGS_OF_KNOWN_TEXT = [] {
   const i64 y = *o.y;
   const i64 far_column = x + across * n;
   const i64 far_row = y + down * n;
-  return Triangle{x, y, n, down, across, clip(std::min(y, far_row), std::max(y, far_row), LAST_ROW),
+  return Triangle{x,
+                  y,
+                  n,
+                  down,
+                  across,
+                  clip(std::min(y, far_row), std::max(y, far_row), LAST_ROW),
                   clip(std::min(x, far_column), std::max(x, far_column), LAST_COLUMN)};
 }
 
@@ -335,16 +361,24 @@ constexpr Extent NO_EXTENT{0, -1, 0};
 [[gnu::always_inline]] inline Extent extent_of(const RoomObject& o, Rule rule) {
   const i64 r = o.y.value_or(0);
   switch (rule) {
-    case Rule::rect: return o.w && o.h ? Extent{r, r + *o.h - 1, *o.w} : NO_EXTENT;
-    case Rule::line: return o.w ? Extent{r, r, *o.w} : NO_EXTENT;
-    case Rule::column: return {r, r + o.h.value_or(1) - 1, 1};
-    case Rule::chain: return {r, r + 3, 1};
-    case Rule::ladder: return o.h ? Extent{r, r + *o.h - 1, 2} : NO_EXTENT;
-    case Rule::block: return {r, r + 1, 2};
-    case Rule::door: return {r - 1, r + 3, 1};  // the wall piece above it too
+    case Rule::rect:
+      return o.w && o.h ? Extent{r, r + *o.h - 1, *o.w} : NO_EXTENT;
+    case Rule::line:
+      return o.w ? Extent{r, r, *o.w} : NO_EXTENT;
+    case Rule::column:
+      return {r, r + o.h.value_or(1) - 1, 1};
+    case Rule::chain:
+      return {r, r + 3, 1};
+    case Rule::ladder:
+      return o.h ? Extent{r, r + *o.h - 1, 2} : NO_EXTENT;
+    case Rule::block:
+      return {r, r + 1, 2};
+    case Rule::door:
+      return {r - 1, r + 3, 1};  // the wall piece above it too
     case Rule::triangle:
     case Rule::none:
-    case Rule::special: break;
+    case Rule::special:
+      break;
   }
   return NO_EXTENT;
 }
@@ -378,12 +412,13 @@ void draw_rect(Layer& layer, const TilePieces& tile, bool fire, const Box& box, 
         (EVERY_FOURTH << (((c + k) % 4 + 4) % 4)) & run(box.columns.first, box.columns.last);
   for (i64 row = box.rows.first; row <= box.rows.last; ++row) {
     const i64 part_row = row == r ? 0 : 1;
-    for (i64 k = 0; k < 4; ++k) layer.fill_columns(row, phase[static_cast<std::size_t>(k)], tile.at(part_row, k));
+    for (i64 k = 0; k < 4; ++k)
+      layer.fill_columns(row, phase[static_cast<std::size_t>(k)], tile.at(part_row, k));
   }
 }
 
-void draw_line(Layer& layer, const RoomObject& o, const TilePieces& tile, bool treadmill, const Box& box, i64 c,
-               i64 r, bool mirror) {
+void draw_line(Layer& layer, const RoomObject& o, const TilePieces& tile, bool treadmill,
+               const Box& box, i64 c, i64 r, bool mirror) {
   if (!treadmill) {
     layer.fill(r, box.columns.first, box.columns.last, tile.at(0, 0));
     return;
@@ -403,7 +438,8 @@ void draw_line(Layer& layer, const RoomObject& o, const TilePieces& tile, bool t
 }
 
 void draw_column(Layer& layer, const TilePieces& tile, bool rope, const Box& box, i64 c, i64 r) {
-  for (i64 row = box.rows.first; row <= box.rows.last; ++row) layer.put(row, c, tile.at(rope && row != r ? 1 : 0, 0));
+  for (i64 row = box.rows.first; row <= box.rows.last; ++row)
+    layer.put(row, c, tile.at(rope && row != r ? 1 : 0, 0));
 }
 
 void draw_ladder(Layer& layer, const TilePieces& tile, const Box& box, i64 c, i64 r) {
@@ -471,23 +507,38 @@ constexpr int TREADMILL_LEFT = tile_index("treadmill_left");
 constexpr int TREADMILL_RIGHT = tile_index("treadmill_right");
 
 // One object other than a special, of a tile, within its box (not empty).
-void draw_object(Layer& layer, const RoomObject& o, Rule rule, int tile_number, const Box& box, bool mirror) {
+void draw_object(Layer& layer, const RoomObject& o, Rule rule, int tile_number, const Box& box,
+                 bool mirror) {
   const TilePieces tile = pieces_of(tile_number);
   const i64 c = anchor_column(o, mirror);
   const i64 r = o.y.value_or(0);
   switch (rule) {
-    case Rule::rect: draw_rect(layer, tile, tile_number == FIRE, box, c, r); break;
+    case Rule::rect:
+      draw_rect(layer, tile, tile_number == FIRE, box, c, r);
+      break;
     case Rule::line:
-      draw_line(layer, o, tile, tile_number == TREADMILL_LEFT || tile_number == TREADMILL_RIGHT, box, c, r, mirror);
+      draw_line(layer, o, tile, tile_number == TREADMILL_LEFT || tile_number == TREADMILL_RIGHT,
+                box, c, r, mirror);
       break;
     case Rule::column:
-    case Rule::chain: draw_column(layer, tile, tile_number == ROPE, box, c, r); break;
-    case Rule::ladder: draw_ladder(layer, tile, box, c, r); break;
-    case Rule::block: draw_block(layer, tile, c, r); break;
-    case Rule::door: draw_door(layer, tile, box, r); break;
-    case Rule::triangle: draw_triangle(layer, *triangle_of(o, mirror), tile); break;
+    case Rule::chain:
+      draw_column(layer, tile, tile_number == ROPE, box, c, r);
+      break;
+    case Rule::ladder:
+      draw_ladder(layer, tile, box, c, r);
+      break;
+    case Rule::block:
+      draw_block(layer, tile, c, r);
+      break;
+    case Rule::door:
+      draw_door(layer, tile, box, r);
+      break;
+    case Rule::triangle:
+      draw_triangle(layer, *triangle_of(o, mirror), tile);
+      break;
     case Rule::none:
-    case Rule::special: break;
+    case Rule::special:
+      break;
   }
 }
 
@@ -619,7 +670,8 @@ class Compilation {
   // Draws objects end - 1 down to begin; false once every form is full.
   template <bool PLAIN, bool MIRRORED>
   bool draw_objects(std::size_t begin, std::size_t end) {
-    const RoomObject* const objects = plan_.objects.data();  // held in a register, not read again per object
+    const RoomObject* const objects =
+        plan_.objects.data();  // held in a register, not read again per object
     for (std::size_t i = end; i-- > begin;) {
       const RoomObject& o = objects[i];
       const Rule rule = rule_of(o);
@@ -636,7 +688,9 @@ class Compilation {
       }
       // The rows drawn in either form, noted once for both.
       Span drawn{LAST_ROW + 1, -1};
-      auto note = [&](Span rows) { drawn = {std::min(drawn.first, rows.first), std::max(drawn.last, rows.last)}; };
+      auto note = [&](Span rows) {
+        drawn = {std::min(drawn.first, rows.first), std::max(drawn.last, rows.last)};
+      };
       if constexpr (PLAIN) note(draw_in(*plain_, o, rule, extent, tile, false));
       if constexpr (MIRRORED) note(draw_in(*mirrored_, o, rule, extent, tile, true));
       if (!drawn.empty()) note_open_rows(drawn.first, drawn.last);
@@ -657,14 +711,17 @@ class Compilation {
       // One of two cells a side or less, its anchor inside the grid, lies
       // within x - 1 .. x + 1 from row y - 1 down.
       const i64 x = o.x.value_or(0);
-      if (static_cast<std::uint64_t>(x) <= LAST_COLUMN && static_cast<std::uint64_t>(o.size.value_or(0)) <= 2) {
+      if (static_cast<std::uint64_t>(x) <= LAST_COLUMN &&
+          static_cast<std::uint64_t>(o.size.value_or(0)) <= 2) {
         const i64 top = std::max<i64>(i64{o.y.value_or(0)} - 1, 0);
-        if (top > LAST_ROW || (near_open_from_[static_cast<std::size_t>(top)] >> x & 1) == 0) return false;
+        if (top > LAST_ROW || (near_open_from_[static_cast<std::size_t>(top)] >> x & 1) == 0)
+          return false;
       }
       const auto t = triangle_of(o, false);  // turned round, the mirrored one lies there too
       if (!t || t->rows.empty() || t->columns.empty()) return false;
       const Box box{t->rows, t->columns};
-      return (run(box.columns.first, box.columns.last) & open_from_[static_cast<std::size_t>(box.rows.first)]) != 0 &&
+      return (run(box.columns.first, box.columns.last) &
+              open_from_[static_cast<std::size_t>(box.rows.first)]) != 0 &&
              !hidden(box);
     }
     if (hidden_below(o, rule)) return false;
@@ -697,7 +754,8 @@ class Compilation {
   // every object is passed over here, most of them on a single bit.
   bool hidden_below(const RoomObject& o, Rule rule) const {
     const i64 x = o.x.value_or(0), stored = o.w.value_or(1);
-    const i64 top = std::max<i64>(i64{o.y.value_or(0)} - ROWS_ABOVE[static_cast<std::size_t>(rule)], 0);
+    const i64 top =
+        std::max<i64>(i64{o.y.value_or(0)} - ROWS_ABOVE[static_cast<std::size_t>(rule)], 0);
     if (top > LAST_ROW) return true;
     // Most objects are one or two columns wide, inside the grid: their
     // columns lie among x - 1, x and x + 1.
@@ -726,12 +784,13 @@ class Compilation {
   // Draws an object into one form, unless all its cells there are taken;
   // the rows it drew, empty when it drew none. `extent` is the object's
   // when it is no triangle.
-  [[gnu::always_inline]] Span draw_in(Compiled& form, const RoomObject& o, Rule rule, const Extent& extent, int tile,
-                                      bool mirror) {
+  [[gnu::always_inline]] Span draw_in(Compiled& form, const RoomObject& o, Rule rule,
+                                      const Extent& extent, int tile, bool mirror) {
     constexpr Span NONE{0, -1};
     if (rule == Rule::triangle) {  // its vertices worked out once
       const auto t = triangle_of(o, mirror);
-      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns)) return NONE;
+      if (!t || t->rows.empty() || t->columns.empty() || form.own.covers(t->rows, t->columns))
+        return NONE;
       draw_triangle(form.own, *t, pieces_of(tile));
       return t->rows;
     }
@@ -777,17 +836,20 @@ class Compilation {
   Compiled* plain_;
   Compiled* mirrored_;
   const int view_level_;
-  Cells open_{};  // cells open in some form, the mirrored form's columns turned round
-  Cells open_from_{};  // the columns of open_ open in a row or any row below it
+  Cells open_{};            // cells open in some form, the mirrored form's columns turned round
+  Cells open_from_{};       // the columns of open_ open in a row or any row below it
   Cells near_open_from_{};  // the columns next to or in those of open_from_
   std::size_t entry_count_ = 0;
 };
 
 class Rasteriser {
  public:
-  Rasteriser(const Pyramid& rooms, int view_level) : rooms_(rooms), view_level_(view_level) { make_piece_table(); }
+  Rasteriser(const Pyramid& rooms, int view_level) : rooms_(rooms), view_level_(view_level) {
+    make_piece_table();
+  }
 
-  void draw_list(std::span<const RoomObject> objects, Layer& out, bool mirror, bool exclude_movables, int depth) {
+  void draw_list(std::span<const RoomObject> objects, Layer& out, bool mirror,
+                 bool exclude_movables, int depth) {
     Plan& plan = plan_of(objects);
     plan.wanted[mirror] = true;
     scan(plan, depth);
@@ -830,15 +892,17 @@ class Rasteriser {
 
   // The type number of the specials, which kind_of reads: the loop below
   // passes over every other object on one comparison.
-  static constexpr std::uint32_t SPECIAL_TYPE = FIRST_KIND_TEXT_ID + static_cast<std::uint32_t>(Kind::special);
+  static constexpr std::uint32_t SPECIAL_TYPE =
+      FIRST_KIND_TEXT_ID + static_cast<std::uint32_t>(Kind::special);
 
   void find_specials(Plan& plan) {
     const RoomObject* const objects = plan.objects.data();
     const std::size_t count = plan.objects.size();
     for (std::size_t i = 0;; ++i) {
       // Four objects a round while none is a special.
-      while (i + 4 <= count && objects[i].type.id() != SPECIAL_TYPE && objects[i + 1].type.id() != SPECIAL_TYPE &&
-             objects[i + 2].type.id() != SPECIAL_TYPE && objects[i + 3].type.id() != SPECIAL_TYPE)
+      while (i + 4 <= count && objects[i].type.id() != SPECIAL_TYPE &&
+             objects[i + 1].type.id() != SPECIAL_TYPE && objects[i + 2].type.id() != SPECIAL_TYPE &&
+             objects[i + 3].type.id() != SPECIAL_TYPE)
         i += 4;
       while (i < count && objects[i].type.id() != SPECIAL_TYPE) ++i;
       if (i == count) return;
@@ -846,7 +910,8 @@ class Rasteriser {
       const std::uint32_t subtype = o.subtype.id();
       if (subtype == LEVEL) {
         plan.specials.push_back({i, Special::marker, false, o.target_room.value_or(1)});
-      } else if ((subtype == COPY || subtype == MIRRORED_COPY) && o.target_room && rooms_.holds(*o.target_room)) {
+      } else if ((subtype == COPY || subtype == MIRRORED_COPY) && o.target_room &&
+                 rooms_.holds(*o.target_room)) {
         plan.specials.push_back({i, Special::copy, subtype == MIRRORED_COPY, *o.target_room});
       } else {
         plan.specials.push_back({i, Special::other, false, 0});
@@ -889,8 +954,10 @@ class Rasteriser {
 
   // The steps of laying a compiled form, drawing its movables or not and
   // its copies or not.
-  static const std::vector<Step>& steps(const Plan& plan, Compiled& form, bool movables, bool copies) {
-    std::optional<std::vector<Step>>& way = form.ways[std::size_t{movables} * 2 + std::size_t{copies}];
+  static const std::vector<Step>& steps(const Plan& plan, Compiled& form, bool movables,
+                                        bool copies) {
+    std::optional<std::vector<Step>>& way =
+        form.ways[std::size_t{movables} * 2 + std::size_t{copies}];
     if (way) return *way;
     std::vector<Step>& steps = way.emplace(1);
     std::vector<std::pair<std::int32_t, bool>> laid;  // copies laid in this list, sorted
@@ -949,7 +1016,8 @@ void render_object_list(const Pyramid& rooms, std::span<const RoomObject> object
                         bool mirror, bool exclude_movables, int recursion_depth, int view_level) {
   if (recursion_depth > MAX_COPY_DEPTH) return;
   Layer layer;
-  Rasteriser(rooms, view_level).draw_list(objects, layer, mirror, exclude_movables, recursion_depth);
+  Rasteriser(rooms, view_level)
+      .draw_list(objects, layer, mirror, exclude_movables, recursion_depth);
   layer.draw_onto(grid);
 }
 

@@ -31,7 +31,8 @@ Slot pyramid_slot(int room) {
 
 }  // namespace
 
-void paint_room_grid(PixelImage& picture, const RoomGrid& grid, const ScaledTiles& tiles, int x, int y) {
+void paint_room_grid(PixelImage& picture, const RoomGrid& grid, const ScaledTiles& tiles, int x,
+                     int y) {
   static const ChunkId empty_id = chunk_id_of_key(EMPTY_TILE_ID);
   for (int row = 0; row < GRID_HEIGHT; ++row) {
     for (int column = 0; column < GRID_WIDTH; ++column) {
@@ -43,7 +44,8 @@ void paint_room_grid(PixelImage& picture, const RoomGrid& grid, const ScaledTile
 }
 
 PixelImage room_picture(const RoomGrid& grid, const ScaledTiles& tiles) {
-  PixelImage picture(GRID_WIDTH * tiles.tile_width(), GRID_HEIGHT * tiles.tile_height(), CANVAS_BACKGROUND);
+  PixelImage picture(GRID_WIDTH * tiles.tile_width(), GRID_HEIGHT * tiles.tile_height(),
+                     CANVAS_BACKGROUND);
   paint_room_grid(picture, grid, tiles);
   return picture;
 }
@@ -71,8 +73,8 @@ PixelBox map_number_box(int room, const ScaledTiles& tiles, int gap) {
   return {box.x, box.y, std::min(width, box.width), std::min(height, box.height)};
 }
 
-void paint_map_room(PixelImage& map, const Pyramid& rooms, int room, int view_level, const ScaledTiles& tiles,
-                    int gap, bool numbers) {
+void paint_map_room(PixelImage& map, const Pyramid& rooms, int room, int view_level,
+                    const ScaledTiles& tiles, int gap, bool numbers) {
   const PixelBox box = map_room_box(room, tiles, gap);
   map.fill(box.x, box.y, box.width, box.height, CANVAS_BACKGROUND);
   paint_room_grid(map, render_room_grid(rooms, room, view_level), tiles, box.x, box.y);
@@ -85,14 +87,15 @@ void paint_map_room(PixelImage& map, const Pyramid& rooms, int room, int view_le
   if (!text.empty()) map.draw(text, label.x + NUMBER_PADDING, label.y + NUMBER_PADDING);
 }
 
-PixelImage pyramid_map_picture(const Pyramid& rooms, int view_level, const ScaledTiles& tiles, int gap,
-                               bool numbers) {
+PixelImage pyramid_map_picture(const Pyramid& rooms, int view_level, const ScaledTiles& tiles,
+                               int gap, bool numbers) {
   const int room_width = GRID_WIDTH * tiles.tile_width();
   const int room_height = GRID_HEIGHT * tiles.tile_height();
   if (room_width < 1) return {};
   PixelImage picture(MAP_COLUMNS * room_width + (MAP_COLUMNS - 1) * gap,
                      MAP_ROWS * room_height + (MAP_ROWS - 1) * gap, SHEET_BACKGROUND);
-  for (int room = 0; room <= MAX_ROOMS; ++room) paint_map_room(picture, rooms, room, view_level, tiles, gap, numbers);
+  for (int room = 0; room <= MAX_ROOMS; ++room)
+    paint_map_room(picture, rooms, room, view_level, tiles, gap, numbers);
   return picture;
 }
 

@@ -34,7 +34,9 @@ inline constexpr int MAP_GAP = 4;
 // A rectangle of pixels.
 struct PixelBox {
   int x = 0, y = 0, width = 0, height = 0;
-  bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+  bool contains(int px, int py) const {
+    return px >= x && px < x + width && py >= y && py < y + height;
+  }
   bool operator==(const PixelBox&) const = default;
 };
 
@@ -45,8 +47,8 @@ struct PixelBox {
 PixelImage pyramid_map_picture(const Pyramid& rooms, int view_level, const ScaledTiles& tiles,
                                int gap = MAP_GAP, bool numbers = false);
 // Draws one room again into its place on a map made with the same tiles and gap.
-void paint_map_room(PixelImage& map, const Pyramid& rooms, int room, int view_level, const ScaledTiles& tiles,
-                    int gap = MAP_GAP, bool numbers = false);
+void paint_map_room(PixelImage& map, const Pyramid& rooms, int room, int view_level,
+                    const ScaledTiles& tiles, int gap = MAP_GAP, bool numbers = false);
 // Where room 0 to MAX_ROOMS lies on the map.
 PixelBox map_room_box(int room, const ScaledTiles& tiles, int gap = MAP_GAP);
 // Where its number's label lies: a dark patch in the room's top-left corner.

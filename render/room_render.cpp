@@ -23,8 +23,10 @@ ObjectList build_default_screen() {
   for (int x = 26; x <= 38; ++x) point("frame_h", x, 0);
   // The wall block between the panels, and the floor of wall and bricks on row 4.
   objects.push_back(RoomObject::dragged("rect", "wall", 12, 0, 13, 4));
-  for (int x = 0; x < GRID_WIDTH; x += 2) objects.push_back(RoomObject::dragged("rect", "wall", x, 4, 1, 1));
-  for (int x = 1; x < GRID_WIDTH; x += 2) objects.push_back(RoomObject::dragged("line", "bricks", x, 4, 1, 1));
+  for (int x = 0; x < GRID_WIDTH; x += 2)
+    objects.push_back(RoomObject::dragged("rect", "wall", x, 4, 1, 1));
+  for (int x = 1; x < GRID_WIDTH; x += 2)
+    objects.push_back(RoomObject::dragged("line", "bricks", x, 4, 1, 1));
   return objects;
 }
 
@@ -63,7 +65,8 @@ int view_level_from_text(std::string_view text) {
   const char* end = piece.data() + piece.size();
   auto [ptr, ec] = std::from_chars(piece.data(), end, value);
   if (ec == std::errc::result_out_of_range)
-    return piece.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return piece.starts_with('-') ? std::numeric_limits<int>::min()
+                                  : std::numeric_limits<int>::max();
   if (piece.empty() || ec != std::errc() || ptr != end) return 1;
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
@@ -73,7 +76,8 @@ RoomGrid render_room_grid(const Pyramid& rooms, int room, int view_level) {
   return render_room_grid(rooms, room, rooms.objects(room), view_level);
 }
 
-RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects, int view_level) {
+RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects,
+                          int view_level) {
   static const ObjectList frame = frame_only(create_hardcoded_default_screen());
   const ObjectList& defaults = room == FRAME_ONLY_ROOM ? frame : create_hardcoded_default_screen();
   // The default screen copies no room and marks no level: from level 1 up it
@@ -94,7 +98,8 @@ RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomOb
   return grid;
 }
 
-std::vector<HiddenCell> hidden_cells(const RoomGrid& at_view_level, const RoomGrid& at_every_level) {
+std::vector<HiddenCell> hidden_cells(const RoomGrid& at_view_level,
+                                     const RoomGrid& at_every_level) {
   std::vector<HiddenCell> cells;
   for (int row = 0; row < GRID_HEIGHT; ++row)
     for (int column = 0; column < GRID_WIDTH; ++column)

@@ -23,7 +23,8 @@ int view_level_from_text(std::string_view text);
 // 100), then the room's objects (none when the room is absent).
 RoomGrid render_room_grid(const Pyramid& rooms, int room, int view_level);
 // The same with `objects` drawn in place of the room's own (a preview of a change).
-RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects, int view_level);
+RoomGrid render_room_grid(const Pyramid& rooms, int room, std::span<const RoomObject> objects,
+                          int view_level);
 
 // A view level above every level marker's: the room with all its objects.
 inline constexpr int EVERY_LEVEL = std::numeric_limits<int>::max();

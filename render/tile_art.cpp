@@ -7,6 +7,9 @@ namespace {
 
 using Rows = std::vector<std::string_view>;
 
+// The art is laid out one row of pixels a line.
+// clang-format off
+
 // Empty Space.
 const Rows& empty_art() {
   static const Rows rows = {
@@ -493,6 +496,8 @@ const Rows& snake_art() {
   };
   return rows;
 }
+
+// clang-format on
 
 }  // namespace
 

@@ -54,7 +54,8 @@ const std::vector<PieceLayout>& piece_layout() {
     int next = 0;
     for (const auto& art : tile_art::catalogue_art()) {
       const int rows = static_cast<int>(art.rows.size()) / SPRITE_DIMENSION;
-      const int columns = art.rows.empty() ? 0 : static_cast<int>(art.rows.front().size()) / SPRITE_DIMENSION;
+      const int columns =
+          art.rows.empty() ? 0 : static_cast<int>(art.rows.front().size()) / SPRITE_DIMENSION;
       result.push_back({static_cast<ChunkId>(next), rows, columns});
       next += rows * columns;
     }
@@ -107,7 +108,8 @@ const std::vector<Tile>& create_hardcoded_tile_definitions() {
 
 const Tile* find_tile(std::string_view key) {
   int index = tile_index(key);
-  return index < 0 ? nullptr : &create_hardcoded_tile_definitions()[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr
+                   : &create_hardcoded_tile_definitions()[static_cast<std::size_t>(index)];
 }
 
 ChunkId chunk_id(int tile_index, int row, int column) {

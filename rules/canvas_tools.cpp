@@ -46,7 +46,9 @@ std::optional<Cell> get_grid_coords(int px, int py, int tile_width, int tile_hei
               std::clamp(floor_div(py, tile_height), 0, GRID_HEIGHT - 1)};
 }
 
-bool is_click_tool(Kind kind) { return kind != Kind::unknown && kind_row(kind).tool == ToolAction::click; }
+bool is_click_tool(Kind kind) {
+  return kind != Kind::unknown && kind_row(kind).tool == ToolAction::click;
+}
 
 bool is_drag_tool(Kind kind) { return !is_click_tool(kind); }
 
@@ -67,13 +69,16 @@ int snap_to_closest(int value, std::span<const int> targets) {
 PressOutcome press_outcome(ToolPair tool, std::optional<Cell> cell) {
   if (!cell || tool.kind == Kind::unknown) return {PressOutcome::ignore, std::nullopt, {}, {}};
   const KindRow& row = kind_row(tool.kind);
-  if (const auto why = refusal(row.press, *cell)) return {PressOutcome::ignore, std::nullopt, {}, *why};
+  if (const auto why = refusal(row.press, *cell))
+    return {PressOutcome::ignore, std::nullopt, {}, *why};
 
   Cell at = *cell;
   if (row.snaps_to_enemy_columns) at.column = snap_to_closest(at.column, ENEMY_X_POS);
   if (is_drag_tool(tool.kind)) return {PressOutcome::start_drag, std::nullopt, at, {}};
   return {PressOutcome::place,
-          RoomObject::placed(std::string(row.type), std::string(tool.subtype), at.column, at.row), at, {}};
+          RoomObject::placed(std::string(row.type), std::string(tool.subtype), at.column, at.row),
+          at,
+          {}};
 }
 
 RoomObject release_object(ToolPair tool, Cell start, Cell end) {
@@ -115,7 +120,8 @@ PreviewRect rect_preview(Cell start, int px, int py, int tile_width, int tile_he
 std::string size_text(const RoomObject& object) {
   const std::optional<CellBox> box = get_bbox(object);
   if (!box) return {};
-  return std::to_string(std::int64_t{box->x2} - box->x1) + " \u00d7 " + std::to_string(std::int64_t{box->y2} - box->y1);
+  return std::to_string(std::int64_t{box->x2} - box->x1) + " \u00d7 " +
+         std::to_string(std::int64_t{box->y2} - box->y1);
 }
 
 std::string coords_text(std::optional<Cell> cell) {

@@ -18,15 +18,18 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 
 bool emulator_command_too_long(std::string_view line) {
   // Characters, not bytes: every byte but the continuation bytes of UTF-8 starts one.
-  const auto characters = static_cast<std::size_t>(
-      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  const auto characters =
+      static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
   return characters > MAX_EMULATOR_COMMAND_CHARS;
 }
 
 EmulatorCommand emulator_command(std::string_view line, std::string_view file, int room) {
   EmulatorCommand command;
   if (emulator_command_too_long(line)) {
-    command.error = "the command is longer than " + std::to_string(MAX_EMULATOR_COMMAND_CHARS) + " characters";
+    command.error =
+        "the command is longer than " + std::to_string(MAX_EMULATOR_COMMAND_CHARS) + " characters";
     return command;
   }
   std::string word;
@@ -37,7 +40,8 @@ EmulatorCommand emulator_command(std::string_view line, std::string_view file, i
     if (quote != 0) {
       if (c == quote) {
         quote = 0;
-      } else if (c == '\\' && quote == '"' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+      } else if (c == '\\' && quote == '"' && i + 1 < line.size() &&
+                 (line[i + 1] == '"' || line[i + 1] == '\\')) {
         word += line[++i];
       } else {
         word += c;

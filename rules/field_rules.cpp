@@ -28,7 +28,9 @@ Range holding(Range range, std::optional<int> value) {
   return {std::min(range.min, *value), std::max(range.max, *value)};
 }
 
-bool is_up(const RoomObject& object) { return object.dir && object.dir->find('u') != std::string::npos; }
+bool is_up(const RoomObject& object) {
+  return object.dir && object.dir->find('u') != std::string::npos;
+}
 
 // The sizes a triangle's vertical leg can take from its anchor row.
 Range triangle_sizes(const RoomObject& object, Range sizes) {
@@ -40,13 +42,20 @@ Range triangle_sizes(const RoomObject& object, Range sizes) {
 
 std::optional<int> stored(const RoomObject& object, Field field) {
   switch (field) {
-    case Field::x: return object.x;
-    case Field::y: return object.y;
-    case Field::w: return object.w;
-    case Field::h: return object.h;
-    case Field::size: return object.size;
-    case Field::target_room: return object.target_room;
-    default: return std::nullopt;
+    case Field::x:
+      return object.x;
+    case Field::y:
+      return object.y;
+    case Field::w:
+      return object.w;
+    case Field::h:
+      return object.h;
+    case Field::size:
+      return object.size;
+    case Field::target_room:
+      return object.target_room;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -57,8 +66,8 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   std::vector<ShownField> fields;
   const auto add = [&](Field field, std::string_view label, Range range, int offset = 0,
                        std::span<const int> steps = {}) {
-    fields.push_back(
-        {field, label, shifted(holding(range, stored(object, field)), offset), offset, steps, shifted(range, offset)});
+    fields.push_back({field, label, shifted(holding(range, stored(object, field)), offset), offset,
+                      steps, shifted(range, offset)});
   };
   if (row.fields == FieldSet::special) {
     if (const SubtypeRow* subtype = find_subtype(kind, object.subtype_or_empty()))
@@ -68,7 +77,9 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   const std::optional<AnchorRanges> anchor = anchor_ranges(object);
   const Range xs = anchor ? anchor->x : row.x;
   const Range ys = anchor ? anchor->y : row.y;
-  add(Field::x, "Column", xs, 1, row.snaps_to_enemy_columns ? std::span<const int>(SHOWN_ENEMY_COLUMNS) : std::span<const int>());
+  add(Field::x, "Column", xs, 1,
+      row.snaps_to_enemy_columns ? std::span<const int>(SHOWN_ENEMY_COLUMNS)
+                                 : std::span<const int>());
   add(Field::y, "Row", ys, 1);
   if (row.fields == FieldSet::triangle) {
     add(Field::size, "Size", triangle_sizes(object, row.size));
@@ -80,7 +91,8 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   // The size the kind draws ends at the room's edge; the other one is only
   // the drag's, kept for mirrored copies and the file.
   const bool draws_width = row.box == BoxShape::area || row.box == BoxShape::row;
-  const bool draws_height = row.box == BoxShape::area || row.box == BoxShape::column || row.box == BoxShape::ladder;
+  const bool draws_height =
+      row.box == BoxShape::area || row.box == BoxShape::column || row.box == BoxShape::ladder;
   // A size the game does not read, and why it is kept.
   const auto kept = [&fields](std::string_view why) {
     fields.back().drawn = false;
@@ -89,13 +101,17 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   add(Field::w, draws_width ? "Width" : "Drag width",
       draws_width ? Range{row.w.min, std::min(row.w.max, GRID_WIDTH - x)} : row.w);
   if (!draws_width)
-    kept("The game does not read this width; it is kept from the drag. A mirrored copy of this room places the "
-         "object by it: the copy's column is 41 minus the column and the width.");
+    kept(
+        "The game does not read this width; it is kept from the drag. A mirrored copy of this room "
+        "places the "
+        "object by it: the copy's column is 41 minus the column and the width.");
   add(Field::h, draws_height ? "Height" : "Drag height",
       draws_height ? Range{row.h.min, std::min(row.h.max, GRID_HEIGHT - y)} : row.h);
   if (!draws_height)
-    kept("The game does not read this height; it is kept from the drag and written to the pyramid file, as the "
-         "drag made it.");
+    kept(
+        "The game does not read this height; it is kept from the drag and written to the pyramid "
+        "file, as the "
+        "drag made it.");
   return fields;
 }
 
@@ -103,13 +119,15 @@ RoomObject with_field(const RoomObject& object, Field field, int shown_value) {
   RoomObject result = object;
   for (const ShownField& shown : editable_fields(object)) {
     if (shown.field != field) continue;
-    int value = std::clamp(shown_value, shown.allowed.min, std::max(shown.allowed.min, shown.allowed.max));
+    int value =
+        std::clamp(shown_value, shown.allowed.min, std::max(shown.allowed.min, shown.allowed.max));
     if (!shown.steps.empty()) value = snap_to_closest(value, shown.steps);
     result.set_int(field, value - shown.shown_offset);
     // A move of the anchor keeps the sizes that still fit.
     if (field == Field::y && kind_of(object) == Kind::triangle && result.size) {
       const Range sizes = triangle_sizes(result, kind_row(Kind::triangle).size);
-      if (!sizes.contains(*result.size)) result.set_int(Field::size, std::clamp(*result.size, sizes.min, sizes.max));
+      if (!sizes.contains(*result.size))
+        result.set_int(Field::size, std::clamp(*result.size, sizes.min, sizes.max));
     }
     return result;
   }
@@ -120,12 +138,14 @@ std::string held_value_text(const ShownField& field, int asked, int taken) {
   if (asked == taken) return {};
   const std::string name(field.label);
   if (!field.steps.empty() && field.allowed.contains(asked))
-    return name + " " + std::to_string(asked) + " is no enemy column, so it is " + std::to_string(taken);
+    return name + " " + std::to_string(asked) + " is no enemy column, so it is " +
+           std::to_string(taken);
   const Range& allowed = field.allowed;
   const std::string range = allowed.min >= allowed.max ? std::to_string(allowed.min)
-                                                        : std::to_string(allowed.min) + " to " + std::to_string(allowed.max);
-  return name + " " + std::to_string(asked) + " does not fit: it may be " + range + " here, so it is " +
-         std::to_string(taken);
+                                                       : std::to_string(allowed.min) + " to " +
+                                                             std::to_string(allowed.max);
+  return name + " " + std::to_string(asked) + " does not fit: it may be " + range +
+         " here, so it is " + std::to_string(taken);
 }
 
 RoomObject with_subtype(const RoomObject& object, std::string_view subtype) {
@@ -135,19 +155,22 @@ RoomObject with_subtype(const RoomObject& object, std::string_view subtype) {
   RoomObject result = object;
   result.set_text(Field::subtype, std::string(subtype));
   if (kind == Kind::special && result.target_room && !row->target.contains(*result.target_room))
-    result.set_int(Field::target_room, std::clamp(*result.target_room, row->target.min, row->target.max));
+    result.set_int(Field::target_room,
+                   std::clamp(*result.target_room, row->target.min, row->target.max));
   return result;
 }
 
 RoomObject with_direction(const RoomObject& object, std::string_view dir) {
   if (kind_of(object) != Kind::triangle ||
-      std::find(std::begin(TRIANGLE_DIRECTIONS), std::end(TRIANGLE_DIRECTIONS), dir) == std::end(TRIANGLE_DIRECTIONS))
+      std::find(std::begin(TRIANGLE_DIRECTIONS), std::end(TRIANGLE_DIRECTIONS), dir) ==
+          std::end(TRIANGLE_DIRECTIONS))
     return object;
   RoomObject result = object;
   result.set_text(Field::dir, std::string(dir));
   if (result.size) {
     const Range sizes = triangle_sizes(result, kind_row(Kind::triangle).size);
-    if (!sizes.contains(*result.size)) result.set_int(Field::size, std::clamp(*result.size, sizes.min, sizes.max));
+    if (!sizes.contains(*result.size))
+      result.set_int(Field::size, std::clamp(*result.size, sizes.min, sizes.max));
   }
   return result;
 }

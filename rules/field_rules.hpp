@@ -19,10 +19,11 @@ namespace brakmoor {
 struct ShownField {
   Field field;
   std::string_view label;  // "Column", "Width", "Room", …
-  Range range;                  // what it shows: the allowed values and the value it holds
-  int shown_offset = 0;         // shown value = stored value + offset
-  std::span<const int> steps;   // the only values it may take (enemy columns, shown); empty: any in range
-  Range allowed{};              // what a change may set: the object stays inside the room
+  Range range;             // what it shows: the allowed values and the value it holds
+  int shown_offset = 0;    // shown value = stored value + offset
+  std::span<const int>
+      steps;        // the only values it may take (enemy columns, shown); empty: any in range
+  Range allowed{};  // what a change may set: the object stays inside the room
   // False for a size the game never reads (a rope's width, a platform's
   // height), kept from the drag; `kept_for` says why it is kept.
   bool drawn = true;

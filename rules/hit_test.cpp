@@ -46,21 +46,25 @@ std::vector<std::size_t> HitIndex::objects_inside(CellBox band) const {
     const CellBox clipped{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, GRID_WIDTH),
                           std::min(box.y2, GRID_HEIGHT)};
     if (clipped.x1 >= clipped.x2 || clipped.y1 >= clipped.y2) continue;
-    if (clipped.x1 >= band.x1 && clipped.x2 <= band.x2 && clipped.y1 >= band.y1 && clipped.y2 <= band.y2)
+    if (clipped.x1 >= band.x1 && clipped.x2 <= band.x2 && clipped.y1 >= band.y1 &&
+        clipped.y2 <= band.y2)
       inside.push_back(entry.index);
   }
   return inside;
 }
 
-std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell cell, int view_level) {
+std::vector<std::size_t> objects_at(std::span<const RoomObject> objects, Cell cell,
+                                    int view_level) {
   return HitIndex(objects, view_level).objects_at(cell);
 }
 
-std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level) {
+std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band,
+                                        int view_level) {
   return HitIndex(objects, view_level).objects_inside(band);
 }
 
-std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits, const ObjectSelection& current) {
+std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits,
+                                            const ObjectSelection& current) {
   if (hits.empty()) return std::nullopt;
   if (const std::optional<std::size_t> lead = current.lead()) {
     const auto at = std::find(hits.begin(), hits.end(), *lead);
@@ -89,8 +93,9 @@ RowLevels::RowLevels(std::span<const RoomObject> objects) {
 
 long long RowLevels::level_at(std::size_t index) const {
   // The last marker before the row.
-  const auto after = std::lower_bound(markers_.begin(), markers_.end(), index,
-                                      [](const Marker& marker, std::size_t row) { return marker.index < row; });
+  const auto after =
+      std::lower_bound(markers_.begin(), markers_.end(), index,
+                       [](const Marker& marker, std::size_t row) { return marker.index < row; });
   return after == markers_.begin() ? 1 : std::prev(after)->level;
 }
 

@@ -45,7 +45,8 @@ std::optional<std::size_t> object_to_select(std::span<const std::size_t> hits,
                                             const ObjectSelection& current);
 
 // HitIndex(objects, view_level).objects_inside(band).
-std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band, int view_level);
+std::vector<std::size_t> objects_inside(std::span<const RoomObject> objects, CellBox band,
+                                        int view_level);
 
 // The level of an object standing at `index` of the list: that of the last
 // level marker before it, 1 when there is none. The view shows it only while

@@ -13,7 +13,9 @@ bool letter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 }  // namespace
 
 std::string with_mnemonic(std::string_view label, char preferred, std::string& taken) {
-  const auto free = [&](std::size_t i) { return letter(label[i]) && taken.find(lower(label[i])) == std::string::npos; };
+  const auto free = [&](std::size_t i) {
+    return letter(label[i]) && taken.find(lower(label[i])) == std::string::npos;
+  };
   std::optional<std::size_t> chosen;
   if (preferred != 0)
     for (std::size_t i = 0; i < label.size() && !chosen; ++i)

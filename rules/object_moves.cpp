@@ -18,7 +18,9 @@ Range allowed_steps(Range range, int at) {
 
 Range intersect(Range a, Range b) { return {std::max(a.min, b.min), std::min(a.max, b.max)}; }
 
-int clamp_to(Range range, int value) { return std::clamp(value, range.min, std::max(range.min, range.max)); }
+int clamp_to(Range range, int value) {
+  return std::clamp(value, range.min, std::max(range.min, range.max));
+}
 
 // The enemy column next to `column` in the direction of `step` (+1 or -1), or none.
 std::optional<int> next_enemy_column(int column, int step) {
@@ -37,10 +39,18 @@ std::pair<int, int> span_of(int fixed, int dragged) {
   return {std::min(fixed, dragged), std::abs(dragged - fixed) + 1};
 }
 
-bool holds_left(Handle h) { return h == Handle::top_left || h == Handle::left || h == Handle::bottom_left; }
-bool holds_right(Handle h) { return h == Handle::top_right || h == Handle::right || h == Handle::bottom_right; }
-bool holds_top(Handle h) { return h == Handle::top_left || h == Handle::top || h == Handle::top_right; }
-bool holds_bottom(Handle h) { return h == Handle::bottom_left || h == Handle::bottom || h == Handle::bottom_right; }
+bool holds_left(Handle h) {
+  return h == Handle::top_left || h == Handle::left || h == Handle::bottom_left;
+}
+bool holds_right(Handle h) {
+  return h == Handle::top_right || h == Handle::right || h == Handle::bottom_right;
+}
+bool holds_top(Handle h) {
+  return h == Handle::top_left || h == Handle::top || h == Handle::top_right;
+}
+bool holds_bottom(Handle h) {
+  return h == Handle::bottom_left || h == Handle::bottom || h == Handle::bottom_right;
+}
 
 }  // namespace
 
@@ -55,7 +65,8 @@ std::optional<AnchorRanges> anchor_ranges(const RoomObject& object) {
                       known ? kind_row(kind).y : Range{0, GRID_HEIGHT - 1}};
   // The box's reach from the anchor; a file's sizes may be far outside the room.
   const auto reach = [](int edge, int anchor) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(edge) - anchor, -4 * GRID_WIDTH, 4 * GRID_WIDTH));
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(edge) - anchor,
+                                                  -4 * GRID_WIDTH, 4 * GRID_WIDTH));
   };
   if (!known || kind_row(kind).box != BoxShape::triangle) {
     ranges.x.min = std::max(ranges.x.min, -reach(box->x1, *object.x));
@@ -66,7 +77,8 @@ std::optional<AnchorRanges> anchor_ranges(const RoomObject& object) {
   return ranges;
 }
 
-CellDelta limit_move(std::span<const RoomObject> objects, std::span<const std::size_t> indices, CellDelta wanted) {
+CellDelta limit_move(std::span<const RoomObject> objects, std::span<const std::size_t> indices,
+                     CellDelta wanted) {
   Range columns{INT_MIN / 2, INT_MAX / 2};
   Range rows = columns;
   for (std::size_t index : indices) {
@@ -99,13 +111,13 @@ std::vector<std::pair<std::size_t, RoomObject>> drag_moves(std::span<const RoomO
   const CellDelta delta = limit_move(objects, indices, wanted);
   std::vector<std::pair<std::size_t, RoomObject>> result;
   for (std::size_t index : indices)
-    if (index < objects.size() && anchor_ranges(objects[index])) result.emplace_back(index, moved(objects[index], delta));
+    if (index < objects.size() && anchor_ranges(objects[index]))
+      result.emplace_back(index, moved(objects[index], delta));
   return result;
 }
 
-std::optional<std::vector<std::pair<std::size_t, RoomObject>>> nudge_moves(std::span<const RoomObject> objects,
-                                                                          std::span<const std::size_t> indices,
-                                                                          CellDelta step) {
+std::optional<std::vector<std::pair<std::size_t, RoomObject>>> nudge_moves(
+    std::span<const RoomObject> objects, std::span<const std::size_t> indices, CellDelta step) {
   std::vector<std::pair<std::size_t, RoomObject>> result;
   for (std::size_t index : indices) {
     if (index >= objects.size()) continue;
@@ -140,11 +152,14 @@ std::vector<HandlePoint> resize_handles(const RoomObject& object) {
   const double middle_x = (x1 + x2) / 2, middle_y = (y1 + y2) / 2;
   switch (kind_row(kind).resize) {
     case Resize::area:
-      return {{Handle::top_left, x1, y1},     {Handle::top, middle_x, y1},    {Handle::top_right, x2, y1},
-              {Handle::right, x2, middle_y},  {Handle::bottom_right, x2, y2}, {Handle::bottom, middle_x, y2},
+      return {{Handle::top_left, x1, y1},     {Handle::top, middle_x, y1},
+              {Handle::top_right, x2, y1},    {Handle::right, x2, middle_y},
+              {Handle::bottom_right, x2, y2}, {Handle::bottom, middle_x, y2},
               {Handle::bottom_left, x1, y2},  {Handle::left, x1, middle_y}};
-    case Resize::width: return {{Handle::left, x1, middle_y}, {Handle::right, x2, middle_y}};
-    case Resize::height: return {{Handle::top, middle_x, y1}, {Handle::bottom, middle_x, y2}};
+    case Resize::width:
+      return {{Handle::left, x1, middle_y}, {Handle::right, x2, middle_y}};
+    case Resize::height:
+      return {{Handle::top, middle_x, y1}, {Handle::bottom, middle_x, y2}};
     case Resize::triangle_size: {
       if (!object.dir || !object.size) return {};
       // On the outer edge of the right angle's cell.
@@ -152,7 +167,8 @@ std::vector<HandlePoint> resize_handles(const RoomObject& object) {
       const double corner_row = *object.y + (up ? -1.0 : 1.0) * (*object.size - 1);
       return {{Handle::corner, *object.x + 0.5, up ? corner_row : corner_row + 1}};
     }
-    case Resize::none: return {};
+    case Resize::none:
+      return {};
   }
   return {};
 }
@@ -201,7 +217,8 @@ Cell handle_cell(const RoomObject& object, Handle handle) {
   }
   const std::optional<CellBox> box = get_bbox(object, kind);
   if (!box) return {*object.x, *object.y};
-  return {holds_right(handle) ? box->x2 - 1 : box->x1, holds_bottom(handle) ? box->y2 - 1 : box->y1};
+  return {holds_right(handle) ? box->x2 - 1 : box->x1,
+          holds_bottom(handle) ? box->y2 - 1 : box->y1};
 }
 
 RoomObject inside_room(const RoomObject& object) {
@@ -211,7 +228,8 @@ RoomObject inside_room(const RoomObject& object) {
   RoomObject result = object;
   // No size larger than the game's: the room's width or height at most.
   const auto cut = [&result](Field field, const std::optional<std::int32_t>& value, Range range) {
-    if (value && !range.empty() && !range.contains(*value)) result.set_int(field, std::clamp(*value, range.min, range.max));
+    if (value && !range.empty() && !range.contains(*value))
+      result.set_int(field, std::clamp(*value, range.min, range.max));
   };
   cut(Field::w, object.w, row.w);
   cut(Field::h, object.h, row.h);
@@ -228,8 +246,9 @@ RoomObject inside_room(const RoomObject& object) {
 CellDelta copy_offset(std::span<const RoomObject> objects) {
   std::vector<std::size_t> all(objects.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  for (const CellDelta wanted : {CellDelta{1, 1}, CellDelta{-1, 1}, CellDelta{1, -1}, CellDelta{-1, -1},
-                                 CellDelta{0, 1}, CellDelta{0, -1}, CellDelta{1, 0}, CellDelta{-1, 0}})
+  for (const CellDelta wanted :
+       {CellDelta{1, 1}, CellDelta{-1, 1}, CellDelta{1, -1}, CellDelta{-1, -1}, CellDelta{0, 1},
+        CellDelta{0, -1}, CellDelta{1, 0}, CellDelta{-1, 0}})
     if (limit_move(objects, all, wanted) == wanted) return wanted;
   return {};
 }

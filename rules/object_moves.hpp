@@ -33,7 +33,8 @@ std::optional<AnchorRanges> anchor_ranges(const RoomObject& object);
 // The wanted delta, cut so that no object moves further out of its ranges:
 // an object inside them stays inside, one outside (from a file) may only
 // come closer. The objects move together, so the nearest edge stops them all.
-CellDelta limit_move(std::span<const RoomObject> objects, std::span<const std::size_t> indices, CellDelta wanted);
+CellDelta limit_move(std::span<const RoomObject> objects, std::span<const std::size_t> indices,
+                     CellDelta wanted);
 
 // The object moved by the delta; an enemy's column then snaps to the
 // nearest enemy column, as its tool's press does.
@@ -47,9 +48,8 @@ std::vector<std::pair<std::size_t, RoomObject>> drag_moves(std::span<const RoomO
 
 // One press of an arrow key: every object one cell that way, an enemy to
 // its next column that way. None when any of them cannot go.
-std::optional<std::vector<std::pair<std::size_t, RoomObject>>> nudge_moves(std::span<const RoomObject> objects,
-                                                                          std::span<const std::size_t> indices,
-                                                                          CellDelta step);
+std::optional<std::vector<std::pair<std::size_t, RoomObject>>> nudge_moves(
+    std::span<const RoomObject> objects, std::span<const std::size_t> indices, CellDelta step);
 
 // The object moved, and cut where it is larger than the room, so that it
 // lies where the game can hold it, as the tools place objects: for objects

@@ -38,7 +38,8 @@ void add(std::vector<Edit>& edits, Change change) {
 // Takes the objects at the ascending indices out of the room: each run of
 // neighbours at once, from the last run up, so that each index still names
 // its object.
-void add_removal(std::vector<Edit>& edits, std::int32_t room, const std::vector<std::size_t>& indices) {
+void add_removal(std::vector<Edit>& edits, std::int32_t room,
+                 const std::vector<std::size_t>& indices) {
   for (std::size_t end = indices.size(); end > 0;) {
     std::size_t begin = end - 1;
     while (begin > 0 && indices[begin - 1] + 1 == indices[begin]) --begin;
@@ -66,14 +67,16 @@ PlannedEdit insert_edit(const Document& document, RoomObject object) {
           ObjectSelection(index)};
 }
 
-std::optional<PlannedEdit> insert_objects_edit(const Document& document, std::vector<RoomObject> objects,
+std::optional<PlannedEdit> insert_objects_edit(const Document& document,
+                                               std::vector<RoomObject> objects,
                                                std::string_view action) {
   if (objects.empty()) return std::nullopt;
   const std::size_t first = insertion_index(document);
   std::vector<std::size_t> indices(objects.size());
   std::iota(indices.begin(), indices.end(), first);
-  std::string label = objects.size() == 1 ? named(action, objects.front())
-                                          : std::string(action) + ' ' + std::to_string(objects.size()) + " objects";
+  std::string label = objects.size() == 1
+                          ? named(action, objects.front())
+                          : std::string(action) + ' ' + std::to_string(objects.size()) + " objects";
   Edit edit{InsertObjects{document.current_room(), first, std::move(objects)}};
   return PlannedEdit{std::move(edit), std::move(label), ObjectSelection(indices, indices.back())};
 }
@@ -102,8 +105,10 @@ std::optional<PlannedEdit> move_edit(const Document& document, int direction) {
     add(edits, MoveObject{document.current_room(), index, to});
     moved.push_back(to);
   };
-  if (direction < 0) std::for_each(indices.begin(), indices.end(), move_one);
-  else std::for_each(indices.rbegin(), indices.rend(), move_one);
+  if (direction < 0)
+    std::for_each(indices.begin(), indices.end(), move_one);
+  else
+    std::for_each(indices.rbegin(), indices.rend(), move_one);
   const std::size_t lead = *selected.lead();
   return PlannedEdit{grouped(std::move(edits)),
                      named(direction < 0 ? "Move Up" : "Move Down", objects, indices),
@@ -112,12 +117,13 @@ std::optional<PlannedEdit> move_edit(const Document& document, int direction) {
 
 PlannedEdit clear_room_edit(const Document& document) {
   return {Edit{ReplaceRoom{document.current_room(), ObjectList{}}},
-          "Clear Room " + std::to_string(document.current_room()), {}};
+          "Clear Room " + std::to_string(document.current_room()),
+          {}};
 }
 
-std::optional<PlannedEdit> replace_edit(const Document& document,
-                                        std::vector<std::pair<std::size_t, RoomObject>> replacements,
-                                        std::string_view action) {
+std::optional<PlannedEdit> replace_edit(
+    const Document& document, std::vector<std::pair<std::size_t, RoomObject>> replacements,
+    std::string_view action) {
   const auto objects = document.pyramid().objects(document.current_room());
   std::vector<Edit> edits;
   std::vector<std::size_t> indices;
@@ -129,8 +135,9 @@ std::optional<PlannedEdit> replace_edit(const Document& document,
     add(edits, ReplaceObject{document.current_room(), index, std::move(object)});
   }
   if (edits.empty()) return std::nullopt;
-  std::string label = changed.size() == 1 ? named(action, changed.front())
-                                          : std::string(action) + ' ' + std::to_string(changed.size()) + " objects";
+  std::string label = changed.size() == 1
+                          ? named(action, changed.front())
+                          : std::string(action) + ' ' + std::to_string(changed.size()) + " objects";
   return PlannedEdit{grouped(std::move(edits)), std::move(label), selection_of(document)};
 }
 
@@ -143,7 +150,8 @@ std::optional<PlannedEdit> reorder_edit(const Document& document, std::vector<st
   if (rows.empty()) return std::nullopt;
   before = std::min(before, objects.size());
   // Where the block starts once the rows are out: `before` less the rows above it.
-  const auto above = static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), before) - rows.begin());
+  const auto above =
+      static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), before) - rows.begin());
   const std::size_t target = before - above;
 
   std::vector<std::size_t> placed(rows.size());
@@ -162,7 +170,8 @@ std::optional<PlannedEdit> reorder_edit(const Document& document, std::vector<st
   }
   std::string label = rows.size() == 1 ? named("Reorder", objects[rows.front()])
                                        : "Reorder " + std::to_string(rows.size()) + " objects";
-  return PlannedEdit{grouped(std::move(edits)), std::move(label), ObjectSelection(placed, placed.back())};
+  return PlannedEdit{grouped(std::move(edits)), std::move(label),
+                     ObjectSelection(placed, placed.back())};
 }
 
 }  // namespace brakmoor

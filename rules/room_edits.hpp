@@ -22,7 +22,8 @@ PlannedEdit insert_edit(const Document& document, RoomObject object);
 // The objects in order by the insertion rule, all selected, the last one the
 // lead: "Paste wall 1 6 40 2" or "Paste 3 objects" for the action "Paste".
 // None for no objects.
-std::optional<PlannedEdit> insert_objects_edit(const Document& document, std::vector<RoomObject> objects,
+std::optional<PlannedEdit> insert_objects_edit(const Document& document,
+                                               std::vector<RoomObject> objects,
                                                std::string_view action);
 // "Delete …" of the selected objects; none without a selection. Nothing stays selected.
 std::optional<PlannedEdit> delete_edit(const Document& document);
@@ -36,9 +37,9 @@ PlannedEdit clear_room_edit(const Document& document);
 // New versions of objects of the current room, each by its index, as one
 // step named "{action} wall 1 6 40 2" or "{action} 3 objects"; the selection
 // is kept. None when nothing changes.
-std::optional<PlannedEdit> replace_edit(const Document& document,
-                                        std::vector<std::pair<std::size_t, RoomObject>> replacements,
-                                        std::string_view action);
+std::optional<PlannedEdit> replace_edit(
+    const Document& document, std::vector<std::pair<std::size_t, RoomObject>> replacements,
+    std::string_view action);
 
 // The rows taken out of the current room's list and put back together, in
 // their order, before the object that stood at `before` (the end when past

@@ -81,7 +81,8 @@ std::optional<int> neighbour_room(int room, int columns, int rows) {
   const int to_row = row + rows;
   const int to_position = position + columns + rows;
   if (to_row == LAST_ROW + 1 && to_position == LAST_ROW + 1) return MAX_ROOMS;
-  if (to_row < 0 || to_row > LAST_ROW || to_position < 0 || to_position > 2 * to_row) return std::nullopt;
+  if (to_row < 0 || to_row > LAST_ROW || to_position < 0 || to_position > 2 * to_row)
+    return std::nullopt;
   return to_row * to_row + to_position;
 }
 

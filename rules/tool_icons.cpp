@@ -19,8 +19,8 @@ constexpr int SAMPLE_CELLS = 2;
 std::vector<RoomObject> tool_sample(ToolPair tool) {
   std::vector<RoomObject> objects;
   if (tool.subtype == "empty")
-    objects.push_back(RoomObject::dragged("rect", "wall", SAMPLE_CORNER.column, SAMPLE_CORNER.row, SAMPLE_CELLS,
-                                          SAMPLE_CELLS));
+    objects.push_back(RoomObject::dragged("rect", "wall", SAMPLE_CORNER.column, SAMPLE_CORNER.row,
+                                          SAMPLE_CELLS, SAMPLE_CELLS));
   if (is_click_tool(tool.kind)) {
     PressOutcome press = press_outcome(tool, SAMPLE_CORNER);
     if (press.object) objects.push_back(std::move(*press.object));

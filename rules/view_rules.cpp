@@ -12,21 +12,24 @@ namespace {
 constexpr int ROWS_IN_TILE_WIDTHS = GRID_HEIGHT * 6 / 5;
 }  // namespace
 
-std::optional<int> tile_width_for_canvas(int width, int height) { return tile_width_for_canvas(width, height, 0); }
+std::optional<int> tile_width_for_canvas(int width, int height) {
+  return tile_width_for_canvas(width, height, 0);
+}
 
 std::optional<int> tile_width_for_canvas(int width, int height, int margin) {
   if (width < 0 || height < 0 || margin < 0) return std::nullopt;
   // In fifths of a tile width: a row is six of them.
   const long long fifths = 5LL * ROWS_IN_TILE_WIDTHS + 12LL * margin;
-  const int tile_width =
-      static_cast<int>(std::min<long long>(width / (GRID_WIDTH + 2LL * margin), 5LL * height / fifths));
+  const int tile_width = static_cast<int>(
+      std::min<long long>(width / (GRID_WIDTH + 2LL * margin), 5LL * height / fifths));
   if (tile_width < MIN_TILE_WIDTH) return std::nullopt;
   return tile_width;
 }
 
 int zoomed_tile_width(int tile_width, int steps) {
   int width = std::clamp(tile_width, MIN_TILE_WIDTH, MAX_ZOOM_TILE_WIDTH);
-  for (; steps > 0 && width < MAX_ZOOM_TILE_WIDTH; --steps) width = std::max(width + 1, width * 5 / 4);
+  for (; steps > 0 && width < MAX_ZOOM_TILE_WIDTH; --steps)
+    width = std::max(width + 1, width * 5 / 4);
   for (; steps < 0 && width > MIN_TILE_WIDTH; ++steps) width = std::min(width - 1, width * 4 / 5);
   return std::clamp(width, MIN_TILE_WIDTH, MAX_ZOOM_TILE_WIDTH);
 }
@@ -70,15 +73,23 @@ std::optional<CellBox> get_bbox(const RoomObject& o, Kind kind) {
   const long long h = o.h.value_or(1);
   // A type the table does not know shows its stored rectangle.
   switch (kind == Kind::unknown ? BoxShape::area : kind_row(kind).box) {
-    case BoxShape::area: return box(x, y, x + w, y + h);
-    case BoxShape::row: return box(x, y, x + w, y + 1);
-    case BoxShape::column: return box(x, y, x + 1, y + h);
-    case BoxShape::ladder: return box(x, y, x + 2, y + h);
-    case BoxShape::block: return box(x, y, x + 2, y + 2);
+    case BoxShape::area:
+      return box(x, y, x + w, y + h);
+    case BoxShape::row:
+      return box(x, y, x + w, y + 1);
+    case BoxShape::column:
+      return box(x, y, x + 1, y + h);
+    case BoxShape::ladder:
+      return box(x, y, x + 2, y + h);
+    case BoxShape::block:
+      return box(x, y, x + 2, y + 2);
     // A door's box leaves out the wall piece drawn above it.
-    case BoxShape::post: return box(x, y, x + 1, y + 4);
-    case BoxShape::triangle: return triangle_box(o, x, y);
-    case BoxShape::none: return std::nullopt;
+    case BoxShape::post:
+      return box(x, y, x + 1, y + 4);
+    case BoxShape::triangle:
+      return triangle_box(o, x, y);
+    case BoxShape::none:
+      return std::nullopt;
   }
   return std::nullopt;
 }

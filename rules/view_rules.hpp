@@ -56,7 +56,9 @@ CanvasSize canvas_size_for_tile_width(int tile_width);
 // buttons under the room selector, so that it is no wider than the selector
 // and the canvas gets the rest.
 inline constexpr int COMPACT_PANEL_BELOW_WIDTH = 1280;
-constexpr bool side_panel_compact(int window_width) { return window_width < COMPACT_PANEL_BELOW_WIDTH; }
+constexpr bool side_panel_compact(int window_width) {
+  return window_width < COMPACT_PANEL_BELOW_WIDTH;
+}
 
 // A box of cells, right and bottom edges exclusive. It may reach outside the
 // room (a triangle pointing off the grid).

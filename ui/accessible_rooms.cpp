@@ -82,18 +82,22 @@ class RoomList : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new RoomSquare(const_cast<RoomList*>(this), room_of_, index));
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(
+          new RoomSquare(const_cast<RoomList*>(this), room_of_, index));
     return QAccessible::accessibleInterface(id);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (std::size_t i = 0; i < ids_.size(); ++i)
-      if (ids_[i] != 0 && QAccessible::accessibleInterface(ids_[i]) == child) return static_cast<int>(i);
+      if (ids_[i] != 0 && QAccessible::accessibleInterface(ids_[i]) == child)
+        return static_cast<int>(i);
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
     for (int room = 0; room < childCount(); ++room)
-      if (const auto square = room_of(room); square && square->box.contains(local)) return child(room);
+      if (const auto square = room_of(room); square && square->box.contains(local))
+        return child(room);
     return nullptr;
   }
 

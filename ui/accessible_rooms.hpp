@@ -26,6 +26,7 @@ struct AccessibleRoom {
 // `room_of` tells an item, or nothing while the selector has no squares (it
 // was never laid out), and then the list is empty. Lasts as long as the
 // widget does.
-void make_rooms_accessible(QWidget* selector, std::function<std::optional<AccessibleRoom>(int room)> room_of);
+void make_rooms_accessible(QWidget* selector,
+                           std::function<std::optional<AccessibleRoom>(int room)> room_of);
 
 }  // namespace brakmoor

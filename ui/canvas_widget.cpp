@@ -32,7 +32,9 @@ double pen_reach(const QPen& pen) {
   return std::ceil(std::max(1.0, pen.widthF()) / 2) + 1;
 }
 
-QRect grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by).toAlignedRect(); }
+QRect grown(const QRectF& rect, double by) {
+  return rect.adjusted(-by, -by, by, by).toAlignedRect();
+}
 
 struct Segment {
   QPointF from;
@@ -80,13 +82,15 @@ void damage_segment(const Segment& segment, double reach, std::vector<QRect>& da
 }
 
 QRectF text_box(const Item& item) {
-  return {item.p1.x() - TEXT_HALF_BOX, item.p1.y() - TEXT_HALF_BOX, 2 * TEXT_HALF_BOX, 2 * TEXT_HALF_BOX};
+  return {item.p1.x() - TEXT_HALF_BOX, item.p1.y() - TEXT_HALF_BOX, 2 * TEXT_HALF_BOX,
+          2 * TEXT_HALF_BOX};
 }
 
 // Every pixel the item can touch.
 QRect area_of(const Item& item, const QWidget& widget) {
   if (item.kind == ItemKind::text)
-    return grown(QFontMetricsF(item.style.font, &widget).boundingRect(text_box(item), Qt::AlignCenter, item.style.text),
+    return grown(QFontMetricsF(item.style.font, &widget)
+                     .boundingRect(text_box(item), Qt::AlignCenter, item.style.text),
                  1);
   return grown(QRectF(item.p1, item.p2).normalized(), pen_reach(item.style.pen));
 }
@@ -97,16 +101,19 @@ void damage_item(const Item& item, const QWidget& widget, std::vector<QRect>& da
     damage.push_back(area_of(item, widget));
     return;
   }
-  for (const Segment& segment : segments) damage_segment(segment, pen_reach(item.style.pen), damage);
+  for (const Segment& segment : segments)
+    damage_segment(segment, pen_reach(item.style.pen), damage);
 }
 
 // A line or outline that became another of the same pen: a side that keeps
 // its start and runs along the same row or column has the same pixels on
 // the part both cover, so only the part between the two ends changes.
-void damage_change(const Item& was, const Item& now, const QWidget& widget, std::vector<QRect>& damage) {
+void damage_change(const Item& was, const Item& now, const QWidget& widget,
+                   std::vector<QRect>& damage) {
   const std::vector<Segment> before = segments_of(was);
   const std::vector<Segment> after = segments_of(now);
-  if (was.kind != now.kind || !(was.style == now.style) || before.empty() || before.size() != after.size()) {
+  if (was.kind != now.kind || !(was.style == now.style) || before.empty() ||
+      before.size() != after.size()) {
     damage_item(was, widget, damage);
     damage_item(now, widget, damage);
     return;
@@ -134,7 +141,8 @@ void draw_item(QPainter& painter, const Item& item) {
       break;
     case ItemKind::rect:
       painter.setBrush(item.style.brush);
-      if (outline_only(item) && item.style.pen.style() != Qt::SolidLine && item.style.pen.style() != Qt::NoPen) {
+      if (outline_only(item) && item.style.pen.style() != Qt::SolidLine &&
+          item.style.pen.style() != Qt::NoPen) {
         for (const Segment& side : outline_sides(item)) painter.drawLine(side.from, side.to);
       } else {
         painter.drawRect(QRectF(item.p1, item.p2).normalized());
@@ -153,11 +161,13 @@ CanvasWidget::Item CanvasWidget::line_item(QPointF from, QPointF to, const QPen&
   return {ItemKind::line, {NO_TAG, NO_TAG}, from, to, {pen, Qt::NoBrush, {}, {}}};
 }
 
-CanvasWidget::Item CanvasWidget::rect_item(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush) {
+CanvasWidget::Item CanvasWidget::rect_item(QPointF corner1, QPointF corner2, const QPen& pen,
+                                           const QBrush& brush) {
   return {ItemKind::rect, {NO_TAG, NO_TAG}, corner1, corner2, {pen, brush, {}, {}}};
 }
 
-CanvasWidget::CanvasWidget(const QColor& background, QWidget* parent) : QWidget(parent), background_(background) {
+CanvasWidget::CanvasWidget(const QColor& background, QWidget* parent)
+    : QWidget(parent), background_(background) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   // A click gives the canvas the focus, so that the arrow keys then move the
@@ -185,14 +195,15 @@ void CanvasWidget::add_line(QPointF from, QPointF to, const QPen& pen, Tags tags
   schedule_flush();
 }
 
-void CanvasWidget::add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush, Tags tags) {
+void CanvasWidget::add_rect(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush,
+                            Tags tags) {
   Item& added = items_.emplace_back(rect_item(corner1, corner2, pen, brush));
   added.tags = tags;
   schedule_flush();
 }
 
-void CanvasWidget::add_text(QPointF centre, const QString& text, const QFont& font, const QColor& colour,
-                            Tags tags) {
+void CanvasWidget::add_text(QPointF centre, const QString& text, const QFont& font,
+                            const QColor& colour, Tags tags) {
   items_.push_back({ItemKind::text, tags, centre, centre, {QPen(colour), Qt::NoBrush, font, text}});
   schedule_flush();
 }
@@ -214,9 +225,11 @@ void CanvasWidget::delete_tag(Tag tag) {
 
 void CanvasWidget::replace_tagged(Tag tag, std::vector<Item> items) {
   delete_tag(tag);
-  const auto place = std::find_if(items_.begin(), items_.end(), [tag](const Item& item) { return item.tags[0] > tag; });
+  const auto place = std::find_if(items_.begin(), items_.end(),
+                                  [tag](const Item& item) { return item.tags[0] > tag; });
   for (Item& item : items) item.tags = {tag, NO_TAG};
-  items_.insert(place, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  items_.insert(place, std::make_move_iterator(items.begin()),
+                std::make_move_iterator(items.end()));
   schedule_flush();
 }
 
@@ -240,7 +253,8 @@ void CanvasWidget::set_origin(QPoint origin) {
 void CanvasWidget::schedule_flush() {
   if (flush_posted_) return;
   flush_posted_ = true;
-  QMetaObject::invokeMethod(this, [this] { flush_damage(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { flush_damage(); }, Qt::QueuedConnection);
 }
 
 void CanvasWidget::damage_everything() {
@@ -275,8 +289,9 @@ void CanvasWidget::flush_damage() {
     }
     shown_ = items_;
   }
-  damage.erase(std::remove_if(damage.begin(), damage.end(), [](const QRect& r) { return r.isEmpty(); }),
-               damage.end());
+  damage.erase(
+      std::remove_if(damage.begin(), damage.end(), [](const QRect& r) { return r.isEmpty(); }),
+      damage.end());
   if (damage.empty()) return;
   // Neighbouring pieces of one row (a row of cells that changed) as one rectangle.
   std::vector<QRect> runs;
@@ -317,7 +332,8 @@ void CanvasWidget::paint_area(QPainter& painter, const QRect& area) {
   paint_items(painter, area, 0, items_.size());
 }
 
-void CanvasWidget::paint_items(QPainter& painter, const QRect& area, std::size_t first, std::size_t last) const {
+void CanvasWidget::paint_items(QPainter& painter, const QRect& area, std::size_t first,
+                               std::size_t last) const {
   for (std::size_t i = first; i < last && i < items_.size(); ++i)
     if (area_of(items_[i], *this).intersects(area)) draw_item(painter, items_[i]);
 }

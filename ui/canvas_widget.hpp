@@ -71,7 +71,8 @@ class CanvasWidget : public QWidget {
   static Item line_item(QPointF from, QPointF to, const QPen& pen);
   // A rectangle between two corners: outlined with `pen` (Qt::NoPen for none),
   // filled with `brush` (Qt::NoBrush for none).
-  static Item rect_item(QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush = Qt::NoBrush);
+  static Item rect_item(QPointF corner1, QPointF corner2, const QPen& pen,
+                        const QBrush& brush = Qt::NoBrush);
 
   explicit CanvasWidget(const QColor& background, QWidget* parent = nullptr);
   ~CanvasWidget() override;

@@ -36,14 +36,24 @@ bool DrawingTool::key(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & ~Qt::KeypadModifier) return false;
   int columns = 0, rows = 0;
   switch (key) {
-    case Qt::Key_Left: columns = -1; break;
-    case Qt::Key_Right: columns = 1; break;
-    case Qt::Key_Up: rows = -1; break;
-    case Qt::Key_Down: rows = 1; break;
+    case Qt::Key_Left:
+      columns = -1;
+      break;
+    case Qt::Key_Right:
+      columns = 1;
+      break;
+    case Qt::Key_Up:
+      rows = -1;
+      break;
+    case Qt::Key_Down:
+      rows = 1;
+      break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: break;
-    default: return false;
+    case Qt::Key_Enter:
+      break;
+    default:
+      return false;
   }
   RoomView& view = host_.view;
   std::optional<Cell>& cursor = host_.cursor;
@@ -57,7 +67,8 @@ bool DrawingTool::key(int key, Qt::KeyboardModifiers modifiers) {
     }
   }
   if (!acts)
-    cursor = Cell{std::clamp(cursor->column + columns, 0, GRID_WIDTH - 1), std::clamp(cursor->row + rows, 0, GRID_HEIGHT - 1)};
+    cursor = Cell{std::clamp(cursor->column + columns, 0, GRID_WIDTH - 1),
+                  std::clamp(cursor->row + rows, 0, GRID_HEIGHT - 1)};
   view.show_cell_outline(cursor);
   const QPoint centre = view.pixel_of(cursor->column + 0.5, cursor->row + 0.5).toPoint();
   if (acts) {
@@ -90,7 +101,9 @@ void ShapeTool::accepted(PressOutcome outcome) {
 
 QString ShapeTool::status_text() const {
   QString text = text_of(name());
-  if (start_) text += QStringLiteral(": ") + QString::fromStdString(size_text(release_object(pair_, *start_, end_)));
+  if (start_)
+    text += QStringLiteral(": ") +
+            QString::fromStdString(size_text(release_object(pair_, *start_, end_)));
   return text;
 }
 
@@ -111,11 +124,13 @@ void ShapeTool::show_preview(QPoint position) {
   const int height = view.tile_height();
   if (pair_.kind == Kind::triangle) {
     for (const PreviewLine& line : triangle_preview(*start_, *pointer, width, height))
-      view.add_preview_line({line.from.x, line.from.y}, {line.to.x, line.to.y}, preview_pen(line.colour));
+      view.add_preview_line({line.from.x, line.from.y}, {line.to.x, line.to.y},
+                            preview_pen(line.colour));
     return;
   }
   const PreviewRect rect = rect_preview(*start_, position.x(), position.y(), width, height);
-  view.add_preview_rect({rect.corner.x, rect.corner.y}, {rect.pointer.x, rect.pointer.y}, preview_pen(rect.outline));
+  view.add_preview_rect({rect.corner.x, rect.corner.y}, {rect.pointer.x, rect.pointer.y},
+                        preview_pen(rect.outline));
 }
 
 void ShapeTool::act_at(QPoint position) {

@@ -184,7 +184,8 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
       form_->addRow(apart_);
     }
     auto* spin = new FieldSpinBox(box_);
-    spin->setObjectName(QStringLiteral("field_") + text_of(field_name(row.field)) + (row.drawn ? "" : "_kept"));
+    spin->setObjectName(QStringLiteral("field_") + text_of(field_name(row.field)) +
+                        (row.drawn ? "" : "_kept"));
     // One step per finished entry or arrow press, not per typed digit.
     spin->setKeyboardTracking(false);
     // Any number may be typed; what does not fit is answered in words.
@@ -201,10 +202,12 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
         QPalette grey = QApplication::palette(widget);
         for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
           const QColor text = grey.color(QPalette::Active, role);
-          const QColor ground = grey.color(QPalette::Active, role == QPalette::Text ? QPalette::Base : QPalette::Window);
+          const QColor ground = grey.color(
+              QPalette::Active, role == QPalette::Text ? QPalette::Base : QPalette::Window);
           const QColor half((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
                             (text.blue() + ground.blue()) / 2);
-          for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) grey.setColor(group, role, half);
+          for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            grey.setColor(group, role, half);
         }
         widget->setPalette(grey);
       };
@@ -246,14 +249,16 @@ FieldSpinBox* FieldEditorPanel::spin_box(Field field) const {
 
 std::optional<std::size_t> FieldEditorPanel::lead() const {
   const std::optional<std::size_t> index = document_.selection();
-  if (!index || *index >= document_.pyramid().objects(document_.current_room()).size()) return std::nullopt;
+  if (!index || *index >= document_.pyramid().objects(document_.current_room()).size())
+    return std::nullopt;
   return index;
 }
 
 void FieldEditorPanel::focus_first_field() {
   // After the event that asked for it, so that the rest of a double-click
   // does not take the focus back to the list.
-  QMetaObject::invokeMethod(box_, [this] { take_focus(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      box_, [this] { take_focus(); }, Qt::QueuedConnection);
 }
 
 void FieldEditorPanel::take_focus() {
@@ -282,12 +287,14 @@ void FieldEditorPanel::change_number(Field field, bool drawn, int value) {
     if (const std::optional<int> taken = stored(with_field(object, field, value), field))
       held = held_value_text(shown, value, *taken + shown.shown_offset);
   }
-  change_all([&](const RoomObject& one) { return with_field(one, field, value); }, field_name(field));
+  change_all([&](const RoomObject& one) { return with_field(one, field, value); },
+             field_name(field));
   // After the change, whose notice clears the status bar.
   if (!held.empty() && tell_) tell_(held);
 }
 
-void FieldEditorPanel::change_all(const std::function<RoomObject(const RoomObject&)>& change, std::string_view field) {
+void FieldEditorPanel::change_all(const std::function<RoomObject(const RoomObject&)>& change,
+                                  std::string_view field) {
   const std::optional<std::size_t> at = lead();
   if (!at) return;
   const auto objects = document_.pyramid().objects(document_.current_room());
@@ -296,14 +303,15 @@ void FieldEditorPanel::change_all(const std::function<RoomObject(const RoomObjec
   for (std::size_t index : document_.selected().indices())
     if (index < objects.size()) changes.emplace_back(index, change(objects[index]));
   if (std::optional<PlannedEdit> planned = replace_edit(document_, std::move(changes), "Change")) {
-    planned->merge_key = "field " + std::string(field) + " of " + std::to_string(document_.current_room()) + ":" +
-                         std::to_string(*at);
+    planned->merge_key = "field " + std::string(field) + " of " +
+                         std::to_string(document_.current_room()) + ":" + std::to_string(*at);
     document_.try_apply(std::move(*planned));
   } else
     refresh();  // a value held to its range shows as it stays
 }
 
-void FieldEditorPanel::show_rows_for(const RoomObject* object, const std::vector<ShownField>& fields) {
+void FieldEditorPanel::show_rows_for(const RoomObject* object,
+                                     const std::vector<ShownField>& fields) {
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
   // Qt lays out the form and every layout around it, up to the window, at
   // each widget it shows; the rows change first, with those layouts held,
@@ -329,18 +337,21 @@ void FieldEditorPanel::show_rows_for(const RoomObject* object, const std::vector
   show_row_of(*form_, subtype_, object && kind != Kind::unknown);
   show_row_of(*form_, direction_, object && kind == Kind::triangle);
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i)
-    show_row_of(*form_, spins_[i], std::any_of(fields.begin(), fields.end(), [&](const ShownField& shown) {
+    show_row_of(*form_, spins_[i],
+                std::any_of(fields.begin(), fields.end(), [&](const ShownField& shown) {
                   return shows(shown, NUMBER_FIELDS[i]);
                 }));
-  show_row_of(*form_, apart_, std::any_of(fields.begin(), fields.end(), [](const ShownField& f) { return !f.drawn; }));
+  show_row_of(*form_, apart_, std::any_of(fields.begin(), fields.end(), [](const ShownField& f) {
+    return !f.drawn;
+  }));
   for (QWidget* info : {script_, bytes_, room_bytes_}) show_row_of(*form_, info, object != nullptr);
 }
 
 void FieldEditorPanel::reserve_tallest_form() {
   int tallest = 0;
   for (const KindRow& row : kind_table()) {
-    const RoomObject sample =
-        RoomObject::placed(row.type, row.subtypes.empty() ? std::string_view() : row.subtypes.front().subtype, 0, 0);
+    const RoomObject sample = RoomObject::placed(
+        row.type, row.subtypes.empty() ? std::string_view() : row.subtypes.front().subtype, 0, 0);
     show_rows_for(&sample, editable_fields(sample));
     tallest = std::max(tallest, box_->sizeHint().height());
   }
@@ -353,16 +364,19 @@ void FieldEditorPanel::refresh() {
   const auto objects = document_.pyramid().objects(document_.current_room());
   const RoomObject* object = at ? &objects[*at] : nullptr;
   const Kind kind = object ? kind_of(*object) : Kind::unknown;
-  const std::vector<ShownField> shown_fields = object ? editable_fields(*object) : std::vector<ShownField>();
+  const std::vector<ShownField> shown_fields =
+      object ? editable_fields(*object) : std::vector<ShownField>();
   show_rows_for(object, shown_fields);
   if (static_cast<KeptHeightBox*>(box_)->set_empty(object == nullptr)) scroll_->updateGeometry();
 
   QString title = tr("Selected Object");
   if (object) {
     // Named by its line of the object list, apart from the Row field.
-    title = tr("Line %1 of the list: ").arg(*at + 1) +
-            (kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name));
-    if (document_.selected().size() > 1) title += tr(" (%1 selected)").arg(document_.selected().size());
+    title =
+        tr("Line %1 of the list: ").arg(*at + 1) +
+        (kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name));
+    if (document_.selected().size() > 1)
+      title += tr(" (%1 selected)").arg(document_.selected().size());
   }
   title_->setText(title);
 
@@ -374,7 +388,8 @@ void FieldEditorPanel::refresh() {
     // chooser it was made in.
     if (listed_kind_ != kind || subtype_->findData(subtype) < 0) {
       subtype_->clear();
-      for (const SubtypeRow& row : kind_row(kind).subtypes) subtype_->addItem(text_of(row.label), text_of(row.subtype));
+      for (const SubtypeRow& row : kind_row(kind).subtypes)
+        subtype_->addItem(text_of(row.label), text_of(row.subtype));
       if (subtype_->findData(subtype) < 0) subtype_->addItem(subtype, subtype);
       listed_kind_ = kind;
     }
@@ -385,8 +400,9 @@ void FieldEditorPanel::refresh() {
 
   for (std::size_t i = 0; i < NUMBER_FIELDS.size(); ++i) {
     FieldSpinBox* spin = spins_[i];
-    const auto shown = std::find_if(shown_fields.begin(), shown_fields.end(),
-                                    [&](const ShownField& f) { return shows(f, NUMBER_FIELDS[i]); });
+    const auto shown =
+        std::find_if(shown_fields.begin(), shown_fields.end(),
+                     [&](const ShownField& f) { return shows(f, NUMBER_FIELDS[i]); });
     if (shown == shown_fields.end()) continue;
     auto* label = qobject_cast<QLabel*>(form_->labelForField(spin));
     if (label != nullptr) set_text_of(*label, text_of(shown->label) + ':');
@@ -407,12 +423,16 @@ void FieldEditorPanel::refresh() {
     Bytes own_bytes;
     const CompiledObject own = compile_object(compiler, *object, own_bytes);
     if (!own.errors.empty())
-      set_text_of(*bytes_, tr("cannot be exported: %1").arg(QString::fromStdString(own.errors.front().reason)));
+      set_text_of(
+          *bytes_,
+          tr("cannot be exported: %1").arg(QString::fromStdString(own.errors.front().reason)));
     else if (own_bytes.empty())
       set_text_of(*bytes_, tr("none (not a game instruction)"));
     else
-      set_text_of(*bytes_, QString::fromStdString(hex_bytes(own_bytes)) + QStringLiteral(" (%1)").arg(own_bytes.size()));
-    set_text_of(*room_bytes_, tr("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
+      set_text_of(*bytes_, QString::fromStdString(hex_bytes(own_bytes)) +
+                               QStringLiteral(" (%1)").arg(own_bytes.size()));
+    set_text_of(*room_bytes_,
+                tr("Room %1: %2 bytes").arg(document_.current_room()).arg(room_bytes_count_()));
   }
   refreshing_ = false;
 }

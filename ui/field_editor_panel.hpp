@@ -114,7 +114,8 @@ class FieldEditorPanel {
   void reserve_tallest_form();
   // Applies `change` to every selected object as one step, or as part of
   // the last one when it changed the same field of the same objects.
-  void change_all(const std::function<RoomObject(const RoomObject&)>& change, std::string_view field);
+  void change_all(const std::function<RoomObject(const RoomObject&)>& change,
+                  std::string_view field);
   // A typed number: applied to every selected object that has the field;
   // the status bar says when the lead's value was held to what fits.
   void change_number(Field field, bool drawn, int value);

@@ -36,7 +36,8 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::FocusOut:
       // A menu or a popup that opens over the window takes the focus only while it is open.
-      if (watched == focused_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hide();
+      if (watched == focused_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        hide();
       break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -48,7 +49,8 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
       if (watched == framed_ && focused_->hasFocus()) show();
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }

@@ -5,7 +5,8 @@
 
 namespace brakmoor {
 
-HistoryPanel::HistoryPanel(const Document& document, std::function<void()> undo, std::function<void()> redo)
+HistoryPanel::HistoryPanel(const Document& document, std::function<void()> undo,
+                           std::function<void()> redo)
     : document_(document), undo_(std::move(undo)), redo_(std::move(redo)) {
   dock_ = new QDockWidget(tr("History"));
   dock_->setObjectName("history_dock");
@@ -44,7 +45,9 @@ void HistoryPanel::refresh() {
   const QColor normal = list_->palette().color(QPalette::Active, QPalette::Text);
   for (int row = 0; row < rows; ++row) {
     QListWidgetItem* item = list_->item(row);
-    const QString name = row == 0 ? tr("(the pyramid as it was loaded or begun)") : QString::fromStdString(steps[static_cast<std::size_t>(row - 1)]);
+    const QString name = row == 0
+                             ? tr("(the pyramid as it was loaded or begun)")
+                             : QString::fromStdString(steps[static_cast<std::size_t>(row - 1)]);
     item->setText(row == done ? QStringLiteral("\u25b8 ") + name : name);
     QFont font = item->font();
     font.setBold(row == done);

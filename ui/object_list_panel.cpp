@@ -40,12 +40,17 @@ class InsertionMarkDelegate : public QStyledItemDelegate {
   InsertionMarkDelegate(const Document& document, QObject* parent)
       : QStyledItemDelegate(parent), document_(document), rows_(ROW_PICTURES) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const RowKey key{row.text, row.palette.brush(QPalette::Text).color().rgba(), row.palette.cacheKey(),
-                     static_cast<int>(row.state), row.rect.size(), ratio};
+    const RowKey key{row.text,
+                     row.palette.brush(QPalette::Text).color().rgba(),
+                     row.palette.cacheKey(),
+                     static_cast<int>(row.state),
+                     row.rect.size(),
+                     ratio};
     const QPixmap* picture = rows_.object(key);
     if (picture == nullptr) {
       auto* drawn = new QPixmap(row.rect.size() * ratio);
@@ -61,8 +66,8 @@ class InsertionMarkDelegate : public QStyledItemDelegate {
     }
     painter->drawPixmap(option.rect.topLeft(), *picture);
     if (static_cast<std::size_t>(index.row()) + 1 != insertion_index(document_)) return;
-    painter->fillRect(QRect(option.rect.left(), option.rect.bottom() + 1 - INSERTION_MARK_HEIGHT, option.rect.width(),
-                            INSERTION_MARK_HEIGHT),
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom() + 1 - INSERTION_MARK_HEIGHT,
+                            option.rect.width(), INSERTION_MARK_HEIGHT),
                       QColor(QString::fromLatin1(INSERTION_MARK_COLOR)));
   }
 
@@ -77,8 +82,8 @@ class InsertionMarkDelegate : public QStyledItemDelegate {
     bool operator==(const RowKey&) const = default;
   };
   friend size_t qHash(const RowKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.text, key.colour, key.palette, key.state, key.size.width(), key.size.height(),
-                      key.ratio);
+    return qHashMulti(seed, key.text, key.colour, key.palette, key.state, key.size.width(),
+                      key.size.height(), key.ratio);
   }
 
   static constexpr int INSERTION_MARK_HEIGHT = 2;
@@ -100,8 +105,9 @@ class SteadyScrollBar : public QScrollBar {
   void sliderChange(SliderChange change) override {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const Look look{style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
-                    value() > minimum(), value() < maximum(), minimum() < maximum()};
+    const Look look{
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+        value() > minimum(), value() < maximum(), minimum() < maximum()};
     if (change != SliderOrientationChange && look == look_) return;
     look_ = look;
     QScrollBar::sliderChange(change);
@@ -120,7 +126,9 @@ class SteadyScrollBar : public QScrollBar {
 
 }  // namespace
 
-int ObjectListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int ObjectListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
 
 QVariant ObjectListModel::data(const QModelIndex& index, int role) const {
   if ((role != Qt::DisplayRole && role != Qt::ForegroundRole) || !index.isValid()) return {};
@@ -145,7 +153,8 @@ void ObjectListModel::set_view_level(int level) {
 void ObjectListModel::follow(const DocumentChange& change) {
   if (change.current_room || change.objects_changed()) levels_.reset();
   const int count = count_of(document_);
-  if (change.current_room || change.pyramid_replaced || (change.rows && change.rows->kind == RowChange::Kind::reset)) {
+  if (change.current_room || change.pyramid_replaced ||
+      (change.rows && change.rows->kind == RowChange::Kind::reset)) {
     beginResetModel();
     rows_ = count;
     endResetModel();
@@ -199,7 +208,9 @@ namespace {
 // drop of another list's rows (of another window or program) is never taken
 // for this one's: "pid:model:room:row,row,…".
 QString rows_origin(const QAbstractItemModel* model) {
-  return QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(reinterpret_cast<quintptr>(model));
+  return QStringLiteral("%1:%2")
+      .arg(QCoreApplication::applicationPid())
+      .arg(reinterpret_cast<quintptr>(model));
 }
 
 }  // namespace
@@ -208,13 +219,18 @@ QMimeData* ObjectListModel::mimeData(const QModelIndexList& indexes) const {
   QStringList rows;
   for (const QModelIndex& index : indexes) rows << QString::number(index.row());
   auto* dragged = new QMimeData();
-  dragged->setData(QString::fromLatin1(OBJECT_ROWS_MIME),
-                   QStringLiteral("%1:%2:%3").arg(rows_origin(this)).arg(document_.current_room()).arg(rows.join(',')).toLatin1());
+  dragged->setData(QString::fromLatin1(OBJECT_ROWS_MIME), QStringLiteral("%1:%2:%3")
+                                                              .arg(rows_origin(this))
+                                                              .arg(document_.current_room())
+                                                              .arg(rows.join(','))
+                                                              .toLatin1());
   return dragged;
 }
 
-std::optional<ObjectListView::DraggedRows> ObjectListView::dragged_rows(const QMimeData* payload) const {
-  if (payload == nullptr || !payload->hasFormat(QString::fromLatin1(OBJECT_ROWS_MIME))) return std::nullopt;
+std::optional<ObjectListView::DraggedRows> ObjectListView::dragged_rows(
+    const QMimeData* payload) const {
+  if (payload == nullptr || !payload->hasFormat(QString::fromLatin1(OBJECT_ROWS_MIME)))
+    return std::nullopt;
   const QString text = QString::fromLatin1(payload->data(QString::fromLatin1(OBJECT_ROWS_MIME)));
   const QString origin = rows_origin(model());
   if (!text.startsWith(origin + ':')) return std::nullopt;
@@ -223,7 +239,8 @@ std::optional<ObjectListView::DraggedRows> ObjectListView::dragged_rows(const QM
   DraggedRows dragged;
   dragged.room = parts.size() == 2 ? parts[0].toInt(&room_ok) : 0;
   if (!room_ok) return std::nullopt;
-  for (const QString& row : parts[1].split(',', Qt::SkipEmptyParts)) dragged.rows.push_back(row.toULongLong());
+  for (const QString& row : parts[1].split(',', Qt::SkipEmptyParts))
+    dragged.rows.push_back(row.toULongLong());
   return dragged;
 }
 
@@ -251,7 +268,8 @@ void ObjectListView::dropEvent(QDropEvent* event) {
   const QModelIndex index = indexAt(at);
   std::size_t before = static_cast<std::size_t>(count());
   if (index.isValid())
-    before = static_cast<std::size_t>(at.y() < visualRect(index).center().y() ? index.row() : index.row() + 1);
+    before = static_cast<std::size_t>(at.y() < visualRect(index).center().y() ? index.row()
+                                                                              : index.row() + 1);
   event->setDropAction(Qt::MoveAction);
   event->accept();
   setState(NoState);
@@ -280,9 +298,13 @@ int ObjectListView::height_for_rows(int rows) const {
   return verticalHeader()->defaultSectionSize() * rows + 2 * frameWidth();
 }
 
-int ObjectListView::wanted_rows() const { return std::clamp(count(), LIST_MINIMUM_ROWS, LIST_WANTED_ROWS); }
+int ObjectListView::wanted_rows() const {
+  return std::clamp(count(), LIST_MINIMUM_ROWS, LIST_WANTED_ROWS);
+}
 
-QSize ObjectListView::sizeHint() const { return {QTableView::sizeHint().width(), height_for_rows(wanted_rows())}; }
+QSize ObjectListView::sizeHint() const {
+  return {QTableView::sizeHint().width(), height_for_rows(wanted_rows())};
+}
 
 QSize ObjectListView::minimumSizeHint() const {
   return {QTableView::minimumSizeHint().width(), height_for_rows(LIST_MINIMUM_ROWS)};
@@ -304,7 +326,9 @@ void ObjectListView::setCurrentRow(int row) {
   selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
-int ObjectListView::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+int ObjectListView::currentRow() const {
+  return currentIndex().isValid() ? currentIndex().row() : -1;
+}
 
 QString ObjectListView::row_text(int row) const { return model()->index(row, 0).data().toString(); }
 
@@ -336,7 +360,8 @@ ObjectListPanel::ObjectListPanel(Document& document, std::function<void()> activ
   view_->setDropIndicatorShown(true);
   view_->setDragDropMode(QAbstractItemView::InternalMove);
   view_->setDefaultDropAction(Qt::MoveAction);
-  view_->rows_dropped = [this](std::int32_t room, std::vector<std::size_t> rows, std::size_t before) {
+  view_->rows_dropped = [this](std::int32_t room, std::vector<std::size_t> rows,
+                               std::size_t before) {
     // Rows of another room (the room changed during the drag) are not this list's.
     if (room != document_.current_room()) return;
     if (std::optional<PlannedEdit> planned = reorder_edit(document_, std::move(rows), before))
@@ -344,11 +369,15 @@ ObjectListPanel::ObjectListPanel(Document& document, std::function<void()> activ
   };
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  view_->setMinimumWidth(view_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * LIST_WIDTH_CHARS +
+  view_->setMinimumWidth(view_->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
+                             LIST_WIDTH_CHARS +
                          2 * view_->frameWidth());
-  QObject::connect(model_, &QAbstractItemModel::rowsInserted, view_, [this] { view_->follow_row_count(); });
-  QObject::connect(model_, &QAbstractItemModel::rowsRemoved, view_, [this] { view_->follow_row_count(); });
-  QObject::connect(model_, &QAbstractItemModel::modelReset, view_, [this] { view_->follow_row_count(); });
+  QObject::connect(model_, &QAbstractItemModel::rowsInserted, view_,
+                   [this] { view_->follow_row_count(); });
+  QObject::connect(model_, &QAbstractItemModel::rowsRemoved, view_,
+                   [this] { view_->follow_row_count(); });
+  QObject::connect(model_, &QAbstractItemModel::modelReset, view_,
+                   [this] { view_->follow_row_count(); });
 
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] {
     if (showing_) return;
@@ -363,7 +392,8 @@ ObjectListPanel::ObjectListPanel(Document& document, std::function<void()> activ
   // A right-button press drops the selection and goes no further, so the
   // list does not select the row under the pointer.
   right_press_hook_ = std::make_unique<EventHook>([this](QObject*, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+      return false;
     if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
     document_.select(std::nullopt);
     return true;
@@ -374,13 +404,15 @@ ObjectListPanel::ObjectListPanel(Document& document, std::function<void()> activ
     if (event->type() != QEvent::KeyPress) return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Delete:
-        if (std::optional<PlannedEdit> planned = delete_edit(document_)) document_.try_apply(std::move(*planned));
+        if (std::optional<PlannedEdit> planned = delete_edit(document_))
+          document_.try_apply(std::move(*planned));
         return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
         if (activate_ && document_.selection()) activate_();
         return true;
-      default: return false;
+      default:
+        return false;
     }
   });
   view_->installEventFilter(key_hook_.get());
@@ -421,7 +453,8 @@ void ObjectListPanel::show_selection() {
     for (std::size_t i = 0; i < indices.size();) {
       std::size_t j = i;
       while (j + 1 < indices.size() && indices[j + 1] == indices[j] + 1) ++j;
-      rows.select(model_->index(static_cast<int>(indices[i]), 0), model_->index(static_cast<int>(indices[j]), 0));
+      rows.select(model_->index(static_cast<int>(indices[i]), 0),
+                  model_->index(static_cast<int>(indices[j]), 0));
       i = j + 1;
     }
     const QModelIndex lead = model_->index(static_cast<int>(*selected.lead()), 0);

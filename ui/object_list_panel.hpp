@@ -64,7 +64,8 @@ class ObjectListView : public QTableView {
  public:
   explicit ObjectListView(QWidget* parent = nullptr);
   // Rows of a room's list dropped before row `before` (the end when past it).
-  std::function<void(std::int32_t room, std::vector<std::size_t> rows, std::size_t before)> rows_dropped;
+  std::function<void(std::int32_t room, std::vector<std::size_t> rows, std::size_t before)>
+      rows_dropped;
   int count() const;
   // Selects the row as the user's click does (none for -1).
   void setCurrentRow(int row);

@@ -18,7 +18,9 @@ class PaletteFollower : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) apply_(widget_);
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+      apply_(widget_);
     return false;
   }
 
@@ -29,6 +31,8 @@ class PaletteFollower : public QObject {
 
 }  // namespace
 
-void follow_palette(QWidget* widget, std::function<void(QWidget*)> apply) { new PaletteFollower(widget, std::move(apply)); }
+void follow_palette(QWidget* widget, std::function<void(QWidget*)> apply) {
+  new PaletteFollower(widget, std::move(apply));
+}
 
 }  // namespace brakmoor

@@ -24,7 +24,8 @@ std::size_t ProblemListModel::count_now(std::size_t block) const {
 
 void ProblemListModel::recount_starts() {
   starts_[0] = 0;
-  for (std::size_t block = 0; block < BLOCKS; ++block) starts_[block + 1] = starts_[block] + counts_[block];
+  for (std::size_t block = 0; block < BLOCKS; ++block)
+    starts_[block + 1] = starts_[block] + counts_[block];
 }
 
 int ProblemListModel::rowCount(const QModelIndex& parent) const {
@@ -32,7 +33,8 @@ int ProblemListModel::rowCount(const QModelIndex& parent) const {
 }
 
 std::size_t ProblemListModel::block_of(int row) const {
-  const auto after = std::upper_bound(starts_.begin(), starts_.end(), static_cast<std::size_t>(row));
+  const auto after =
+      std::upper_bound(starts_.begin(), starts_.end(), static_cast<std::size_t>(row));
   return static_cast<std::size_t>(after - starts_.begin()) - 1;
 }
 
@@ -45,14 +47,17 @@ std::optional<ProblemListModel::Place> ProblemListModel::place(int row) const {
   if (block == CAPACITY_BLOCK) return std::nullopt;
   const RoomProblem* problem = problem_at(block, offset);
   if (problem == nullptr) return std::nullopt;
-  return Place{block < CAPACITY_BLOCK ? static_cast<int>(block) : static_cast<int>(block - ROOMS - 1), problem->object};
+  return Place{
+      block < CAPACITY_BLOCK ? static_cast<int>(block) : static_cast<int>(block - ROOMS - 1),
+      problem->object};
 }
 
 const RoomProblem* ProblemListModel::problem_at(std::size_t block, std::size_t offset) const {
   // While several rooms' rows are brought up to date one after the other, a
   // row of a room not yet done may lie past its room's problems.
-  const auto& problems = block < CAPACITY_BLOCK ? check_.room(static_cast<int>(block)).errors
-                                                : check_.room(static_cast<int>(block - ROOMS - 1)).warnings;
+  const auto& problems = block < CAPACITY_BLOCK
+                             ? check_.room(static_cast<int>(block)).errors
+                             : check_.room(static_cast<int>(block - ROOMS - 1)).warnings;
   return offset < problems.size() ? &problems[offset] : nullptr;
 }
 
@@ -134,7 +139,8 @@ ProblemsPanel::ProblemsPanel(const Document& document, const LiveCheck& check,
   });
   QObject::connect(view_, &QAbstractItemView::activated, view_,
                    [this](const QModelIndex& index) { activate(index.row()); });
-  subscription_ = document.subscribe([this](const DocumentChange& change) { model_->follow(change); });
+  subscription_ =
+      document.subscribe([this](const DocumentChange& change) { model_->follow(change); });
 }
 
 // The dock lives in the window, which may outlive the panel; its list reads the panel's check.
@@ -144,7 +150,8 @@ ProblemsPanel::~ProblemsPanel() {
 }
 
 void ProblemsPanel::activate(int row) {
-  if (const std::optional<ProblemListModel::Place> place = model_->place(row)) go_to_(place->room, place->object);
+  if (const std::optional<ProblemListModel::Place> place = model_->place(row))
+    go_to_(place->room, place->object);
 }
 
 }  // namespace brakmoor

@@ -17,7 +17,6 @@
 
 #include "export/live_check.hpp"
 
-
 namespace brakmoor {
 
 class ProblemListModel : public QAbstractListModel {

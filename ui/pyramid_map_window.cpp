@@ -30,9 +30,11 @@ class MapCanvas : public QWidget {
   // Where the map stands in the window, inside its margin.
   QRect target() const {
     if (picture_.empty()) return {};
-    const QSize room = size().shrunkBy(QMargins(PyramidMapWindow::MARGIN, PyramidMapWindow::MARGIN,
-                                                PyramidMapWindow::MARGIN, PyramidMapWindow::MARGIN));
-    const QSize fitted = QSize(picture_.width(), picture_.height()).scaled(room, Qt::KeepAspectRatio);
+    const QSize room =
+        size().shrunkBy(QMargins(PyramidMapWindow::MARGIN, PyramidMapWindow::MARGIN,
+                                 PyramidMapWindow::MARGIN, PyramidMapWindow::MARGIN));
+    const QSize fitted =
+        QSize(picture_.width(), picture_.height()).scaled(room, Qt::KeepAspectRatio);
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
   }
   // A box of the map's pixels in the window's.
@@ -78,7 +80,8 @@ class MapCanvas : public QWidget {
 
 }  // namespace
 
-PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, std::function<void(int)> go_to,
+PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent,
+                                   std::function<void(int)> go_to,
                                    std::function<RoomMark(int)> mark_of)
     : document_(document), go_to_(std::move(go_to)), mark_of_(std::move(mark_of)) {
   tiles_.generate(MAP_TILE_WIDTH, tile_height_for_width(MAP_TILE_WIDTH));
@@ -89,7 +92,8 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
   window_->setWindowTitle(tr("Pyramid Map"));
   window_->setAccessibleName(tr("Pyramid map"));
   window_->setAccessibleDescription(
-      tr("Every room drawn small, laid out as the room selector lays them out; click a room to go to it"));
+      tr("Every room drawn small, laid out as the room selector lays them out; click a room to go "
+         "to it"));
   window_->setMinimumSize(200, 100);
   // As large as the map, or as large as the screen allows with its shape kept.
   const PixelBox last = map_room_box(MAX_ROOMS, tiles_);
@@ -97,7 +101,8 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
   QSize size(right.x + right.width + 2 * MARGIN, last.y + last.height + 2 * MARGIN);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size() * 9 / 10;
-    if (size.width() > room.width() || size.height() > room.height()) size = size.scaled(room, Qt::KeepAspectRatio);
+    if (size.width() > room.width() || size.height() > room.height())
+      size = size.scaled(room, Qt::KeepAspectRatio);
   }
   window_->resize(size);
   static_cast<MapCanvas*>(window_.data())->set_outlines([this] {
@@ -117,7 +122,8 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent, st
 
 QRect PyramidMapWindow::room_rect(int room) const {
   const PixelBox box = map_room_box(room, tiles_);
-  return static_cast<const MapCanvas*>(window_.data())->in_window(box.x, box.y, box.width, box.height);
+  return static_cast<const MapCanvas*>(window_.data())
+      ->in_window(box.x, box.y, box.width, box.height);
 }
 
 std::vector<PyramidMapWindow::Outline> PyramidMapWindow::outlines() const {
@@ -125,10 +131,12 @@ std::vector<PyramidMapWindow::Outline> PyramidMapWindow::outlines() const {
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     const RoomMark mark = mark_of_ ? mark_of_(room) : RoomMark::none;
     if (mark != RoomMark::none)
-      result.push_back({room, colour_of(mark == RoomMark::errors ? PROBLEM_ERROR_COLOR : PROBLEM_WARNING_COLOR)});
+      result.push_back({room, colour_of(mark == RoomMark::errors ? PROBLEM_ERROR_COLOR
+                                                                 : PROBLEM_WARNING_COLOR)});
   }
   const std::int32_t current = document_.current_room();
-  if (current >= 0 && current <= MAX_ROOMS) result.push_back({current, QColor(PYRAMID_COLOR_CURRENT)});
+  if (current >= 0 && current <= MAX_ROOMS)
+    result.push_back({current, QColor(PYRAMID_COLOR_CURRENT)});
   return result;
 }
 
@@ -139,7 +147,8 @@ PyramidMapWindow::~PyramidMapWindow() {
 }
 
 std::optional<int> PyramidMapWindow::room_at(QPoint position) const {
-  const std::optional<QPoint> point = static_cast<const MapCanvas*>(window_.data())->map_point(position);
+  const std::optional<QPoint> point =
+      static_cast<const MapCanvas*>(window_.data())->map_point(position);
   if (!point) return std::nullopt;
   return map_room_at(point->x(), point->y(), tiles_);
 }
@@ -166,8 +175,11 @@ void PyramidMapWindow::follow(const DocumentChange& change) {
     stale_ = true;
     return;
   }
-  if (change.pyramid_replaced) draw_all();
-  else draw(rooms_drawing(document_.pyramid(), std::vector<int>(change.rooms.begin(), change.rooms.end())));
+  if (change.pyramid_replaced)
+    draw_all();
+  else
+    draw(rooms_drawing(document_.pyramid(),
+                       std::vector<int>(change.rooms.begin(), change.rooms.end())));
 }
 
 void PyramidMapWindow::draw_all() {
@@ -179,7 +191,8 @@ void PyramidMapWindow::draw_all() {
 }
 
 void PyramidMapWindow::draw(const std::vector<int>& rooms) {
-  for (int room : rooms) paint_map_room(picture_, document_.pyramid(), room, view_level_, tiles_, MAP_GAP, true);
+  for (int room : rooms)
+    paint_map_room(picture_, document_.pyramid(), room, view_level_, tiles_, MAP_GAP, true);
   last_drawn_ = rooms;
   window_->update();
 }

@@ -19,7 +19,8 @@ RoomCanvas::RoomCanvas(const QColor& background, QWidget* parent)
 void RoomCanvas::set_tiles(const TileImageCache& cache) {
   for (int id = 0; id < CHUNK_COUNT; ++id) {
     const QImage* image = cache.image(static_cast<ChunkId>(id));
-    pixmaps_[static_cast<std::size_t>(id)] = image != nullptr ? QPixmap::fromImage(*image) : QPixmap();
+    pixmaps_[static_cast<std::size_t>(id)] =
+        image != nullptr ? QPixmap::fromImage(*image) : QPixmap();
   }
   tile_width_ = cache.tile_width();
   tile_height_ = cache.tile_height();
@@ -40,7 +41,8 @@ void RoomCanvas::show_edges(std::vector<EdgeCell> edges) {
 }
 
 const QPixmap* RoomCanvas::pixmap(ChunkId id) const {
-  if (id < 0 || id >= CHUNK_COUNT || pixmaps_[static_cast<std::size_t>(id)].isNull()) return nullptr;
+  if (id < 0 || id >= CHUNK_COUNT || pixmaps_[static_cast<std::size_t>(id)].isNull())
+    return nullptr;
   return &pixmaps_[static_cast<std::size_t>(id)];
 }
 
@@ -55,7 +57,8 @@ void RoomCanvas::damage_layers(std::vector<QRect>& damage) {
   }
   if (edges_ != shown_edges_) {
     const auto damage_cell = [&](const EdgeCell& cell) {
-      damage.emplace_back(cell.column * tile_width_, cell.row * tile_height_, tile_width_, tile_height_);
+      damage.emplace_back(cell.column * tile_width_, cell.row * tile_height_, tile_width_,
+                          tile_height_);
     };
     for (std::size_t i = 0; i < std::max(edges_.size(), shown_edges_.size()); ++i) {
       if (i < edges_.size() && i < shown_edges_.size() && edges_[i] == shown_edges_[i]) continue;
@@ -73,7 +76,8 @@ void RoomCanvas::paint_area(QPainter& painter, const QRect& area) {
   painter.setOpacity(FADED_OPACITY);
   paint_cells(painter, area, Layer::dimmed);
   for (const EdgeCell& cell : edges_) {
-    const QRect place(cell.column * tile_width_, cell.row * tile_height_, tile_width_, tile_height_);
+    const QRect place(cell.column * tile_width_, cell.row * tile_height_, tile_width_,
+                      tile_height_);
     if (const QPixmap* tile = pixmap(cell.chunk); tile != nullptr && place.intersects(area))
       painter.drawPixmap(place.topLeft(), *tile);
   }

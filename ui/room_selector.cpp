@@ -21,11 +21,12 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   canvas_->setFixedSize(PYRAMID_CANVAS_WIDTH, PYRAMID_CANVAS_HEIGHT);
   canvas_->setMouseTracking(false);
   canvas_->setAccessibleName(tr("Room selector"));
-  canvas_->setAccessibleDescription(
-      tr("The pyramid's 101 rooms; the current room gold, rooms with objects blue, empty rooms grey"));
+  canvas_->setAccessibleDescription(tr(
+      "The pyramid's 101 rooms; the current room gold, rooms with objects blue, empty rooms grey"));
   QObject::connect(canvas_, &CanvasWidget::left_pressed, canvas_, std::move(pressed));
   subscription_ = document.subscribe([this](const DocumentChange& change) {
-    if (change.current_room || change.pyramid_replaced || squares_changed(change.rooms)) draw_pyramid_selector();
+    if (change.current_room || change.pyramid_replaced || squares_changed(change.rooms))
+      draw_pyramid_selector();
   });
 }
 
@@ -42,24 +43,27 @@ QString bytes_counted(qsizetype count) {
 }  // namespace
 
 void RoomSelector::describe_rooms_with(std::function<int(int)> bytes_of) {
-  make_rooms_accessible(canvas_, [this, bytes_of = std::move(bytes_of)](int room) -> std::optional<AccessibleRoom> {
-    if (canvas_->items().empty()) return std::nullopt;
-    const SquareBox square = room_square(room, canvas_->width());
-    AccessibleRoom item;
-    item.name = tr("Room %1, %2, %3")
-                    .arg(room)
-                    .arg(objects_counted(document_.pyramid().objects(room).size()), bytes_counted(bytes_of(room)));
-    item.current = room == document_.current_room();
-    QStringList notes;
-    if (item.current) notes << tr("the current room");
-    if (const RoomMark mark = mark_of(room); mark == RoomMark::errors)
-      notes << tr("has errors that stop the export");
-    else if (mark == RoomMark::warnings)
-      notes << tr("has warnings");
-    item.description = notes.join(QStringLiteral("; "));
-    item.box = QRectF(QPointF(square.x1, square.y1), QPointF(square.x2, square.y2)).toAlignedRect();
-    return item;
-  });
+  make_rooms_accessible(
+      canvas_, [this, bytes_of = std::move(bytes_of)](int room) -> std::optional<AccessibleRoom> {
+        if (canvas_->items().empty()) return std::nullopt;
+        const SquareBox square = room_square(room, canvas_->width());
+        AccessibleRoom item;
+        item.name = tr("Room %1, %2, %3")
+                        .arg(room)
+                        .arg(objects_counted(document_.pyramid().objects(room).size()),
+                             bytes_counted(bytes_of(room)));
+        item.current = room == document_.current_room();
+        QStringList notes;
+        if (item.current) notes << tr("the current room");
+        if (const RoomMark mark = mark_of(room); mark == RoomMark::errors)
+          notes << tr("has errors that stop the export");
+        else if (mark == RoomMark::warnings)
+          notes << tr("has warnings");
+        item.description = notes.join(QStringLiteral("; "));
+        item.box =
+            QRectF(QPointF(square.x1, square.y1), QPointF(square.x2, square.y2)).toAlignedRect();
+        return item;
+      });
 }
 
 std::optional<int> RoomSelector::room_at(QPoint position) const {
@@ -75,7 +79,8 @@ bool RoomSelector::squares_changed(const std::vector<std::int32_t>& rooms) const
   for (std::int32_t room : rooms) {
     if (room < 0 || room > MAX_ROOMS) continue;
     const auto at = static_cast<std::size_t>(room);
-    if (drawn_colours_[at] != square_colour(document_.pyramid(), room, document_.current_room())) return true;
+    if (drawn_colours_[at] != square_colour(document_.pyramid(), room, document_.current_room()))
+      return true;
   }
   if (rooms.empty()) return false;
   for (int room = 0; room <= MAX_ROOMS; ++room)
@@ -85,7 +90,8 @@ bool RoomSelector::squares_changed(const std::vector<std::int32_t>& rooms) const
 
 void RoomSelector::draw_pyramid_selector() {
   for (int room = 0; room <= MAX_ROOMS; ++room) {
-    drawn_colours_[static_cast<std::size_t>(room)] = square_colour(document_.pyramid(), room, document_.current_room());
+    drawn_colours_[static_cast<std::size_t>(room)] =
+        square_colour(document_.pyramid(), room, document_.current_room());
     drawn_marks_[static_cast<std::size_t>(room)] = mark_of(room);
   }
   canvas_->delete_all();
@@ -101,17 +107,18 @@ void RoomSelector::draw_pyramid_selector() {
     const SquareBox square = room_square(room, width);
     const std::string_view colour = drawn_colours_[static_cast<std::size_t>(room)];
     const CanvasWidget::Tag room_tag = canvas_->tag("room_" + std::to_string(room));
-    canvas_->add_rect({square.x1, square.y1}, {square.x2, square.y2}, outline, QBrush(colour_of(colour)),
-                      {room_tag, square_tag});
-    if (const RoomMark mark = drawn_marks_[static_cast<std::size_t>(room)]; mark != RoomMark::none) {
+    canvas_->add_rect({square.x1, square.y1}, {square.x2, square.y2}, outline,
+                      QBrush(colour_of(colour)), {room_tag, square_tag});
+    if (const RoomMark mark = drawn_marks_[static_cast<std::size_t>(room)];
+        mark != RoomMark::none) {
       const bool errors = mark == RoomMark::errors;
       const SquareBox box = mark_box(square);
       canvas_->add_rect({box.x1, box.y1}, {box.x2, box.y2},
-                        QPen(colour_of(errors ? PROBLEM_ERROR_COLOR : PROBLEM_WARNING_COLOR), 2), Qt::NoBrush,
-                        {room_tag, errors ? error_tag : warning_tag});
+                        QPen(colour_of(errors ? PROBLEM_ERROR_COLOR : PROBLEM_WARNING_COLOR), 2),
+                        Qt::NoBrush, {room_tag, errors ? error_tag : warning_tag});
     }
-    canvas_->add_text({square.centre_x(), square.centre_y()}, QString::number(room), font, Qt::black,
-                      {room_tag, text_tag});
+    canvas_->add_text({square.centre_x(), square.centre_y()}, QString::number(room), font,
+                      Qt::black, {room_tag, text_tag});
   }
 }
 

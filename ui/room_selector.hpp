@@ -46,7 +46,7 @@ class RoomSelector {
   std::function<RoomMark(int)> mark_of_;
   CanvasWidget* canvas_ = nullptr;
   std::array<std::string_view, MAX_ROOMS + 1> drawn_colours_{};  // the squares' colours as drawn
-  std::array<RoomMark, MAX_ROOMS + 1> drawn_marks_{};             // and their marks
+  std::array<RoomMark, MAX_ROOMS + 1> drawn_marks_{};            // and their marks
   Subscription subscription_;
 };
 

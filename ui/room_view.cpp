@@ -145,7 +145,8 @@ void RoomView::draw_neighbour_edges() {
     const auto add = [&](int columns, int rows) {
       const std::optional<int> neighbour = neighbour_room(room, columns, rows);
       if (!neighbour) return;
-      const RoomGrid grid = render_room_grid(pyramid, *neighbour, pyramid.objects(*neighbour), options_.view_level);
+      const RoomGrid grid =
+          render_room_grid(pyramid, *neighbour, pyramid.objects(*neighbour), options_.view_level);
       const auto cell = [&](int column, int row) {
         const ChunkId chunk = grid.at(row, column);
         return chunk == NO_CHUNK ? empty_chunk() : chunk;
@@ -153,11 +154,13 @@ void RoomView::draw_neighbour_edges() {
       if (columns != 0) {
         const int facing = columns < 0 ? GRID_WIDTH - 1 : 0;
         const int beside = columns < 0 ? -1 : GRID_WIDTH;
-        for (int row = 0; row < GRID_HEIGHT; ++row) edges.push_back({beside, row, cell(facing, row)});
+        for (int row = 0; row < GRID_HEIGHT; ++row)
+          edges.push_back({beside, row, cell(facing, row)});
       } else {
         const int facing = rows < 0 ? GRID_HEIGHT - 1 : 0;
         const int beside = rows < 0 ? -1 : GRID_HEIGHT;
-        for (int column = 0; column < GRID_WIDTH; ++column) edges.push_back({column, beside, cell(column, facing)});
+        for (int column = 0; column < GRID_WIDTH; ++column)
+          edges.push_back({column, beside, cell(column, facing)});
       }
     };
     add(-1, 0);
@@ -168,11 +171,14 @@ void RoomView::draw_neighbour_edges() {
   canvas_->show_edges(std::move(edges));
 }
 
-void RoomView::render_preview(std::span<const RoomObject> objects, const ObjectSelection& selection) {
-  RoomGrid grid = render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level);
+void RoomView::render_preview(std::span<const RoomObject> objects,
+                              const ObjectSelection& selection) {
+  RoomGrid grid =
+      render_room_grid(document_.pyramid(), document_.current_room(), objects, options_.view_level);
   RoomGrid dimmed;
   if (options_.dim_other_levels) {
-    const RoomGrid every = render_room_grid(document_.pyramid(), document_.current_room(), objects, EVERY_LEVEL);
+    const RoomGrid every =
+        render_room_grid(document_.pyramid(), document_.current_room(), objects, EVERY_LEVEL);
     for (const HiddenCell& cell : hidden_cells(grid, every))
       dimmed.at(cell.row, cell.column) = cell.chunk == NO_CHUNK ? empty_chunk() : cell.chunk;
   }
@@ -204,10 +210,13 @@ void RoomView::clear_preview() {
 void RoomView::show_cell_outline(std::optional<Cell> cell) {
   std::vector<CanvasWidget::Item> outline;
   if (cell)
-    outline.push_back(CanvasWidget::rect_item(pixel_of(cell->column, cell->row), pixel_of(cell->column + 1, cell->row + 1),
-                                         QPen(QColor(CELL_OUTLINE_COLOR), CELL_OUTLINE_WIDTH)));
+    outline.push_back(CanvasWidget::rect_item(
+        pixel_of(cell->column, cell->row), pixel_of(cell->column + 1, cell->row + 1),
+        QPen(QColor(CELL_OUTLINE_COLOR), CELL_OUTLINE_WIDTH)));
   canvas_->replace_tagged(canvas_->cursor_tag(), std::move(outline));
-  if (cell) scroll_into_view(QRect(cell->column * tile_width_, cell->row * tile_height_, tile_width_, tile_height_));
+  if (cell)
+    scroll_into_view(
+        QRect(cell->column * tile_width_, cell->row * tile_height_, tile_width_, tile_height_));
 }
 
 void RoomView::scroll_into_view(const QRect& area) {
@@ -222,12 +231,15 @@ void RoomView::scroll_into_view(const QRect& area) {
   show(down_, area.top(), area.bottom(), canvas_->height());
 }
 
-QPointF RoomView::pixel_of(double column, double row) const { return {column * tile_width_, row * tile_height_}; }
+QPointF RoomView::pixel_of(double column, double row) const {
+  return {column * tile_width_, row * tile_height_};
+}
 
 std::optional<Handle> RoomView::handle_at(QPoint position, const RoomObject& object) const {
   for (const HandlePoint& point : resize_handles(object)) {
     const QPointF centre = pixel_of(point.column, point.row);
-    if (std::abs(position.x() - centre.x()) <= HANDLE_REACH && std::abs(position.y() - centre.y()) <= HANDLE_REACH)
+    if (std::abs(position.x() - centre.x()) <= HANDLE_REACH &&
+        std::abs(position.y() - centre.y()) <= HANDLE_REACH)
       return point.handle;
   }
   return std::nullopt;
@@ -261,13 +273,15 @@ void RoomView::draw_highlight() {
   draw_highlight_of(document_.pyramid().objects(document_.current_room()), document_.selected());
 }
 
-void RoomView::draw_highlight_of(std::span<const RoomObject> objects, const ObjectSelection& selection) {
+void RoomView::draw_highlight_of(std::span<const RoomObject> objects,
+                                 const ObjectSelection& selection) {
   std::vector<CanvasWidget::Item> boxes;
   const QPen pen(QColor(HIGHLIGHT_COLOR), HIGHLIGHT_WIDTH);
   for (std::size_t index : selection.indices()) {
     if (index >= objects.size()) continue;
     if (const std::optional<CellBox> box = get_bbox(objects[index]))
-      boxes.push_back(CanvasWidget::rect_item(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen));
+      boxes.push_back(
+          CanvasWidget::rect_item(pixel_of(box->x1, box->y1), pixel_of(box->x2, box->y2), pen));
   }
   canvas_->replace_tagged(canvas_->highlight_tag(), std::move(boxes));
   std::vector<CanvasWidget::Item> handles;
@@ -275,8 +289,8 @@ void RoomView::draw_highlight_of(std::span<const RoomObject> objects, const Obje
     for (const HandlePoint& point : resize_handles(objects[selection.indices().front()])) {
       const QPointF centre = pixel_of(point.column, point.row);
       const QPointF half(HANDLE_SIZE / 2.0, HANDLE_SIZE / 2.0);
-      handles.push_back(CanvasWidget::rect_item(centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1),
-                                           QColor(HIGHLIGHT_COLOR)));
+      handles.push_back(CanvasWidget::rect_item(
+          centre - half, centre + half, QPen(QColor(HANDLE_OUTLINE), 1), QColor(HIGHLIGHT_COLOR)));
     }
   }
   canvas_->replace_tagged(canvas_->handle_tag(), std::move(handles));
@@ -294,11 +308,11 @@ void RoomView::draw_coordinates() {
   const auto text_width = [&](int n) { return metrics.horizontalAdvance(QString::number(n)); };
   const auto text_height = [&](int) { return metrics.height(); };
   for (const int n : ruler_numbers(tile_width_, GRID_WIDTH, text_width, gap))
-    coords_top_->add_text({(n - 1) * tile_width_ + tile_width_ / 2.0, middle},
-                                 QString::number(n), font, colour);
+    coords_top_->add_text({(n - 1) * tile_width_ + tile_width_ / 2.0, middle}, QString::number(n),
+                          font, colour);
   for (const int n : ruler_numbers(tile_height_, GRID_HEIGHT, text_height, gap))
     coords_left_->add_text({middle, (n - 1) * tile_height_ + tile_height_ / 2.0},
-                                  QString::number(n), font, colour);
+                           QString::number(n), font, colour);
 }
 
 void RoomView::place_rulers() {
@@ -325,7 +339,8 @@ void RoomView::on_resize() {
 
 void RoomView::perform_resize() {
   const std::optional<int> new_width =
-      zoom_width_ ? zoom_width_ : tile_width_for_canvas(canvas_->width(), canvas_->height(), margin());
+      zoom_width_ ? zoom_width_
+                  : tile_width_for_canvas(canvas_->width(), canvas_->height(), margin());
   if (new_width && *new_width != tile_width_) set_tile_width(*new_width);
   update_scrolling();
 }
@@ -400,7 +415,8 @@ bool RoomView::on_canvas_event(QEvent* event) {
       const bool across = (wheel->modifiers() & Qt::ShiftModifier) || angle.y() == 0;
       const int turned = across && angle.y() == 0 ? angle.x() : angle.y();
       QScrollBar* bar = across ? across_ : down_;
-      bar->setValue(bar->value() - turned * QApplication::wheelScrollLines() * bar->singleStep() / NOTCH);
+      bar->setValue(bar->value() -
+                    turned * QApplication::wheelScrollLines() * bar->singleStep() / NOTCH);
       return true;
     }
     case QEvent::MouseButtonPress:
@@ -417,7 +433,8 @@ bool RoomView::on_canvas_event(QEvent* event) {
         pan_from_.reset();
         return true;
       }
-      if (event->type() == QEvent::MouseMove && pan_from_ && (mouse->buttons() & Qt::MiddleButton)) {
+      if (event->type() == QEvent::MouseMove && pan_from_ &&
+          (mouse->buttons() & Qt::MiddleButton)) {
         const QPoint to = pan_origin_ - (position - *pan_from_);
         across_->setValue(to.x());
         down_->setValue(to.y());
@@ -440,12 +457,15 @@ void RoomView::generate_all_tile_images() {
 
 void RoomView::add_outline(CanvasWidget::Item item) {
   std::vector<CanvasWidget::Item> outline;
-  for (const CanvasWidget::Item* each : canvas_->items_tagged("preview_outline")) outline.push_back(*each);
+  for (const CanvasWidget::Item* each : canvas_->items_tagged("preview_outline"))
+    outline.push_back(*each);
   outline.push_back(std::move(item));
   canvas_->replace_tagged(canvas_->outline_tag(), std::move(outline));
 }
 
-void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) { add_outline(CanvasWidget::line_item(from, to, pen)); }
+void RoomView::add_preview_line(QPointF from, QPointF to, const QPen& pen) {
+  add_outline(CanvasWidget::line_item(from, to, pen));
+}
 
 void RoomView::add_preview_rect(QPointF corner1, QPointF corner2, const QPen& pen) {
   add_outline(CanvasWidget::rect_item(corner1, corner2, pen));

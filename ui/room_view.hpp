@@ -27,7 +27,6 @@ class QScrollBar;
 
 namespace brakmoor {
 
-
 // The squares drawn on a selected object's resize handles, in pixels, and
 // how far from a handle's centre a press still takes it.
 inline constexpr int HANDLE_SIZE = 7;
@@ -146,8 +145,8 @@ class RoomView {
   std::unique_ptr<OneShotTimer> resize_job_;
   QPointer<EventHook> first_paint_hook_;  // until the canvas is first painted
   QPointer<EventHook> pan_hook_;
-  std::optional<int> zoom_width_;  // none: the tiles fit the canvas
-  int wheel_rest_ = 0;  // a wheel's turn short of a zoom step
+  std::optional<int> zoom_width_;   // none: the tiles fit the canvas
+  int wheel_rest_ = 0;              // a wheel's turn short of a zoom step
   std::optional<QPoint> pan_from_;  // where a middle-button drag was pressed
   QPoint pan_origin_;
   QScrollBar* across_ = nullptr;

@@ -14,14 +14,18 @@ namespace {
 Qt::CursorShape resize_cursor(Handle handle) {
   switch (handle) {
     case Handle::top_left:
-    case Handle::bottom_right: return Qt::SizeFDiagCursor;
+    case Handle::bottom_right:
+      return Qt::SizeFDiagCursor;
     case Handle::top_right:
-    case Handle::bottom_left: return Qt::SizeBDiagCursor;
+    case Handle::bottom_left:
+      return Qt::SizeBDiagCursor;
     case Handle::left:
-    case Handle::right: return Qt::SizeHorCursor;
+    case Handle::right:
+      return Qt::SizeHorCursor;
     case Handle::top:
     case Handle::bottom:
-    case Handle::corner: return Qt::SizeVerCursor;
+    case Handle::corner:
+      return Qt::SizeVerCursor;
   }
   return Qt::ArrowCursor;
 }
@@ -80,8 +84,10 @@ void SelectTool::press(QPoint position, bool extend) {
   const auto room = objects();
 
   // The handles of the one selected object come before what lies under them.
-  if (!extend && before_.size() == 1 && view_.handles_visible() && before_.indices().front() < room.size()) {
-    if (const std::optional<Handle> handle = view_.handle_at(position, room[before_.indices().front()])) {
+  if (!extend && before_.size() == 1 && view_.handles_visible() &&
+      before_.indices().front() < room.size()) {
+    if (const std::optional<Handle> handle =
+            view_.handle_at(position, room[before_.indices().front()])) {
       mode_ = Mode::resize;
       handle_ = handle;
       preview_.assign(room.begin(), room.end());
@@ -100,7 +106,8 @@ void SelectTool::press(QPoint position, bool extend) {
   }
   // A press on any selected object grabs the whole selection; on another
   // object it selects the topmost one there at once, ready to be dragged.
-  const bool on_selected = std::any_of(hits_.begin(), hits_.end(), [this](std::size_t i) { return before_.contains(i); });
+  const bool on_selected = std::any_of(hits_.begin(), hits_.end(),
+                                       [this](std::size_t i) { return before_.contains(i); });
   if (!on_selected) {
     document_.select(hits_.front());
     fresh_ = true;
@@ -130,8 +137,11 @@ void SelectTool::move(QPoint position) {
       show_preview({{index, resized(object, *handle_, to)}});
       return;
     }
-    case Mode::band: show_band(*cell); return;
-    case Mode::none: return;
+    case Mode::band:
+      show_band(*cell);
+      return;
+    case Mode::none:
+      return;
   }
 }
 
@@ -144,7 +154,8 @@ void SelectTool::release(QPoint position) {
   switch (mode) {
     case Mode::click:
       if (!fresh_)
-        if (const std::optional<std::size_t> next = object_to_select(hits_, document_.selected())) document_.select(*next);
+        if (const std::optional<std::size_t> next = object_to_select(hits_, document_.selected()))
+          document_.select(*next);
       return;
     case Mode::move:
     case Mode::resize:
@@ -159,14 +170,16 @@ void SelectTool::release(QPoint position) {
         if (extend_ && !hits_.empty()) document_.select(toggled(before_, hits_.front()));
       } else {
         std::vector<std::size_t> inside = hit_index().objects_inside(band_between(start_, end));
-        if (extend_) inside.insert(inside.end(), before_.indices().begin(), before_.indices().end());
+        if (extend_)
+          inside.insert(inside.end(), before_.indices().begin(), before_.indices().end());
         const std::optional<std::size_t> lead = extend_ ? before_.lead() : std::nullopt;
         document_.select(ObjectSelection(std::move(inside), lead));
       }
       view_.clear_preview();  // the band goes
       return;
     }
-    case Mode::none: return;
+    case Mode::none:
+      return;
   }
 }
 
@@ -182,7 +195,8 @@ Qt::CursorShape SelectTool::cursor_at(QPoint position) const {
   const ObjectSelection& selected = document_.selected();
   const auto room = objects();
   if (selected.size() == 1 && view_.handles_visible() && selected.indices().front() < room.size())
-    if (const std::optional<Handle> handle = view_.handle_at(position, room[selected.indices().front()]))
+    if (const std::optional<Handle> handle =
+            view_.handle_at(position, room[selected.indices().front()]))
       return resize_cursor(*handle);
   if (const std::optional<Cell> cell = view_.cell_at(position)) {
     for (std::size_t index : hit_index().objects_at(*cell))
@@ -203,7 +217,8 @@ void SelectTool::show_preview(std::vector<std::pair<std::size_t, RoomObject>> ch
 void SelectTool::show_band(Cell to) {
   view_.clear_preview();
   const CellBox band = band_between(start_, to);
-  view_.add_preview_rect(view_.pixel_of(band.x1, band.y1), view_.pixel_of(band.x2, band.y2), preview_pen("white"));
+  view_.add_preview_rect(view_.pixel_of(band.x1, band.y1), view_.pixel_of(band.x2, band.y2),
+                         preview_pen("white"));
 }
 
 }  // namespace brakmoor

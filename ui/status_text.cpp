@@ -7,7 +7,8 @@
 
 namespace brakmoor {
 
-StatusText::StatusText(QWidget* parent, Qt::Alignment alignment) : QWidget(parent), alignment_(alignment) {
+StatusText::StatusText(QWidget* parent, Qt::Alignment alignment)
+    : QWidget(parent), alignment_(alignment) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   shown_.setTextFormat(Qt::PlainText);
   prepare();
@@ -37,7 +38,8 @@ void StatusText::paintEvent(QPaintEvent*) {
   if (text_.isEmpty()) return;
   QPainter painter(this);
   painter.setFont(font());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::WindowText));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::WindowText));
   const int x = (alignment_ & Qt::AlignRight) ? width() - width_ : 0;
   const double y = (height() - shown_.size().height()) / 2.0;
   painter.drawStaticText(QPointF(x, y), shown_);

@@ -13,9 +13,14 @@ ToolBox::ToolBox(ToolHost host) : host_(std::move(host)), none_(std::make_unique
       const ToolPair pair{entry.kind, choice.subtype};
       const std::string_view name = tool_name(entry, choice);
       switch (kind_row(entry.kind).tool) {
-        case ToolAction::drag: tools_.push_back(std::make_unique<ShapeTool>(host_, pair, name)); break;
-        case ToolAction::click: tools_.push_back(std::make_unique<PlaceTool>(host_, pair, name)); break;
-        case ToolAction::prompt: break;
+        case ToolAction::drag:
+          tools_.push_back(std::make_unique<ShapeTool>(host_, pair, name));
+          break;
+        case ToolAction::click:
+          tools_.push_back(std::make_unique<PlaceTool>(host_, pair, name));
+          break;
+        case ToolAction::prompt:
+          break;
       }
     }
   }

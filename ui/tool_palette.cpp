@@ -41,12 +41,15 @@ QPixmap drawn_arrow(int ratio) {
 
 // A tool's object in the game's tiles, `tile_width` pixels to a tile.
 QImage object_image(ToolPair pair, int tile_width, int ratio) {
-  QImage image = shared_qimage(tool_picture(pair, tile_images_for_width(tile_width * ratio))).copy();
+  QImage image =
+      shared_qimage(tool_picture(pair, tile_images_for_width(tile_width * ratio))).copy();
   image.setDevicePixelRatio(ratio);
   return image;
 }
 
-QPixmap tool_pixmap(ToolPair pair, int ratio) { return QPixmap::fromImage(object_image(pair, ICON_TILE_WIDTH, ratio)); }
+QPixmap tool_pixmap(ToolPair pair, int ratio) {
+  return QPixmap::fromImage(object_image(pair, ICON_TILE_WIDTH, ratio));
+}
 
 // The commands' pictures are made of the game's wall: a copy is a block of
 // wall drawn twice, one over the other; a mirrored copy a piece of wall
@@ -103,9 +106,12 @@ QPixmap command_pixmap(std::string_view command, int ratio) {
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  if (command == "copy") draw_copy(painter, ratio);
-  else if (command == "copy_m") draw_mirrored_copy(painter, ratio);
-  else draw_level(painter, ratio);
+  if (command == "copy")
+    draw_copy(painter, ratio);
+  else if (command == "copy_m")
+    draw_mirrored_copy(painter, ratio);
+  else
+    draw_level(painter, ratio);
   return pixmap;
 }
 
@@ -151,7 +157,8 @@ bool ToolPalette::eventFilter(QObject* watched, QEvent* event) {
   // The buttons the strip shows; a narrow window keeps the others behind its » button.
   std::vector<QWidget*> buttons;
   for (QAction* action : actions())
-    if (QWidget* button = widgetForAction(action); qobject_cast<QToolButton*>(button) && button->isVisible())
+    if (QWidget* button = widgetForAction(action);
+        qobject_cast<QToolButton*>(button) && button->isVisible())
       buttons.push_back(button);
   const auto at = std::find(buttons.begin(), buttons.end(), watched);
   if (at == buttons.end()) return false;

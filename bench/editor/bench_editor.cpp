@@ -70,7 +70,11 @@ void BM_EditorRenderPass(benchmark::State& state) {
     view.harness().paint_canvas(image);
   }
 }
-BENCHMARK(BM_EditorRenderPass)->ArgName("grid_and_highlight")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorRenderPass)
+    ->ArgName("grid_and_highlight")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The two halves of the pass: the view's comparison of the room with what
 // the canvas shows, and the canvas's paint.
@@ -98,7 +102,8 @@ void BM_BlitThousandTiles(benchmark::State& state) {
     QPainter painter(&image);
     for (int row = 0; row < 25; ++row)
       for (int column = 0; column < 40; ++column)
-        painter.drawImage(QPoint(column * 30, row * 36), *tiles.image(static_cast<ChunkId>((row + column) % CHUNK_COUNT)));
+        painter.drawImage(QPoint(column * 30, row * 36),
+                          *tiles.image(static_cast<ChunkId>((row + column) % CHUNK_COUNT)));
   }
 }
 BENCHMARK(BM_BlitThousandTiles)->Unit(benchmark::kMicrosecond);
@@ -139,7 +144,8 @@ void BM_EditorDrag(benchmark::State& state) {
       send_mouse(canvas, QEvent::MouseMove, {45 + i * 14, 60 + i * 8}, Qt::LeftButton);
       QApplication::processEvents();
     }
-    send_mouse(canvas, QEvent::MouseButtonRelease, {45 + MOTIONS * 14, 60 + MOTIONS * 8}, Qt::NoButton);
+    send_mouse(canvas, QEvent::MouseButtonRelease, {45 + MOTIONS * 14, 60 + MOTIONS * 8},
+               Qt::NoButton);
     QApplication::processEvents();
     state.PauseTiming();
     const bool added = ed.rooms().objects(WORST_CASE_ROOM).size() == objects_before + 1;
@@ -172,7 +178,8 @@ void BM_EditorDragMotion(benchmark::State& state) {
   canvas->installEventFilter(&counter);
   const QPointF scale(size.width() / 1600.0, size.height() / 900.0);
   const auto at = [&](int step) {
-    return QPoint(static_cast<int>((45 + step * 14) * scale.x()), static_cast<int>((60 + step * 8) * scale.y()));
+    return QPoint(static_cast<int>((45 + step * 14) * scale.x()),
+                  static_cast<int>((60 + step * 8) * scale.y()));
   };
   const bool x_server = QGuiApplication::platformName() == QLatin1String("xcb");
   send_mouse(canvas, QEvent::MouseButtonPress, at(0), Qt::LeftButton);
@@ -184,11 +191,13 @@ void BM_EditorDragMotion(benchmark::State& state) {
     send_mouse(canvas, QEvent::MouseMove, at(step), Qt::LeftButton);
     // The event loop until the motion's repaint is done, then the server
     // until it has put the frame on the screen.
-    for (int turn = 0; turn < 100 && counter.paints == painted; ++turn) QCoreApplication::processEvents();
+    for (int turn = 0; turn < 100 && counter.paints == painted; ++turn)
+      QCoreApplication::processEvents();
     if (x_server) QGuiApplication::sync();
   }
   send_mouse(canvas, QEvent::MouseButtonRelease, at(0), Qt::NoButton);
-  state.counters["paints_per_motion"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+  state.counters["paints_per_motion"] =
+      benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditorDragMotion)
     ->ArgNames({"width", "height"})
@@ -242,7 +251,8 @@ BENCHMARK(BM_EditorMoveDrag)->Unit(benchmark::kMillisecond);
 Pyramid large_room(int count) {
   Pyramid pyramid = Pyramid::fresh();
   ObjectList& room = pyramid.enter(0);
-  for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
+  for (int i = 0; i < count; ++i)
+    room.push_back(RoomObject::dragged("rect", "wall", i % 40, (i / 40) % 25, 1, 1));
   return pyramid;
 }
 
@@ -264,10 +274,15 @@ void BM_EditorEditLargeRoom(benchmark::State& state) {
   ed.object_listbox()->setCurrentRow(count / 2);
   QApplication::processEvents();
   for (auto _ : state) insert_and_undo(ed);
-  if (ed.rooms().objects(0).size() != static_cast<std::size_t>(count)) state.SkipWithError("undo did not take the edit back");
+  if (ed.rooms().objects(0).size() != static_cast<std::size_t>(count))
+    state.SkipWithError("undo did not take the edit back");
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_EditorEditLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorEditLargeRoom)
+    ->ArgName("objects")
+    ->Arg(7200)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // Ctrl+A, Ctrl+D in a room of `objects` walls with the first, middle or
 // last object leading, so that the copies go in after it, and the undo:
@@ -289,7 +304,8 @@ void BM_EditorDuplicateWholeRoom(benchmark::State& state) {
     ed.undo();
     QApplication::processEvents();
   }
-  if (ed.rooms().objects(0).size() != count) state.SkipWithError("undo did not take the copies back");
+  if (ed.rooms().objects(0).size() != count)
+    state.SkipWithError("undo did not take the copies back");
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_EditorDuplicateWholeRoom)
@@ -304,7 +320,8 @@ BENCHMARK(BM_EditorDuplicateWholeRoom)
 // against the whole write, which the worker now does and the window did
 // before (the pyramid's text made and written safely).
 std::filesystem::path bench_recovery_folder() {
-  return std::filesystem::temp_directory_path() / ("brakmoor-bench-recovery-" + std::to_string(::getpid()));
+  return std::filesystem::temp_directory_path() /
+         ("brakmoor-bench-recovery-" + std::to_string(::getpid()));
 }
 
 void BM_RecoveryHandOver(benchmark::State& state) {
@@ -318,7 +335,11 @@ void BM_RecoveryHandOver(benchmark::State& state) {
   }
   std::filesystem::remove_all(bench_recovery_folder());
 }
-BENCHMARK(BM_RecoveryHandOver)->ArgName("objects")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryHandOver)
+    ->ArgName("objects")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RecoveryWholeWrite(benchmark::State& state) {
   const Pyramid pyramid = large_room(static_cast<int>(state.range(0)));
@@ -329,7 +350,11 @@ void BM_RecoveryWholeWrite(benchmark::State& state) {
   }
   std::filesystem::remove_all(bench_recovery_folder());
 }
-BENCHMARK(BM_RecoveryWholeWrite)->ArgName("objects")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryWholeWrite)
+    ->ArgName("objects")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // The room check's share of one such edit: the status bar's check of the
 // whole room, which every edit of the room runs once.
@@ -337,7 +362,11 @@ void BM_RoomCheckOfLargeRoom(benchmark::State& state) {
   const Pyramid pyramid = large_room(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(check_room(0, pyramid.objects(0)));
 }
-BENCHMARK(BM_RoomCheckOfLargeRoom)->ArgName("objects")->Arg(7200)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomCheckOfLargeRoom)
+    ->ArgName("objects")
+    ->Arg(7200)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brakmoor::bench

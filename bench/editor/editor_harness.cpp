@@ -13,10 +13,12 @@
 namespace brakmoor::bench {
 namespace {
 
-void quiet_platform_warnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void quiet_platform_warnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
   // Hints the offscreen platform cannot pass on, and the headless session's
   // missing runtime folder: neither bears on what is measured.
-  if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("XDG_RUNTIME_DIR")))
+  if (text.contains(QLatin1String("propagateSizeHints")) ||
+      text.contains(QLatin1String("XDG_RUNTIME_DIR")))
     return;
   qt_message_output(type, context, text);
 }
@@ -35,7 +37,8 @@ class StillTimer : public OneShotTimer {
 EditorServices still_services(EditorHarness::Debounce debounce) {
   static QTemporaryDir state;
   EditorServices services;
-  if (debounce == EditorHarness::Debounce::held) services.resize_timer = std::make_unique<StillTimer>();
+  if (debounce == EditorHarness::Debounce::held)
+    services.resize_timer = std::make_unique<StillTimer>();
   services.recovery_timer = std::make_unique<StillTimer>();
   services.settings_file = state.filePath(QStringLiteral("settings.ini"));
   services.recovery_folder = local_path(state.filePath(QStringLiteral("recovery")));
@@ -56,7 +59,8 @@ void prepare_offscreen_platform(QSize screen) {
     const QString config = folder.filePath(QStringLiteral("screens.json"));
     QFile file(config);
     if (file.open(QIODevice::WriteOnly))
-      file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+      file.write(QStringLiteral(
+                     R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                      .arg(screen.width())
                      .arg(screen.height())
@@ -83,7 +87,8 @@ void EditorHarness::fit_canvas(QSize size) {
   QApplication::processEvents();
   // The room alone, as the figures before the neighbours' edges measured
   // it: the benchmark's large screen shows them from the start.
-  if (QAction* edges = menu_action("View", "Show Neighbour Edges"); edges != nullptr && edges->isChecked())
+  if (QAction* edges = menu_action("View", "Show Neighbour Edges");
+      edges != nullptr && edges->isChecked())
     edges->trigger();
   window->resize(window->minimumSizeHint());
   QApplication::processEvents();

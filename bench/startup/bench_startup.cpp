@@ -91,7 +91,9 @@ ChildReport run_child(std::vector<std::string> arguments) {
   QImage image(BENCH_CANVAS_SIZE, QImage::Format_RGB32);
   harness.paint_canvas(image);
   QCoreApplication::processEvents();
-  report_and_exit({steady_now_ns(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0});
+  report_and_exit({steady_now_ns(),
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                   0});
 }
 
 // From the start of a new process of this program to the settled first
@@ -107,13 +109,17 @@ void BM_EditorStartupToSettledFrame(benchmark::State& state) {
   }
   state.counters["peak_rss_MiB"] = peak;
 }
-BENCHMARK(BM_EditorStartupToSettledFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorStartupToSettledFrame)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // The editor's peak memory, without (arg 0) and with (arg 1) the full
 // pyramid loaded; the time is that of the load and the paint.
 void BM_EditorPeakMemory(benchmark::State& state) {
   const bool load = state.range(0) != 0;
-  const fs::path file = fs::temp_directory_path() / ("brakmoor-bench-full-" + std::to_string(::getpid()) + ".json");
+  const fs::path file =
+      fs::temp_directory_path() / ("brakmoor-bench-full-" + std::to_string(::getpid()) + ".json");
   if (load) save_pyramid_file(file, full_pyramid());
   double peak = 0;
   for (auto _ : state) {
@@ -131,7 +137,13 @@ void BM_EditorPeakMemory(benchmark::State& state) {
   fs::remove(file, ignored);
   state.counters["peak_rss_MiB"] = peak;
 }
-BENCHMARK(BM_EditorPeakMemory)->ArgName("full_pyramid")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorPeakMemory)
+    ->ArgName("full_pyramid")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brakmoor::bench

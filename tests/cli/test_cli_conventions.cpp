@@ -33,12 +33,17 @@ class CliConventions : public brakmoor::test::TempFolderTest {
     write("p.json", std::string("{\"4\": ") + brakmoor::test::kExampleRoomJson + "}");
     write("original.xex", kOriginal);
   }
-  void write(const std::string& name, const std::string& bytes) const { brakmoor::write_file_safely(path(name), bytes); }
+  void write(const std::string& name, const std::string& bytes) const {
+    brakmoor::write_file_safely(path(name), bytes);
+  }
   // Runs the tool in the test's folder, standard input from `input` when given.
   CliRun run(const std::vector<std::string>& args, const std::string& input = "") const {
-    return brakmoor::test::run_cli_in_child(args, CliOptions{.standard_input = input, .working_folder = folder_.string()});
+    return brakmoor::test::run_cli_in_child(
+        args, CliOptions{.standard_input = input, .working_folder = folder_.string()});
   }
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {})); }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
+  }
 };
 
 }  // namespace
@@ -87,10 +92,11 @@ TEST_F(CliConventions, StandardOutputThatCannotBeWrittenFails) {
   };
   for (const Case& c : cases) {
     const CliRun r = brakmoor::test::run_cli_in_child(
-        c.args, CliOptions{.before_exec = [] {
-                             const int full = ::open("/dev/full", O_WRONLY);
-                             if (full < 0 || ::dup2(full, 1) < 0) ::_exit(125);
-                           },
+        c.args, CliOptions{.before_exec =
+                               [] {
+                                 const int full = ::open("/dev/full", O_WRONLY);
+                                 if (full < 0 || ::dup2(full, 1) < 0) ::_exit(125);
+                               },
                            .working_folder = folder_.string()});
     EXPECT_EQ(r.exit_code, 1) << c.args[0] << ": " << r.err;
     EXPECT_EQ(r.err, c.err) << c.args[0];
@@ -103,7 +109,8 @@ TEST_F(CliConventions, DashReadsStandardInput) {
   EXPECT_EQ(script.out, run({"script", "p.json"}).out);
 
   const CliRun from_input = run({"export", "-", "original.xex", "-o", "a.xex"}, path("p.json"));
-  const CliRun original_from_input = run({"export", "p.json", "-", "-o", "b.xex"}, path("original.xex"));
+  const CliRun original_from_input =
+      run({"export", "p.json", "-", "-o", "b.xex"}, path("original.xex"));
   EXPECT_EQ(from_input.exit_code, 0) << from_input.err;
   EXPECT_EQ(original_from_input.exit_code, 0) << original_from_input.err;
   EXPECT_EQ(read_whole_file(path("a.xex")), read_whole_file(path("b.xex")));
@@ -124,7 +131,8 @@ TEST_F(CliConventions, DoubleDashEndsTheOptions) {
   write("--help", "{}");
   const CliRun dashed = run({"format", "-o", "out.json", "--", "-o"});
   EXPECT_EQ(dashed.exit_code, 0) << dashed.err;
-  EXPECT_EQ(read_whole_file(path("out.json")), run({"format", "p.json", "-o", "-"}).out);  // "-o" holds p.json's text
+  EXPECT_EQ(read_whole_file(path("out.json")),
+            run({"format", "p.json", "-o", "-"}).out);  // "-o" holds p.json's text
 
   const CliRun help_file = run({"check", "--", "--help"});
   EXPECT_EQ(help_file.exit_code, 0) << help_file.err;
@@ -139,12 +147,14 @@ TEST_F(CliConventions, RepeatedAndUnknownOptionsAreUsageErrors) {
   };
   const Case cases[] = {
       {{"format", "p.json", "-o", "a.json", "-o", "b.json"}, "option '-o' is given more than once"},
-      {{"render", "p.json", "4", "--level", "1", "--level", "2", "-o", "r.png"}, "option '--level' is given more than once"},
+      {{"render", "p.json", "4", "--level", "1", "--level", "2", "-o", "r.png"},
+       "option '--level' is given more than once"},
       {{"check", "--json", "p.json", "--json"}, "option '--json' is given more than once"},
       {{"check", "--jsn", "p.json"}, "unknown option '--jsn'"},
       {{"format", "p.json", "-o"}, "option '-o' needs a value"},
       {{"format", "p.json", "-o", "a.json", "-ob.json"}, "option '-o' is given more than once"},
-      {{"grid", "p.json", "4", "--level=1", "--level", "2"}, "option '--level' is given more than once"},
+      {{"grid", "p.json", "4", "--level=1", "--level", "2"},
+       "option '--level' is given more than once"},
       {{"check", "p.json", "--json=yes"}, "option '--json' takes no value"},
       {{"check", "p.json", "--help=me"}, "option '--help' takes no value"},
       {{"check", "p.json", "--jsn=1"}, "unknown option '--jsn=1'"},
@@ -164,8 +174,10 @@ TEST_F(CliConventions, RepeatedAndUnknownOptionsAreUsageErrors) {
 TEST_F(CliConventions, ValuesJoinedToTheirOptionsAreTheSame) {
   const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> forms = {
       {{"grid", "p.json", "4", "--level", "2"}, {"grid", "p.json", "4", "--level=2"}},
-      {{"render", "p.json", "4", "--tile", "3", "-o", "-"}, {"render", "p.json", "4", "--tile=3", "-o-"}},
-      {{"map", "p.json", "--tile", "2", "--level", "3", "-o", "-"}, {"map", "p.json", "--tile=2", "--level=3", "-o-"}},
+      {{"render", "p.json", "4", "--tile", "3", "-o", "-"},
+       {"render", "p.json", "4", "--tile=3", "-o-"}},
+      {{"map", "p.json", "--tile", "2", "--level", "3", "-o", "-"},
+       {"map", "p.json", "--tile=2", "--level=3", "-o-"}},
       {{"format", "p.json", "-o", "-"}, {"format", "-o-", "p.json"}},
   };
   for (const auto& [spaced, joined] : forms) {
@@ -181,7 +193,9 @@ TEST_F(CliConventions, ValuesJoinedToTheirOptionsAreTheSame) {
   EXPECT_EQ(read_whole_file(path("out.json")), run({"format", "p.json", "-o", "-"}).out);
   const CliRun level = run({"grid", "p.json", "4", "--level=2=3"});
   EXPECT_EQ(level.exit_code, 2);
-  EXPECT_NE(level.err.find("--level must be a whole number from 1 to 4, not \"2=3\""), std::string::npos) << level.err;
+  EXPECT_NE(level.err.find("--level must be a whole number from 1 to 4, not \"2=3\""),
+            std::string::npos)
+      << level.err;
 }
 
 // A room is 0 to 100, for every command that takes one.
@@ -192,7 +206,8 @@ TEST_F(CliConventions, RoomNumbersOutsideThePyramidAreUsageErrors) {
       if (command == "render") args.insert(args.end(), {"-o", "r.png"});
       const CliRun r = run(args);
       EXPECT_EQ(r.exit_code, 2) << command << " " << room;
-      EXPECT_NE(r.err.find("ROOM must be a whole number from 0 to 100, not \"" + room + "\""), std::string::npos)
+      EXPECT_NE(r.err.find("ROOM must be a whole number from 0 to 100, not \"" + room + "\""),
+                std::string::npos)
           << r.err;
       EXPECT_EQ(r.out, "");
     }
@@ -213,12 +228,14 @@ TEST_F(CliConventions, AnUnreadableFileIsNamedOnce) {
     std::string err;
   };
   const Case cases[] = {
-      {{"check", "missing.json"}, "brakmoor-cli: cannot open 'missing.json': No such file or directory\n"},
+      {{"check", "missing.json"},
+       "brakmoor-cli: cannot open 'missing.json': No such file or directory\n"},
       {{"script", "folder.json"}, "brakmoor-cli: cannot read 'folder.json': Is a directory\n"},
       {{"export", "p.json", "missing.xex", "-o", "x.xex"},
        "brakmoor-cli: cannot open 'missing.xex': No such file or directory\n"},
       {{"export", "p.json", "p.json", "-o", "x.xex"},
-       "brakmoor-cli: cannot use p.json: the original game file is not an Atari binary load file, which begins "
+       "brakmoor-cli: cannot use p.json: the original game file is not an Atari binary load file, "
+       "which begins "
        "with the bytes $FF $FF\n"},
   };
   for (const Case& c : cases) {
@@ -236,8 +253,9 @@ TEST_F(CliConventions, Version) {
 #ifdef BRAKMOOR_EDITOR
   // The editor answers before it opens a window, so without any display.
   for (const char* option : {"--version", "--help"}) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") +
-                                BRAKMOOR_EDITOR + "' " + option + " > '" + path("editor.txt") + "'";
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + BRAKMOOR_EDITOR +
+        "' " + option + " > '" + path("editor.txt") + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << option;
     const std::string out = read_whole_file(path("editor.txt"));
     if (std::string(option) == "--version")

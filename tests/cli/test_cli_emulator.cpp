@@ -60,7 +60,8 @@ pid_t start(const std::vector<std::string>& args, const fs::path& folder, const 
   if (pid == 0) {
     const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int in = ::open("/dev/null", O_RDONLY);
-    if (out < 0 || in < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(125);
+    if (out < 0 || in < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+      ::_exit(125);
     if (::chdir(folder.c_str()) != 0) ::_exit(125);
     for (const auto& [name, value] : variables) ::setenv(name.c_str(), value.c_str(), 1);
     ::execv(argv[0], argv.data());
@@ -106,8 +107,8 @@ class Emulator : public test::TempFolderTest {
     // Compiled in the test's folder, where cl65 leaves its object file. The
     // stand-in loads high, so that nothing of it lies where the rooms load.
     fs::copy_file(BRAKMOOR_TEST_DATA "/emulator/stand_in_game.c", path("stand_in_game.c"));
-    ASSERT_EQ(run({cl65_->string(), "-t", "atari", "--start-addr", "0x9000", "-O", "-o", path("stand-in.xex"),
-                   path("stand_in_game.c")},
+    ASSERT_EQ(run({cl65_->string(), "-t", "atari", "--start-addr", "0x9000", "-O", "-o",
+                   path("stand-in.xex"), path("stand_in_game.c")},
                   folder_, path("cl65.log")),
               0)
         << read_whole_file(path("cl65.log"));
@@ -118,13 +119,15 @@ class Emulator : public test::TempFolderTest {
   fs::path play(const std::string& game, const std::string& name) {
     const fs::path drive = folder_ / (name + "-h");
     fs::create_directories(drive);
-    write_file_safely(path("atari800.cfg"), "");  // its own configuration, so none is written in the home folder
-    const pid_t emulator =
-        start({atari800_->string(), "-config", path("atari800.cfg"), "-nosound", "-turbo", "-H1", drive.string(),
-               "-hreadwrite", "-run", game},
-              folder_, path(name + "-atari800.log"), {{"SDL_VIDEODRIVER", "dummy"}, {"HOME", folder_.string()}});
+    write_file_safely(path("atari800.cfg"),
+                      "");  // its own configuration, so none is written in the home folder
+    const pid_t emulator = start({atari800_->string(), "-config", path("atari800.cfg"), "-nosound",
+                                  "-turbo", "-H1", drive.string(), "-hreadwrite", "-run", game},
+                                 folder_, path(name + "-atari800.log"),
+                                 {{"SDL_VIDEODRIVER", "dummy"}, {"HOME", folder_.string()}});
     const auto deadline = steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(drive / "DONE") && !fs::exists(drive / "FAILED") && steady_clock::now() < deadline)
+    while (!fs::exists(drive / "DONE") && !fs::exists(drive / "FAILED") &&
+           steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     end_process(emulator);  // it never ends by itself
     return drive;
@@ -139,12 +142,18 @@ class Emulator : public test::TempFolderTest {
 // triangles larger than the game's 15, which the export splits.
 Pyramid copies_and_big_triangles() {
   Pyramid pyramid = Pyramid::fresh();
-  pyramid.set_room(0, {RoomObject::dragged("rect", "wall", 0, 0, 40, 25), RoomObject::triangle("empty", 20, 0, "dl", 25),
-                       RoomObject::triangle("empty", 21, 0, "dr", 25), RoomObject::dragged("ladder", "ladder", 19, 5, 3, 20),
-                       RoomObject::special("level", 3), RoomObject::placed("enemy", "enemy_spider", 22, 20)});
-  pyramid.set_room(1, {RoomObject::special("copy_m", 0), RoomObject::triangle("wall", 39, 24, "ul", 16),
-                       RoomObject::placed("door", "door_red", 5, 10), RoomObject::placed("item", "item_torch", 30, 20)});
-  pyramid.set_room(100, {RoomObject::special("copy", 1), RoomObject::dragged("rect", "fire", 2, 22, 36, 3)});
+  pyramid.set_room(
+      0, {RoomObject::dragged("rect", "wall", 0, 0, 40, 25),
+          RoomObject::triangle("empty", 20, 0, "dl", 25),
+          RoomObject::triangle("empty", 21, 0, "dr", 25),
+          RoomObject::dragged("ladder", "ladder", 19, 5, 3, 20), RoomObject::special("level", 3),
+          RoomObject::placed("enemy", "enemy_spider", 22, 20)});
+  pyramid.set_room(
+      1, {RoomObject::special("copy_m", 0), RoomObject::triangle("wall", 39, 24, "ul", 16),
+          RoomObject::placed("door", "door_red", 5, 10),
+          RoomObject::placed("item", "item_torch", 30, 20)});
+  pyramid.set_room(
+      100, {RoomObject::special("copy", 1), RoomObject::dragged("rect", "fire", 2, 22, 36, 3)});
   return pyramid;
 }
 
@@ -160,29 +169,33 @@ TEST_F(Emulator, TheGameReadsTheExportedRoomsAndTheyImportBack) {
     SCOPED_TRACE(name);
     const std::string game = path(name + ".xex");
     save_pyramid_file(path(name + ".json"), pyramid);
-    const test::CliRun exported = cli({"export", path(name + ".json"), path("stand-in.xex"), "-o", game});
+    const test::CliRun exported =
+        cli({"export", path(name + ".json"), path("stand-in.xex"), "-o", game});
     ASSERT_EQ(exported.exit_code, 0) << exported.err;
 
     const fs::path drive = play(game, name);
-    ASSERT_TRUE(fs::exists(drive / "DONE")) << "the stand-in did not finish: "
-                                            << read_whole_file(path(name + "-atari800.log"));
+    ASSERT_TRUE(fs::exists(drive / "DONE"))
+        << "the stand-in did not finish: " << read_whole_file(path(name + "-atari800.log"));
     // What the game reads at $8F20 and from its rooms' addresses is what the
     // export appended: the table segment, then the room data segment (none
     // when every room is empty).
     const std::string bytes = read_whole_file(game);
-    const LoadFile file = read_load_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const LoadFile file =
+        read_load_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     const bool empty = name == "empty";
     ASSERT_GE(file.segments.size(), empty ? 1u : 2u);
     const LoadSegment& table = file.segments[file.segments.size() - (empty ? 1 : 2)];
     EXPECT_EQ(table.start, ROOM_TABLE_ADDRESS);
     EXPECT_EQ(read_whole_file(drive / "TABLE.BIN"), bytes.substr(table.data_offset, table.size()));
-    const std::string rooms = empty ? std::string() : bytes.substr(file.segments.back().data_offset);
+    const std::string rooms =
+        empty ? std::string() : bytes.substr(file.segments.back().data_offset);
     EXPECT_EQ(read_whole_file(drive / "ROOMS.BIN"), rooms);
 
     // The game file reads back into rooms that export to the same file.
     const test::CliRun imported = cli({"import", game, "-o", path(name + "-back.json")});
     ASSERT_EQ(imported.exit_code, 0) << imported.err;
-    const test::CliRun again = cli({"export", path(name + "-back.json"), game, "-o", path(name + "-again.xex")});
+    const test::CliRun again =
+        cli({"export", path(name + "-back.json"), game, "-o", path(name + "-again.xex")});
     ASSERT_EQ(again.exit_code, 0) << again.err;
     EXPECT_EQ(read_whole_file(path(name + "-again.xex")), bytes);
   }

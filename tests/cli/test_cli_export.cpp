@@ -41,7 +41,9 @@ class CliExport : public brakmoor::test::TempFolderTest {
     return path(name);
   }
 
-  CliRun run(const std::vector<std::string>& args) const { return brakmoor::test::run_cli(args, folder_); }
+  CliRun run(const std::vector<std::string>& args) const {
+    return brakmoor::test::run_cli(args, folder_);
+  }
 };
 
 }  // namespace
@@ -69,19 +71,21 @@ TEST_F(CliExport, ExportAppendsTheTwoSegments) {
 }
 
 TEST_F(CliExport, FailedExportWritesNothing) {
-  const std::string file = pyramid(
-      "p.json", R"("4": [{"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23}])");
+  const std::string file =
+      pyramid("p.json", R"("4": [{"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23}])");
   write("out.xex", "keep me");
   const CliRun r = run({"export", file, path("original.xex"), "-o", path("out.xex")});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("room 4: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24"), std::string::npos)
+  EXPECT_NE(
+      r.err.find(
+          "room 4: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24"),
+      std::string::npos)
       << r.err;
   EXPECT_EQ(read(path("out.xex")), "keep me");
 
   // An original that cannot be read, and a pyramid file the load refuses.
   const std::string good = pyramid("good.json", "\"0\": []");
-  const CliRun missing =
-      run({"export", good, path("absent.xex"), "-o", path("new.xex")});
+  const CliRun missing = run({"export", good, path("absent.xex"), "-o", path("new.xex")});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_NE(missing.err.find("absent.xex"), std::string::npos) << missing.err;
   write("bad.json", "[1, 2]");
@@ -104,16 +108,18 @@ TEST_F(CliExport, RefusedPyramidFileFailsEveryCommand) {
 TEST_F(CliExport, CheckReportsBytesTotalAndWarnings) {
   std::string skulls;
   for (int i = 0; i < 9; ++i)
-    skulls += std::string(i ? ", " : "") + R"({"type": "enemy", "subtype": "enemy_skull", "x": 2, "y": 10})";
-  const std::string file =
-      pyramid("p.json", std::string("\"4\": ") + kExampleRoom + ", \"5\": [" + skulls + "], \"6\": []");
+    skulls += std::string(i ? ", " : "") +
+              R"({"type": "enemy", "subtype": "enemy_skull", "x": 2, "y": 10})";
+  const std::string file = pyramid(
+      "p.json", std::string("\"4\": ") + kExampleRoom + ", \"5\": [" + skulls + "], \"6\": []");
   const CliRun r = run({"check", file});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "room 4: 20 bytes\n"
-            "room 5: 18 bytes\n"
-            "total: 38 of 20256 bytes available\n"
-            "warning: room 5, object 9: \"skull 3 12\": 9 enemies, more than the 8 a room can hold\n");
+  EXPECT_EQ(
+      r.out,
+      "room 4: 20 bytes\n"
+      "room 5: 18 bytes\n"
+      "total: 38 of 20256 bytes available\n"
+      "warning: room 5, object 9: \"skull 3 12\": 9 enemies, more than the 8 a room can hold\n");
 }
 
 TEST_F(CliExport, CheckWarnsAboutEndlessCopiesAndObjectsOutsideTheRoomAndPasses) {
@@ -126,14 +132,19 @@ TEST_F(CliExport, CheckWarnsAboutEndlessCopiesAndObjectsOutsideTheRoomAndPasses)
       R"(       {"type": "triangle", "subtype": "wall", "x": 3, "y": 20, "dir": "dr", "size": 15}])");
   const CliRun r = run({"check", file});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  const std::string endless = ": the copies never end, and the game may never finish drawing the room\n";
+  const std::string endless =
+      ": the copies never end, and the game may never finish drawing the room\n";
   const std::string outside = ", outside the room; the game may draw past its edge\n";
   EXPECT_TRUE(r.out.ends_with(
       "warning: room 10, object 1: \"copy 10\": room 10 copies itself" + endless +
-      "warning: room 11, object 1: \"copy 12\": room 11 copies room 12, which copies room 11" + endless +
-      "warning: room 12, object 1: \"wall 11 1 40 30\": reaches columns 41 to 50 and rows 26 to 30" + outside +
-      "warning: room 12, object 2: \"copy 11\": room 12 copies room 11, which copies room 12" + endless +
-      "warning: room 12, object 3: \"wall_t 4 21 dr 15\": reaches rows 26 to 35" + outside))
+      "warning: room 11, object 1: \"copy 12\": room 11 copies room 12, which copies room 11" +
+      endless +
+      "warning: room 12, object 1: \"wall 11 1 40 30\": reaches columns 41 to 50 and rows 26 to "
+      "30" +
+      outside +
+      "warning: room 12, object 2: \"copy 11\": room 12 copies room 11, which copies room 12" +
+      endless + "warning: room 12, object 3: \"wall_t 4 21 dr 15\": reaches rows 26 to 35" +
+      outside))
       << r.out;
 
   const CliRun json = run({"check", "--json", file});
@@ -145,23 +156,26 @@ TEST_F(CliExport, CheckWarnsAboutEndlessCopiesAndObjectsOutsideTheRoomAndPasses)
 }
 
 TEST_F(CliExport, CheckListsEveryErrorOfEveryRoomAndFails) {
-  const std::string file = pyramid(
-      "p.json",
-      R"("2": [{"type": "door", "subtype": "door_red", "x": 3, "y": 0}],)"
-      R"("7": [{"type": "item", "subtype": "item_sword", "x": 1, "y": 1},)"
-      R"(      {"type": "special", "subtype": "copy", "target_room": 300},)"
-      R"(      {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23},)"
-      R"(      {"type": "special", "subtype": "level", "target_room": 7}])");
+  const std::string file =
+      pyramid("p.json", R"("2": [{"type": "door", "subtype": "door_red", "x": 3, "y": 0}],)"
+                        R"("7": [{"type": "item", "subtype": "item_sword", "x": 1, "y": 1},)"
+                        R"(      {"type": "special", "subtype": "copy", "target_room": 300},)"
+                        R"(      {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 23},)"
+                        R"(      {"type": "special", "subtype": "level", "target_room": 7}])");
   const CliRun r = run({"check", file});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out,
             "room 2: 0 bytes\n"
             "room 7: 2 bytes\n"
             "total: 2 of 20256 bytes available\n"
-            "error: room 2, object 1: \"door_r 4 1\": door row 1 in the command line is outside rows 2 to 25\n"
-            "error: room 7, object 2: \"copy 300\": room number 300 in the command line is outside the rooms 0 to 100\n"
-            "error: room 7, object 3: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24\n"
-            "error: room 7, object 4: \"level 7\": level 7 in the command line is outside the game's levels 2 to 4\n");
+            "error: room 2, object 1: \"door_r 4 1\": door row 1 in the command line is outside "
+            "rows 2 to 25\n"
+            "error: room 7, object 2: \"copy 300\": room number 300 in the command line is outside "
+            "the rooms 0 to 100\n"
+            "error: room 7, object 3: \"skull 17 25\": enemy row 25 in the command line is outside "
+            "rows 9 to 24\n"
+            "error: room 7, object 4: \"level 7\": level 7 in the command line is outside the "
+            "game's levels 2 to 4\n");
   EXPECT_NE(r.err.find("4 errors"), std::string::npos) << r.err;
 }
 

@@ -38,7 +38,8 @@ using brakmoor::test::SETUP_REFUSED;
 
 namespace {
 
-CliRun run_cli_in_child(const std::vector<std::string>& args, const std::function<void()>& before_exec = {}) {
+CliRun run_cli_in_child(const std::vector<std::string>& args,
+                        const std::function<void()>& before_exec = {}) {
   return brakmoor::test::run_cli_in_child(args, CliOptions{.before_exec = before_exec});
 }
 
@@ -84,9 +85,9 @@ class FaultFolder : public brakmoor::test::TempFolderTest {
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     pyramid = dir / "pyramid.json";
-    write_file_safely(pyramid,
-                          R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40, "h": 2},)"
-                          R"( {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 15}]})");
+    write_file_safely(
+        pyramid, R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40, "h": 2},)"
+                 R"( {"type": "enemy", "subtype": "enemy_skull", "x": 16, "y": 15}]})");
     original = dir / "original.xex";
     write_file_safely(original, std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
   }
@@ -109,7 +110,9 @@ class CliFaults : public FaultFolder, public ::testing::WithParamInterface<Write
   std::vector<std::string> args_for(const fs::path& out, const fs::path& pyramid_file) const {
     std::vector<std::string> args;
     for (const std::string& a : GetParam().args)
-      args.push_back(a == "{pyramid}" ? pyramid_file.string() : a == "{original}" ? original.string() : a);
+      args.push_back(a == "{pyramid}"    ? pyramid_file.string()
+                     : a == "{original}" ? original.string()
+                                         : a);
     args.push_back("-o");
     args.push_back(out.string());
     return args;
@@ -157,8 +160,9 @@ TEST_P(CliFaults, ReadOnlyFolderKeepsTheEarlierFile) {
   // Root ignores folder permissions: the tool then runs as nobody, for whom
   // root's folder with mode 0755 is read-only.
   const bool as_root = ::geteuid() == 0;
-  fs::permissions(folder, as_root ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                        fs::perms::others_read | fs::perms::others_exec
+  fs::permissions(folder, as_root ? fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec
                                   : fs::perms::owner_read | fs::perms::owner_exec);
   CliRun run = run_cli_in_child(args_for(out), brakmoor::test::become_ordinary_user);
   if (run.exit_code == SETUP_REFUSED) GTEST_SKIP() << "cannot drop root privileges here";
@@ -261,7 +265,8 @@ TEST_P(CliFaults, KeepsLinksOwnerAndLongNames) {
 TEST_P(CliFaults, KilledHalfWayLeavesNothingBehind) {
   fs::path out = dir / "out.bin";
   write_file_safely(out, EARLIER);
-  CliRun run = run_cli_in_child(args_for(out), [] { brakmoor::test::limit_file_size_to_64_bytes(true); });
+  CliRun run =
+      run_cli_in_child(args_for(out), [] { brakmoor::test::limit_file_size_to_64_bytes(true); });
   if (run.exit_code == SETUP_REFUSED) GTEST_SKIP() << "cannot limit the file size here";
   EXPECT_EQ(run.signal, SIGXFSZ) << run.err;
   EXPECT_EQ(read_whole_file(out), EARLIER);
@@ -278,7 +283,8 @@ TEST_P(CliRefusedPyramid, KeepsTheEarlierFile) {
   fs::path out = dir / "out.bin";
   write_file_safely(out, EARLIER);
   fs::path refused = dir / "refused.json";
-  write_file_safely(refused, R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40}]})");
+  write_file_safely(refused,
+                    R"({"4": [{"type": "rect", "subtype": "wall", "x": 0, "y": 5, "w": 40}]})");
   CliRun run = run_cli_in_child(args_for(out, refused));
   expect_failure(run);
   EXPECT_NE(run.err.find("room 4, object 1"), std::string::npos) << run.err;
@@ -298,8 +304,8 @@ class CliExportFaults : public FaultFolder {
     write_file_safely(out, EARLIER);
   }
   CliRun export_from(const fs::path& original_file, const std::function<void()>& before_exec = {}) {
-    return run_cli_in_child({"export", pyramid.string(), original_file.string(), "-o", out.string()},
-                            before_exec);
+    return run_cli_in_child(
+        {"export", pyramid.string(), original_file.string(), "-o", out.string()}, before_exec);
   }
   void expect_refused(const CliRun& run, const std::string& message_part) {
     expect_failure(run);
@@ -311,7 +317,8 @@ class CliExportFaults : public FaultFolder {
 };
 
 TEST_F(CliExportFaults, UnreadableOriginalWritesNothing) {
-  expect_refused(export_from(dir / "missing.xex"), "cannot open '" + (dir / "missing.xex").string() + "'");
+  expect_refused(export_from(dir / "missing.xex"),
+                 "cannot open '" + (dir / "missing.xex").string() + "'");
   fs::create_directory(dir / "folder.xex");
   expect_refused(export_from(dir / "folder.xex"), "folder.xex");
 
@@ -328,7 +335,8 @@ TEST_F(CliExportFaults, UnreadableOriginalWritesNothing) {
 }
 
 TEST_F(CliExportFaults, OriginalThatIsNoBinaryLoadFileWritesNothing) {
-  for (const std::string& bytes : {std::string(), std::string("hello"), std::string("\x20\x8F\xED\x8F", 4)}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("hello"), std::string("\x20\x8F\xED\x8F", 4)}) {
     write_file_safely(dir / "odd.xex", bytes);
     expect_refused(export_from(dir / "odd.xex"), "not an Atari binary load file");
   }
@@ -339,17 +347,18 @@ TEST_F(CliExportFaults, NeverWritesOverTheOriginal) {
   fs::create_hard_link(original, dir / "hard.xex");
   fs::create_symlink("original.xex", dir / "soft.xex");
   for (const char* name : {"original.xex", "hard.xex", "soft.xex"}) {
-    const CliRun run = run_cli_in_child({"export", pyramid.string(), original.string(), "-o", (dir / name).string()});
+    const CliRun run = run_cli_in_child(
+        {"export", pyramid.string(), original.string(), "-o", (dir / name).string()});
     expect_failure(run);
     EXPECT_NE(run.err.find("it is the original game file"), std::string::npos) << run.err;
     EXPECT_EQ(read_whole_file(original), game);
   }
   // Nor through standard output appending to it.
-  CliRun run = brakmoor::test::run_cli_in_child({"export", pyramid.string(), original.string(), "-o", "-"},
-                                               CliOptions{.before_exec = [&] {
-                                                 const int fd = ::open(original.c_str(), O_WRONLY | O_APPEND);
-                                                 if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(125);
-                                               }});
+  CliRun run = brakmoor::test::run_cli_in_child(
+      {"export", pyramid.string(), original.string(), "-o", "-"}, CliOptions{.before_exec = [&] {
+        const int fd = ::open(original.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(125);
+      }});
   EXPECT_EQ(run.exit_code, 1) << run.err;
   EXPECT_EQ(read_whole_file(original), game);
 }
@@ -378,8 +387,8 @@ TEST_F(FaultFolder, EndlessAndBlockingInputsAreRefused) {
     };
     for (const auto& args : commands) {
       SCOPED_TRACE(args[0] + " " + input);
-      const CliRun run =
-          brakmoor::test::run_cli_in_child(args, CliOptions{.before_exec = cap_memory, .timeout_seconds = 20});
+      const CliRun run = brakmoor::test::run_cli_in_child(
+          args, CliOptions{.before_exec = cap_memory, .timeout_seconds = 20});
       EXPECT_FALSE(run.timed_out);
       expect_failure(run);
       EXPECT_NE(run.err.find("only regular files are read"), std::string::npos) << run.err;

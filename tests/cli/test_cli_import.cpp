@@ -18,7 +18,9 @@ using brakmoor::test::CliRun;
 
 const std::string kOriginal("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
 
-std::string word(unsigned value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
+std::string word(unsigned value) {
+  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
 
 // A game file whose table gives room 0 the bytes `room0` and room 1 the
 // bytes `room1`, at $4000; the other rooms are empty.
@@ -37,11 +39,17 @@ class CliImport : public brakmoor::test::TempFolderTest {
     TempFolderTest::SetUp();
     write("original.xex", kOriginal);
     write("showcase.json", read_whole_file(BRAKMOOR_TEST_DATA "/../../examples/showcase.json"));
-    ASSERT_EQ(run({"export", path("showcase.json"), path("original.xex"), "-o", path("showcase.xex")}).exit_code, 0);
+    ASSERT_EQ(
+        run({"export", path("showcase.json"), path("original.xex"), "-o", path("showcase.xex")})
+            .exit_code,
+        0);
   }
-  void write(const std::string& name, const std::string& bytes) const { brakmoor::write_file_safely(path(name), bytes); }
+  void write(const std::string& name, const std::string& bytes) const {
+    brakmoor::write_file_safely(path(name), bytes);
+  }
   CliRun run(const std::vector<std::string>& args, const std::string& input = {}) const {
-    return brakmoor::test::run_cli_in_child(args, {.standard_input = input, .working_folder = folder_.string()});
+    return brakmoor::test::run_cli_in_child(
+        args, {.standard_input = input, .working_folder = folder_.string()});
   }
 };
 
@@ -63,10 +71,13 @@ TEST_F(CliImport, ARefusedFileListsEveryProblemAndWritesNothing) {
   const CliRun r = run({"import", "bad.xex", "-o", "kept.json"});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err,
-            "brakmoor-cli: import: bad.xex: room 0, file offset 225, address $4003, byte $FF: starts no command\n"
-            "brakmoor-cli: import: bad.xex: room 1, file offset 226, address $4004, byte $D9: starts a fire command "
+            "brakmoor-cli: import: bad.xex: room 0, file offset 225, address $4003, byte $FF: "
+            "starts no command\n"
+            "brakmoor-cli: import: bad.xex: room 1, file offset 226, address $4004, byte $D9: "
+            "starts a fire command "
             "of 4 bytes, which runs past the room's end at $4007\n"
-            "brakmoor-cli: import: bad.xex: nothing was written; --partial writes the rooms that could be read\n");
+            "brakmoor-cli: import: bad.xex: nothing was written; --partial writes the rooms that "
+            "could be read\n");
   EXPECT_EQ(read_whole_file(path("kept.json")), "{}");
 
   // --partial writes what could be read and leaves the rest empty.
@@ -74,11 +85,13 @@ TEST_F(CliImport, ARefusedFileListsEveryProblemAndWritesNothing) {
   const CliRun partial = run({"import", "half.xex", "--partial", "-o", "half.json"});
   EXPECT_EQ(partial.exit_code, 0) << partial.err;
   EXPECT_EQ(partial.err,
-            "brakmoor-cli: import: half.xex: room 1, file offset 223, address $4001, byte $FF: starts no command "
+            "brakmoor-cli: import: half.xex: room 1, file offset 223, address $4001, byte $FF: "
+            "starts no command "
             "(the room is left empty)\n");
   const std::string half = read_whole_file(path("half.json"));
-  EXPECT_TRUE(half.starts_with("{\n  \"0\": [\n    {\n      \"type\": \"special\",\n      \"subtype\": \"level\",\n"
-                               "      \"target_room\": 2\n    }\n  ],\n  \"1\": [],\n  \"2\": [],"))
+  EXPECT_TRUE(half.starts_with(
+      "{\n  \"0\": [\n    {\n      \"type\": \"special\",\n      \"subtype\": \"level\",\n"
+      "      \"target_room\": 2\n    }\n  ],\n  \"1\": [],\n  \"2\": [],"))
       << half;
 }
 
@@ -93,7 +106,9 @@ TEST_F(CliImport, FilesThatAreNoGameFilesAreRefused) {
     const char* says;
   };
   const std::vector<Case> cases = {
-      {"json.xex", {}, "file offset 0: the file does not begin with $FF $FF, so it is no Atari binary load file"},
+      {"json.xex",
+       {},
+       "file offset 0: the file does not begin with $FF $FF, so it is no Atari binary load file"},
       {"no-table.xex", {"--partial"}, "the file loads no table of rooms at $8F20 to $8FED"},
       {"large.xex", {}, "it holds more than the 1048576 bytes (1 MiB) that are read of a file"},
       {"fifo.xex", {}, "it is a FIFO, and only regular files are read"},
@@ -130,8 +145,11 @@ TEST_F(CliImport, FollowsTheToolsConventions) {
   EXPECT_EQ(run({"import", "-o", "x.json"}).exit_code, 2);
   const CliRun help = run({"import", "--help"});
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: brakmoor-cli import GAME.xex -o PYRAMID.json [--partial]\n")) << help.out;
-  EXPECT_NE(run({"--help"}).out.find("import GAME.xex -o PYRAMID.json [--partial]"), std::string::npos);
+  EXPECT_TRUE(
+      help.out.starts_with("Usage: brakmoor-cli import GAME.xex -o PYRAMID.json [--partial]\n"))
+      << help.out;
+  EXPECT_NE(run({"--help"}).out.find("import GAME.xex -o PYRAMID.json [--partial]"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -25,10 +25,13 @@ using Outcome = brakmoor::test::CliRun;
 
 class CliPictures : public brakmoor::test::TempFolderTest {
  protected:
-  Outcome run(const std::vector<std::string>& args) const { return brakmoor::test::run_cli(args, folder_); }
+  Outcome run(const std::vector<std::string>& args) const {
+    return brakmoor::test::run_cli(args, folder_);
+  }
 
   // The grid printed for a room, as rows of tokens.
-  std::vector<std::vector<std::string>> grid(const std::string& room, const std::string& level = "1") const {
+  std::vector<std::vector<std::string>> grid(const std::string& room,
+                                             const std::string& level = "1") const {
     const Outcome r = run({"grid", kRooms, room, "--level", level});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::vector<std::vector<std::string>> rows;
@@ -41,7 +44,6 @@ class CliPictures : public brakmoor::test::TempFolderTest {
     }
     return rows;
   }
-
 };
 
 TEST_F(CliPictures, GridPrintsTwentyFiveLinesOfFortyKeys) {
@@ -64,7 +66,7 @@ TEST_F(CliPictures, GridPrintsTwentyFiveLinesOfFortyKeys) {
 TEST_F(CliPictures, GridShowsTheRoomOverTheDefaultScreen) {
   const auto level1 = grid("0");
   ASSERT_EQ(level1.size(), 25u);
-  EXPECT_EQ(level1[1][1], ".");         // inside the frame nothing is drawn
+  EXPECT_EQ(level1[1][1], ".");  // inside the frame nothing is drawn
   EXPECT_EQ(level1[4][1], "bricks_0_0");
   EXPECT_EQ(level1[6][19], "rope_0_0");
   EXPECT_EQ(level1[9][19], "rope_1_0");
@@ -83,7 +85,9 @@ TEST_F(CliPictures, GridOfAMirroredCopyLeavesOutMovables) {
   EXPECT_EQ(rows[6][20], "rope_0_0");  // 40 - 19 - 1
   for (const auto& row : rows)
     for (const auto& token : row) {
-      EXPECT_FALSE(token.starts_with("enemy_") || token.starts_with("item_") || token.starts_with("door_")) << token;
+      EXPECT_FALSE(token.starts_with("enemy_") || token.starts_with("item_") ||
+                   token.starts_with("door_"))
+          << token;
     }
 }
 
@@ -97,15 +101,16 @@ TEST_F(CliPictures, GridOfRoom100AndOfAnAbsentRoom) {
   const auto absent = grid("42");
   ASSERT_EQ(absent.size(), 25u);
   EXPECT_EQ(absent[4][0], "wall_0_0");
-  for (int row = 5; row < 25; ++row) EXPECT_EQ(absent[row], std::vector<std::string>(40, ".")) << row;
+  for (int row = 5; row < 25; ++row)
+    EXPECT_EQ(absent[row], std::vector<std::string>(40, ".")) << row;
 }
 
 TEST_F(CliPictures, PicturesAreWrittenWithoutADisplay) {
   const std::string png_signature = "\x89PNG\r\n\x1a\n";
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"render", kRooms, "0", "--tile", "8", "-o"},
-           {"map", kRooms, "--tile", "2", "-o"},
-           {"tiles", "--tile", "8", "-o"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"render", kRooms, "0", "--tile", "8", "-o"},
+                                             {"map", kRooms, "--tile", "2", "-o"},
+                                             {"tiles", "--tile", "8", "-o"}}) {
     const fs::path out = folder_ / (args[0] + ".png");
     std::vector<std::string> full = args;
     full.push_back(out.string());
@@ -129,31 +134,32 @@ std::string shell_quoted(const std::string& text) {
 // statically and then loads no library at all; a sanitizer build is dynamic.
 TEST_F(CliPictures, TheToolLoadsNoGuiLibrary) {
   const fs::path listing = folder_ / "ldd.txt";
-  const std::string command = "ldd " + shell_quoted(BRAKMOOR_CLI) + " >" +
-                              shell_quoted(listing.string()) + " 2>&1";
+  const std::string command =
+      "ldd " + shell_quoted(BRAKMOOR_CLI) + " >" + shell_quoted(listing.string()) + " 2>&1";
   const int status = std::system(command.c_str());
   const std::string libraries = brakmoor::read_whole_file(listing);
   const bool is_static = libraries.find("statically linked") != std::string::npos ||
                          libraries.find("not a dynamic executable") != std::string::npos;
-  ASSERT_TRUE(is_static || (status == 0 && libraries.find("libc.so") != std::string::npos)) << libraries;
-  for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libEGL", "libwayland", "libfontconfig",
-                          "libfreetype", "libglib", "libicu"})
+  ASSERT_TRUE(is_static || (status == 0 && libraries.find("libc.so") != std::string::npos))
+      << libraries;
+  for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libEGL", "libwayland",
+                          "libfontconfig", "libfreetype", "libglib", "libicu"})
     EXPECT_EQ(libraries.find(gui), std::string::npos) << gui << " in\n" << libraries;
 }
 
 TEST_F(CliPictures, UsageErrorsExitWithTwo) {
   const std::string out = (folder_ / "x.png").string();
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"grid", kRooms},
-           {"grid", kRooms, "zero"},
-           {"grid", kRooms, "0", "--level", "5"},
-           {"grid", kRooms, "0", "--tile", "4"},
-           {"render", kRooms, "0"},
-           {"render", kRooms, "0", "--tile", "0", "-o", out},
-           {"map", kRooms, "--level", "0", "-o", out},
-           {"map", kRooms, "3", "-o", out},
-           {"tiles", "--tile", "x", "-o", out},
-           {"tiles", "-o"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"grid", kRooms},
+                                             {"grid", kRooms, "zero"},
+                                             {"grid", kRooms, "0", "--level", "5"},
+                                             {"grid", kRooms, "0", "--tile", "4"},
+                                             {"render", kRooms, "0"},
+                                             {"render", kRooms, "0", "--tile", "0", "-o", out},
+                                             {"map", kRooms, "--level", "0", "-o", out},
+                                             {"map", kRooms, "3", "-o", out},
+                                             {"tiles", "--tile", "x", "-o", out},
+                                             {"tiles", "-o"}}) {
     const Outcome r = run(args);
     EXPECT_EQ(r.exit_code, 2) << args[0] << " " << args.back();
     EXPECT_NE(r.err, "");

@@ -27,8 +27,8 @@ TEST(GridCoords, FloorsAndClampsToTheRoom) {
       {19, 23, 20, 24, Cell{0, 0}},
       {20, 24, 20, 24, Cell{1, 1}},
       {799, 599, 20, 24, Cell{39, 24}},
-      {800, 600, 20, 24, Cell{39, 24}},   // right of and below the room
-      {-1, -1, 20, 24, Cell{0, 0}},       // a drag leaving the canvas
+      {800, 600, 20, 24, Cell{39, 24}},  // right of and below the room
+      {-1, -1, 20, 24, Cell{0, 0}},      // a drag leaving the canvas
       {-45, 130, 20, 24, Cell{0, 5}},
       {INT_MAX, INT_MIN, 1, 1, Cell{39, 0}},
       {INT_MIN, INT_MAX, 7, 3, Cell{0, 24}},
@@ -72,9 +72,9 @@ TEST(ToolClasses, ClickToolsPlaceAndAllOthersDrag) {
 
 TEST(SnapToClosest, EnemyColumnsWithTiesToTheSmallerColumn) {
   const std::vector<std::pair<int, int>> cases = {
-      {0, 2},   {1, 2},   {2, 2},   {3, 2},   {5, 4},   {7, 6},   {9, 8},   {11, 10},
-      {13, 12}, {14, 12}, {15, 16}, {16, 16}, {17, 17}, {18, 17}, {19, 20}, {21, 20},
-      {24, 22}, {25, 26}, {27, 26}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {36, 36},
+      {0, 2},   {1, 2},   {2, 2},   {3, 2},     {5, 4},       {7, 6},        {9, 8},   {11, 10},
+      {13, 12}, {14, 12}, {15, 16}, {16, 16},   {17, 17},     {18, 17},      {19, 20}, {21, 20},
+      {24, 22}, {25, 26}, {27, 26}, {29, 28},   {31, 30},     {33, 32},      {35, 34}, {36, 36},
       {37, 36}, {38, 36}, {-5, 2},  {1000, 36}, {INT_MIN, 2}, {INT_MAX, 36},
   };
   for (const auto& [column, snapped] : cases)
@@ -134,8 +134,8 @@ TEST(PressOutcome, AcceptanceTableOfEachTool) {
       {"vline", "rope", {20, 24}, K::start_drag, {20, 24}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.tool << " at (" << c.pressed.column << ", "
-                                    << c.pressed.row << ")");
+    SCOPED_TRACE(testing::Message()
+                 << c.tool << " at (" << c.pressed.column << ", " << c.pressed.row << ")");
     const PressOutcome outcome = press_outcome({kind_of_type(c.tool), c.subtype}, c.pressed);
     ASSERT_EQ(outcome.kind, c.kind);
     if (c.kind == K::ignore) {
@@ -144,8 +144,7 @@ TEST(PressOutcome, AcceptanceTableOfEachTool) {
     }
     EXPECT_EQ(outcome.cell, c.cell);
     if (c.kind == K::place) {
-      EXPECT_EQ(outcome.object,
-                RoomObject::placed(c.tool, c.subtype, c.cell.column, c.cell.row));
+      EXPECT_EQ(outcome.object, RoomObject::placed(c.tool, c.subtype, c.cell.column, c.cell.row));
     } else {
       EXPECT_FALSE(outcome.object.has_value());
     }

@@ -105,8 +105,8 @@ TEST(Decoder, UnknownKeywordsGiveNoBytes) {
 
 TEST(Decoder, ClosestEnemyIndexPrefersTheLowerIndexOnATie) {
   const std::vector<std::pair<int, int>> cases = {
-      {3, 0}, {4, 0}, {5, 1}, {17, 6}, {18, 7}, {19, 7}, {20, 8}, {25, 9}, {37, 15},
-      {40, 15}, {1, 0}, {-96, 0}, {136, 15}, {137, 0}, {-1000000, 0}, {1000000, 0}};
+      {3, 0},   {4, 0},   {5, 1}, {17, 6},  {18, 7},   {19, 7},  {20, 8},       {25, 9},
+      {37, 15}, {40, 15}, {1, 0}, {-96, 0}, {136, 15}, {137, 0}, {-1000000, 0}, {1000000, 0}};
   for (auto [column, index] : cases)
     EXPECT_EQ(Decoder::GetClosestEnemyIndex(column), index) << "column " << column;
 }
@@ -147,7 +147,8 @@ TEST(Decoder, LinesThatDoNotFitNameTheReason) {
       {"wall 1.5 1 1 1", "the column \"1.5\" is not a whole number"},
       {"wall 1 1 x 1", "the width \"x\" is not a whole number"},
       {"skull 17 -", "the enemy row \"-\" is not a whole number"},
-      {"wall 99999999999999999999 1 1 1", "column 99999999999999999999 in the command line is outside columns 1 to 40"},
+      {"wall 99999999999999999999 1 1 1",
+       "column 99999999999999999999 in the command line is outside columns 1 to 40"},
       {"wall_t 1 1 xy 4", "the direction \"xy\" is not ul, ur, dl or dr"},
       {"space_t 1 1 DR 4", "the direction \"DR\" is not ul, ur, dl or dr"},
       {"wall_t 1 1 dr 0", "triangle size 0 is below 1"},
@@ -245,7 +246,8 @@ TEST(TriangleSplit, PiecesDrawTheSameStaircase) {
           for (const char* kind : {"wall_t", "space_t"}) {
             const std::string line = std::string(kind) + " " + std::to_string(x + 1) + " " +
                                      std::to_string(y + 1) + " " + dir + " " + std::to_string(size);
-            const Pieces pieces = draw_pieces(encode(line), kind == std::string("wall_t") ? 23 : 24);
+            const Pieces pieces =
+                draw_pieces(encode(line), kind == std::string("wall_t") ? 23 : 24);
             ASSERT_TRUE(pieces.only_shapes) << line;
             ASSERT_EQ(pieces.cells, staircase(x, y, dir, size)) << line;
             ASSERT_GE(pieces.smallest_triangle, 2) << line;  // a size-1 piece would not show

@@ -30,12 +30,15 @@ Pyramid random_pyramid(std::mt19937& random) {
 Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
   const std::int32_t room = static_cast<std::int32_t>(random() % 14);
   const std::size_t size = pyramid.objects(room).size();
-  const auto any = [&random](std::size_t below) { return static_cast<std::size_t>(random() % below); };
+  const auto any = [&random](std::size_t below) {
+    return static_cast<std::size_t>(random() % below);
+  };
   switch (random() % 6) {
     case 0: {
       // One object or a run of them.
       ObjectList run;
-      for (std::size_t i = random() % 2 ? 1 : 1 + any(4); i > 0; --i) run.push_back(wall(static_cast<int>(random())));
+      for (std::size_t i = random() % 2 ? 1 : 1 + any(4); i > 0; --i)
+        run.push_back(wall(static_cast<int>(random())));
       return Edit{InsertObjects{room, pyramid.holds(room) ? any(size + 1) : 0, std::move(run)}};
     }
     case 1:
@@ -143,7 +146,8 @@ TEST(Document, InsertingIntoAnAbsentRoomEntersItLastAndUndoingLeavesItAbsent) {
 TEST(Document, RunsOfObjectsGoInAndOutInOneStepAndTheirUndoIsExact) {
   ObjectList five;
   for (int x = 0; x < 5; ++x) five.push_back(wall(x));
-  const ObjectList three = {RoomObject::special("copy", 7), wall(30), RoomObject::special("level", 2)};
+  const ObjectList three = {RoomObject::special("copy", 7), wall(30),
+                            RoomObject::special("level", 2)};
   struct Case {
     const char* name;
     Edit edit;
@@ -156,7 +160,8 @@ TEST(Document, RunsOfObjectsGoInAndOutInOneStepAndTheirUndoIsExact) {
   };
   const auto without = [&](std::size_t at, std::size_t count) {
     ObjectList list = five;
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(at + count));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at),
+               list.begin() + static_cast<std::ptrdiff_t>(at + count));
     return list;
   };
   const Case cases[] = {
@@ -174,9 +179,11 @@ TEST(Document, RunsOfObjectsGoInAndOutInOneStepAndTheirUndoIsExact) {
     document.apply(Edit{ReplaceRoom{0, five}}, "Fill", std::nullopt);
     const std::string before = format_pyramid(document.pyramid());
     std::vector<DocumentChange> seen;
-    const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
+    const Subscription listening =
+        document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
     document.apply(c.edit, "Run", std::nullopt);
-    const ObjectList now(document.pyramid().objects(0).begin(), document.pyramid().objects(0).end());
+    const ObjectList now(document.pyramid().objects(0).begin(),
+                         document.pyramid().objects(0).end());
     EXPECT_EQ(now, c.after);
     ASSERT_TRUE(seen.back().rows);
     EXPECT_EQ(seen.back().rows->count, c.after.size() > 5 ? 3u : 5u - c.after.size());
@@ -225,7 +232,8 @@ TEST(Document, EditsThatDoNotFitChangeNothing) {
 TEST(Document, NoticesSayWhatChanged) {
   Document document;
   std::vector<DocumentChange> seen;
-  const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
+  const Subscription listening =
+      document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
 
   document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
   ASSERT_EQ(seen.size(), 1u);
@@ -264,9 +272,7 @@ TEST(Document, ListenersHearNoticesByTheirOrderAndStopWhenTheirSubscriptionEnds)
   EXPECT_EQ(heard, (std::vector<std::string>{"check", "list", "canvas", "window"}));
 
   heard.clear();
-  {
-    const Subscription gone = std::move(canvas);
-  }
+  { const Subscription gone = std::move(canvas); }
   list.end();
   document.set_current_room(4);
   EXPECT_EQ(heard, (std::vector<std::string>{"check", "window"}));
@@ -275,7 +281,8 @@ TEST(Document, ListenersHearNoticesByTheirOrderAndStopWhenTheirSubscriptionEnds)
   // the other hears nothing more, this notice included.
   heard.clear();
   Subscription late = document.subscribe(hear("late"), NoticeOrder::window);
-  Subscription ender = document.subscribe([&late](const DocumentChange&) { late.end(); }, NoticeOrder::derived);
+  Subscription ender =
+      document.subscribe([&late](const DocumentChange&) { late.end(); }, NoticeOrder::derived);
   document.set_current_room(5);
   EXPECT_EQ(heard, (std::vector<std::string>{"check", "window"}));
 }
@@ -294,19 +301,23 @@ TEST(Document, ARefusedEditChangesNothingAndSaysWhy) {
   Document document;
   document.apply(Edit{InsertObjects{0, 0, wall(1)}}, "Add", 0);
   std::vector<DocumentChange> seen;
-  const Subscription listening = document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
+  const Subscription listening =
+      document.subscribe([&seen](const DocumentChange& change) { seen.push_back(change); });
   const std::string before = format_pyramid(document.pyramid());
 
-  EXPECT_FALSE(document.try_apply(PlannedEdit{Edit{RemoveObjects{0, 4}}, "Delete wall", ObjectSelection(), {}}));
+  EXPECT_FALSE(document.try_apply(
+      PlannedEdit{Edit{RemoveObjects{0, 4}}, "Delete wall", ObjectSelection(), {}}));
   EXPECT_EQ(format_pyramid(document.pyramid()), before);
   EXPECT_EQ(document.history_size(), 1u);
   EXPECT_EQ(document.selection(), 0u);
   ASSERT_EQ(seen.size(), 1u);
   ASSERT_TRUE(seen[0].refused);
   EXPECT_EQ(*seen[0].refused, "Delete wall was refused: object index past the end of the room");
-  EXPECT_FALSE(seen[0].objects_changed() || seen[0].selection || seen[0].file || seen[0].current_room);
+  EXPECT_FALSE(seen[0].objects_changed() || seen[0].selection || seen[0].file ||
+               seen[0].current_room);
 
-  EXPECT_TRUE(document.try_apply(PlannedEdit{Edit{RemoveObjects{0, 0}}, "Delete wall", ObjectSelection(), {}}));
+  EXPECT_TRUE(document.try_apply(
+      PlannedEdit{Edit{RemoveObjects{0, 0}}, "Delete wall", ObjectSelection(), {}}));
   EXPECT_FALSE(seen.back().refused);
   EXPECT_TRUE(document.pyramid().objects(0).empty());
 }
@@ -347,7 +358,8 @@ TEST(Document, StepsWithOneMergeKeyThatFollowEachOtherAreOneStep) {
     };
     ASSERT_TRUE(change(10, "x"));
     switch (c.between) {
-      case Between::nothing: break;
+      case Between::nothing:
+        break;
       case Between::select:
         document.select(1);
         document.select(0);
@@ -356,8 +368,12 @@ TEST(Document, StepsWithOneMergeKeyThatFollowEachOtherAreOneStep) {
         document.undo();
         document.redo();
         break;
-      case Between::save: document.mark_saved("saved.json"); break;
-      case Between::other_edit: document.apply(Edit{ReplaceObject{0, 1, wall(30)}}, "Change", 1); break;
+      case Between::save:
+        document.mark_saved("saved.json");
+        break;
+      case Between::other_edit:
+        document.apply(Edit{ReplaceObject{0, 1, wall(30)}}, "Change", 1);
+        break;
       case Between::room:
         document.set_current_room(1);
         document.set_current_room(0);

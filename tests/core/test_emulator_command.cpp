@@ -20,7 +20,8 @@ TEST(EmulatorCommand, SplitsLikeAShellButRunsNothing) {
       {"'/opt/my emu/run' \"-x {room}\"", {"/opt/my emu/run", "-x 12"}},
       {"emu a\\ b \"q\\\"uote\" ''", {"emu", "a b", "q\"uote", ""}},
       // Shell syntax is only text: nothing is expanded, piped or chained.
-      {"emu $(rm -rf ~) ; ls | cat > x `id` ~", {"emu", "$(rm", "-rf", "~)", ";", "ls", "|", "cat", ">", "x", "`id`", "~"}},
+      {"emu $(rm -rf ~) ; ls | cat > x `id` ~",
+       {"emu", "$(rm", "-rf", "~)", ";", "ls", "|", "cat", ">", "x", "`id`", "~"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -34,7 +35,8 @@ TEST(EmulatorCommand, APathStaysOneArgumentWhateverItHolds) {
   const std::string hostile = "/tmp/x'; rm -rf ~; '\" {room} $HOME.xex";
   const EmulatorCommand command = emulator_command("emu {file}", hostile, 3);
   ASSERT_TRUE(command.ok());
-  EXPECT_EQ(command.arguments, (std::vector<std::string>{"emu", "/tmp/x'; rm -rf ~; '\" {room} $HOME.xex"}));
+  EXPECT_EQ(command.arguments,
+            (std::vector<std::string>{"emu", "/tmp/x'; rm -rf ~; '\" {room} $HOME.xex"}));
 }
 
 TEST(EmulatorCommand, EmptyOrUnclosedLinesAreRefused) {

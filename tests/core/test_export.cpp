@@ -22,7 +22,9 @@ const Bytes& kExampleBytes = test::kExampleRoomBytes;
 
 const Bytes kOriginal = {0xFF, 0xFF, 0x00, 0x20, 0x01, 0x20, 0xA9, 0x00};
 
-Bytes tail(const Bytes& bytes, std::size_t from) { return Bytes(bytes.begin() + static_cast<long>(from), bytes.end()); }
+Bytes tail(const Bytes& bytes, std::size_t from) {
+  return Bytes(bytes.begin() + static_cast<long>(from), bytes.end());
+}
 
 // A fresh folder, removed afterwards.
 struct TempFolder {
@@ -89,8 +91,10 @@ TEST(GameFile, ExampleRoomGivesTableAndDataSegments) {
 TEST(GameFile, ExportIsRepeatableAndCopiesTheOriginalUnparsed) {
   Pyramid pyramid = Pyramid::fresh();
   pyramid.set_room(0, example_room());
-  pyramid.set_room(100, {RoomObject::special("copy", 0), RoomObject::triangle("wall", 5, 1, "dr", 20)});
-  const Bytes original = {0xFF, 0xFF, 'h', 'e', 'l', 'l', 'o', 0x00};  // only its start is looked at
+  pyramid.set_room(100,
+                   {RoomObject::special("copy", 0), RoomObject::triangle("wall", 5, 1, "dr", 20)});
+  const Bytes original = {0xFF, 0xFF, 'h', 'e',
+                          'l',  'l',  'o', 0x00};  // only its start is looked at
   const ExportResult first = export_pyramid(pyramid, original);
   const ExportResult second = export_pyramid(pyramid, original);
   ASSERT_TRUE(first.ok());
@@ -101,8 +105,12 @@ TEST(GameFile, ExportIsRepeatableAndCopiesTheOriginalUnparsed) {
 TEST(GameFile, RefusesAnOriginalThatIsNoBinaryLoadFile) {
   // The game could not load what such an export writes.
   const std::pair<Bytes, const char*> cases[] = {
-      {{}, "the original game file is empty, not an Atari binary load file, which begins with the bytes $FF $FF"},
-      {{0xFF}, "the original game file is not an Atari binary load file, which begins with the bytes $FF $FF"},
+      {{},
+       "the original game file is empty, not an Atari binary load file, which begins with the "
+       "bytes $FF $FF"},
+      {{0xFF},
+       "the original game file is not an Atari binary load file, which begins with the bytes $FF "
+       "$FF"},
       {{0x20, 0x8F, 0xED, 0x8F}, "the original game file is not an Atari binary load file"},
       {{'h', 'e', 'l', 'l', 'o'}, "the original game file is not an Atari binary load file"},
       {{0xFF, 0xFE, 0x00}, "the original game file is not an Atari binary load file"},
@@ -138,14 +146,15 @@ TEST(GameFile, LineThatCannotBeEncodedStopsTheExport) {
   pyramid.set_room(2, example_room());
   ObjectList room = example_room();
   room.push_back(RoomObject::placed("enemy", "enemy_skull", 16, 23));  // script row 25
-  room.push_back(RoomObject::placed("door", "door_red", 3, 0));       // never reached
+  room.push_back(RoomObject::placed("door", "door_red", 3, 0));        // never reached
   pyramid.set_room(4, room);
   const ExportResult result = export_pyramid(pyramid, kOriginal);
   ASSERT_FALSE(result.ok());
   EXPECT_TRUE(result.bytes.empty());
   EXPECT_EQ(result.error->room, 4);
   EXPECT_EQ(result.error->line, "skull 17 25");
-  EXPECT_EQ(result.error->message(), "room 4: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24");
+  EXPECT_EQ(result.error->message(),
+            "room 4: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24");
 }
 
 TEST(GameFile, ObjectLineContainingRoomStopsTheExport) {
@@ -166,7 +175,8 @@ TEST(GameFile, RoomDataBeyondCapacityIsRefused) {
   ASSERT_TRUE(full.ok()) << full.error->message();
   const std::size_t L = kOriginal.size();
   EXPECT_EQ(full.bytes.size(), L + 214u + 20256u);
-  EXPECT_EQ(Bytes(full.bytes.begin() + L + 212, full.bytes.begin() + L + 214), (Bytes{0x1F, 0x8F}));  // $8F1F
+  EXPECT_EQ(Bytes(full.bytes.begin() + L + 212, full.bytes.begin() + L + 214),
+            (Bytes{0x1F, 0x8F}));  // $8F1F
 
   pyramid.enter(50).push_back(RoomObject::special("level", 2));  // one byte more
   const ExportResult over = export_pyramid(pyramid, kOriginal);
@@ -174,7 +184,8 @@ TEST(GameFile, RoomDataBeyondCapacityIsRefused) {
   EXPECT_TRUE(over.bytes.empty());
   // The byte more pushes the last room with data past the end.
   EXPECT_EQ(over.error->message(),
-            "the room data takes 20257 bytes, more than the 20256 bytes available; from room 100 on the data does "
+            "the room data takes 20257 bytes, more than the 20256 bytes available; from room 100 "
+            "on the data does "
             "not fit");
 }
 
@@ -186,8 +197,10 @@ TEST(GameFile, WritesTheGameFileWholeAndNeverOverTheOriginal) {
   EXPECT_EQ(original.bytes, kOriginal);
   const ExportResult result = export_pyramid(Pyramid::fresh(), original.bytes);
   write_game_file(folder.path / "new.xex", result.bytes, original.file);
-  EXPECT_EQ(read_whole_file(folder.path / "new.xex"), std::string(result.bytes.begin(), result.bytes.end()));
-  EXPECT_THROW(write_game_file(folder.path / "missing" / "x.xex", result.bytes, original.file), FileError);
+  EXPECT_EQ(read_whole_file(folder.path / "new.xex"),
+            std::string(result.bytes.begin(), result.bytes.end()));
+  EXPECT_THROW(write_game_file(folder.path / "missing" / "x.xex", result.bytes, original.file),
+               FileError);
 
   // The original itself, by its own name, a hard link or a symbolic link, is refused and kept.
   std::filesystem::create_hard_link(original_path, folder.path / "hard.xex");
@@ -197,7 +210,8 @@ TEST(GameFile, WritesTheGameFileWholeAndNeverOverTheOriginal) {
       write_game_file(folder.path / name, result.bytes, original.file);
       ADD_FAILURE() << "wrote over the original as " << name;
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("it is the original game file"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("it is the original game file"), std::string::npos)
+          << e.what();
     }
   }
   EXPECT_EQ(read_whole_file(original_path), std::string(kOriginal.begin(), kOriginal.end()));
@@ -215,7 +229,8 @@ TEST(GameFile, ReadingTheOriginalRefusesWhatIsNoBinaryLoadFile) {
       read_original_game(folder.path / name);
       ADD_FAILURE() << "read " << name;
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("not an Atari binary load file"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("not an Atari binary load file"), std::string::npos)
+          << e.what();
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
   }

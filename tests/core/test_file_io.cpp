@@ -95,7 +95,8 @@ TEST_F(FileIo, WritesThroughASymbolicLink) {
 
 TEST_F(FileIo, ADanglingLinkGetsItsFileAndStays) {
   fs::create_directory(folder_ / "saves");
-  fs::create_symlink("saves/work.json", folder_ / "link.json");   // relative, to a file not yet there
+  fs::create_symlink("saves/work.json",
+                     folder_ / "link.json");  // relative, to a file not yet there
   fs::create_symlink(folder_ / "link.json", folder_ / "link2.json");  // a chain of links
   for (Staging staging : {Staging::unnamed_when_possible, Staging::named}) {
     fs::remove(folder_ / "saves" / "work.json");
@@ -112,12 +113,15 @@ TEST_F(FileIo, ADanglingLinkGetsItsFileAndStays) {
   fs::create_symlink("ping.json", folder_ / "pong.json");
   fs::create_symlink("pong.json", folder_ / "ping.json");
   for (const char* name : {"self.json", "ping.json"}) {
-    EXPECT_NE(write_error(folder_ / name, "x").find("Too many levels of symbolic links"), std::string::npos) << name;
+    EXPECT_NE(write_error(folder_ / name, "x").find("Too many levels of symbolic links"),
+              std::string::npos)
+        << name;
     EXPECT_TRUE(fs::is_symlink(folder_ / name)) << name;
   }
   // A dangling link into a folder that does not exist.
   fs::create_symlink("missing/work.json", folder_ / "lost.json");
-  EXPECT_NE(write_error(folder_ / "lost.json", "x").find("No such file or directory"), std::string::npos);
+  EXPECT_NE(write_error(folder_ / "lost.json", "x").find("No such file or directory"),
+            std::string::npos);
   EXPECT_TRUE(fs::is_symlink(folder_ / "lost.json"));
 }
 
@@ -196,8 +200,9 @@ TEST_F(FileIo, AWritableFileInAFolderTheUserMayNotChange) {
   if (as_root) {
     ASSERT_EQ(::chown(file.c_str(), NOBODY, NOGROUP), 0);
   }
-  fs::permissions(folder_, as_root ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                         fs::perms::others_read | fs::perms::others_exec
+  fs::permissions(folder_, as_root ? fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec
                                    : fs::perms::owner_read | fs::perms::owner_exec);
   ChildEnd end = write_as_ordinary_user(file, "saved in place");
   if (end.exit_code == SETUP_REFUSED) GTEST_SKIP() << "cannot drop root privileges here";
@@ -223,7 +228,8 @@ TEST_F(FileIo, AnyNameTheFileSystemAllows) {
     EXPECT_EQ(entries(), 1u);
     fs::remove(file);
   }
-  EXPECT_NE(write_error(folder_ / (longest + "n"), "x").find("File name too long"), std::string::npos);
+  EXPECT_NE(write_error(folder_ / (longest + "n"), "x").find("File name too long"),
+            std::string::npos);
 }
 
 TEST_F(FileIo, ASaveKilledHalfWayLeavesNothingBehind) {
@@ -252,7 +258,8 @@ TEST_F(FileIo, FailedWritesReportAndLeaveTheEarlierFile) {
   EXPECT_THROW(write_file_safely(folder_ / "folder", "x"), FileError);
   EXPECT_TRUE(fs::is_directory(folder_ / "folder"));
   EXPECT_THROW(write_file_safely("", "x"), FileError);
-  EXPECT_NE(write_error(folder_ / "missing" / "a.json", "x").find("No such file or directory"), std::string::npos);
+  EXPECT_NE(write_error(folder_ / "missing" / "a.json", "x").find("No such file or directory"),
+            std::string::npos);
 }
 
 TEST_F(FileIo, DevicesAndFifosAreWrittenInPlace) {
@@ -308,13 +315,15 @@ TEST_F(FileIo, ReadsOnlyRegularFilesOfBoundedSize) {
   write_file_safely(folder_ / "small", std::string(16, 'x'));
   EXPECT_EQ(read_file(folder_ / "small", 16).bytes, std::string(16, 'x'));
   EXPECT_EQ(regular_file_status(folder_ / "small", 16).size, 16u);
-  for (const auto& refuse : {std::function<void()>([&] { read_file(folder_ / "small", 15); }),
-                             std::function<void()>([&] { regular_file_status(folder_ / "small", 15); })}) {
+  for (const auto& refuse :
+       {std::function<void()>([&] { read_file(folder_ / "small", 15); }),
+        std::function<void()>([&] { regular_file_status(folder_ / "small", 15); })}) {
     try {
       refuse();
       ADD_FAILURE() << "read past the bound";
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("it holds more than the 15 bytes that are read"), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("it holds more than the 15 bytes that are read"),
+                std::string::npos)
           << e.what();
     }
   }

@@ -102,12 +102,25 @@ TEST(LoadFile, RefusesWhatIsNoBinaryLoadFileWithTheByteOffset) {
       {"empty", {}, 0, "does not begin with $FF $FF"},
       {"no header", {0x00, 0x20, 0x00, 0x20, 0xEA}, 0, "does not begin with $FF $FF"},
       {"header cut off", {0xFF, 0xFF, 0x00, 0x20, 0x00}, 2, "segment header is cut off"},
-      {"header alone after a segment", {0xFF, 0xFF, 0x00, 0x20, 0x00, 0x20, 0xEA, 0xFF, 0xFF}, 7,
+      {"header alone after a segment",
+       {0xFF, 0xFF, 0x00, 0x20, 0x00, 0x20, 0xEA, 0xFF, 0xFF},
+       7,
        "the file ends after a $FF $FF header, with no segment"},
-      {"headers alone", {0xFF, 0xFF, 0xFF, 0xFF}, 2, "the file ends after a $FF $FF header, with no segment"},
-      {"one stray byte", {0xFF, 0xFF, 0x00, 0x20, 0x00, 0x20, 0xEA, 0x01}, 7, "segment header is cut off"},
-      {"end below start", {0xFF, 0xFF, 0x00, 0x20, 0xFF, 0x1F}, 2, "ends at $1FFF, below its start $2000"},
-      {"segment cut off", {0xFF, 0xFF, 0x00, 0x20, 0x03, 0x20, 0xEA, 0xEA}, 2,
+      {"headers alone",
+       {0xFF, 0xFF, 0xFF, 0xFF},
+       2,
+       "the file ends after a $FF $FF header, with no segment"},
+      {"one stray byte",
+       {0xFF, 0xFF, 0x00, 0x20, 0x00, 0x20, 0xEA, 0x01},
+       7,
+       "segment header is cut off"},
+      {"end below start",
+       {0xFF, 0xFF, 0x00, 0x20, 0xFF, 0x1F},
+       2,
+       "ends at $1FFF, below its start $2000"},
+      {"segment cut off",
+       {0xFF, 0xFF, 0x00, 0x20, 0x03, 0x20, 0xEA, 0xEA},
+       2,
        "$2000 to $2003 is cut off: it needs 4 bytes, the file has 2 left"},
   };
   for (const Case& c : cases) {
@@ -118,7 +131,8 @@ TEST(LoadFile, RefusesWhatIsNoBinaryLoadFileWithTheByteOffset) {
     } catch (const LoadFileError& e) {
       EXPECT_EQ(e.offset(), c.offset);
       EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
-      EXPECT_EQ(std::string(e.what()), "file offset " + std::to_string(c.offset) + ": " + e.reason());
+      EXPECT_EQ(std::string(e.what()),
+                "file offset " + std::to_string(c.offset) + ": " + e.reason());
     }
   }
 }
@@ -221,24 +235,39 @@ TEST(GameRooms, RefusesARoomNamingItsByteOffsetAndValue) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"byte that starts no command", {0x03, 0x00, 0x11, 0xFF},
+      {"byte that starts no command",
+       {0x03, 0x00, 0x11, 0xFF},
        "room 2, file offset 228, address $B49B, byte $FF: starts no command"},
-      {"opcode above 25", {0x1A, 0x00}, "room 2, file offset 225, address $B498, byte $1A: starts no command"},
-      {"enemy byte with other high bits", {0xA2, 0x00}, "room 2, file offset 225, address $B498, byte $A2: starts no command"},
+      {"opcode above 25",
+       {0x1A, 0x00},
+       "room 2, file offset 225, address $B498, byte $1A: starts no command"},
+      {"enemy byte with other high bits",
+       {0xA2, 0x00},
+       "room 2, file offset 225, address $B498, byte $A2: starts no command"},
       {"level 1", {0x30}, "room 2, file offset 225, address $B498, byte $30: starts no command"},
-      {"command past the room's end", {0xD9, 0x7C, 0x08},
-       "room 2, file offset 225, address $B498, byte $D9: starts a fire command of 4 bytes, which runs past the "
+      {"command past the room's end",
+       {0xD9, 0x7C, 0x08},
+       "room 2, file offset 225, address $B498, byte $D9: starts a fire command of 4 bytes, which "
+       "runs past the "
        "room's end at $B49B"},
-      {"cell offset above 999", {0xC5, 0xE8},
-       "room 2, file offset 225, address $B498, byte $C5: gives the cell offset 1000, beyond the room's last cell 999"},
-      {"door below the last row", {0xCC, 0xC0},
+      {"cell offset above 999",
+       {0xC5, 0xE8},
+       "room 2, file offset 225, address $B498, byte $C5: gives the cell offset 1000, beyond the "
+       "room's last cell 999"},
+      {"door below the last row",
+       {0xCC, 0xC0},
        "room 2, file offset 225, address $B498, byte $CC: places a door below the room's last row"},
-      {"copy of a room the game has not", {0x3F, 0x65},
-       "room 2, file offset 225, address $B498, byte $3F: copies room 101, but the game has rooms 0 to 100"},
-      {"triangle of size 0", {0x17, 0x00, 0x10},
+      {"copy of a room the game has not",
+       {0x3F, 0x65},
+       "room 2, file offset 225, address $B498, byte $3F: copies room 101, but the game has rooms "
+       "0 to 100"},
+      {"triangle of size 0",
+       {0x17, 0x00, 0x10},
        "room 2, file offset 227, address $B49A, byte $10: is a triangle byte of size 0"},
-      {"triangle byte with unused bits", {0x17, 0x00, 0x81},
-       "room 2, file offset 227, address $B49A, byte $81: is a triangle byte with bits 7 and 6 set, which no "
+      {"triangle byte with unused bits",
+       {0x17, 0x00, 0x81},
+       "room 2, file offset 227, address $B49A, byte $81: is a triangle byte with bits 7 and 6 "
+       "set, which no "
        "triangle has"},
   };
   for (const Case& c : cases) {
@@ -262,9 +291,11 @@ TEST(GameRooms, RefusesATableThatGoesBackwardsOrPointsPastTheFile) {
   push_segment(file, 0xB495, {0x31});
   const GameRooms rooms = read_game_rooms(file);
   EXPECT_EQ(problem_messages(rooms),
-            "room 1, file offset 16, address $8F24, byte $90: the table goes backwards: the room starts at $B495 "
+            "room 1, file offset 16, address $8F24, byte $90: the table goes backwards: the room "
+            "starts at $B495 "
             "and ends at $B490\n"
-            "room 2, address $B490: the table gives the room the bytes $B490 to $B496, but the file loads nothing "
+            "room 2, address $B490: the table gives the room the bytes $B490 to $B496, but the "
+            "file loads nothing "
             "at $B490\n");
   EXPECT_TRUE(rooms.any_read());
 }
@@ -279,10 +310,13 @@ TEST(GameRooms, RefusesAFileWithoutTheWholeTable) {
   push_segment(short_table, ROOM_TABLE_ADDRESS, Bytes(205, 0x40));
   const std::vector<Case> cases = {
       {"no table", kOriginal,
-       "address $8F20: the file loads no table of rooms at $8F20 to $8FED: nothing is loaded at $8F20"},
+       "address $8F20: the file loads no table of rooms at $8F20 to $8FED: nothing is loaded at "
+       "$8F20"},
       {"one byte short", short_table,
-       "address $8FED: the file loads no table of rooms at $8F20 to $8FED: nothing is loaded at $8FED"},
-      {"no binary load file", {0x7B, 0x7D},
+       "address $8FED: the file loads no table of rooms at $8F20 to $8FED: nothing is loaded at "
+       "$8FED"},
+      {"no binary load file",
+       {0x7B, 0x7D},
        "file offset 0: the file does not begin with $FF $FF, so it is no Atari binary load file"},
   };
   for (const Case& c : cases) {
@@ -345,8 +379,8 @@ Bytes game_layout_bytes(const ObjectList& objects, std::mt19937& rng) {
     const int opcode = bytes.empty() ? -1 : bytes[0] & 63;
     const bool flip = rng() % 2 == 0;
     if ((opcode == 1 || opcode == 3) && flip) {
-      bytes = {static_cast<std::uint8_t>(bytes[0] - 1), bytes[1], static_cast<std::uint8_t>(bytes[2] >> 4),
-               static_cast<std::uint8_t>(bytes[2] & 15)};
+      bytes = {static_cast<std::uint8_t>(bytes[0] - 1), bytes[1],
+               static_cast<std::uint8_t>(bytes[2] >> 4), static_cast<std::uint8_t>(bytes[2] & 15)};
     } else if ((opcode == 21 || opcode == 22) && flip) {
       bytes[0] = static_cast<std::uint8_t>(bytes[0] - opcode + (opcode == 21 ? 22 : 21));
     }
@@ -376,9 +410,10 @@ TEST(GameRooms, RoomsLaidOutAsTheGameLaysOutItsOwnReadBackToTheSameTiles) {
     std::size_t at = 0;
     while (at < data.size()) {
       const std::size_t piece = std::min<std::size_t>(data.size() - at, 1 + rng() % 700);
-      push_segment(file, 0xB495 + static_cast<std::uint32_t>(at),
-                   Bytes(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + piece)),
-                   rng() % 2 == 0);
+      push_segment(
+          file, 0xB495 + static_cast<std::uint32_t>(at),
+          Bytes(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + piece)),
+          rng() % 2 == 0);
       at += piece;
     }
     push_segment(file, 0x02E0, {0x00, 0x80});
@@ -415,7 +450,8 @@ TEST(GameRooms, AnOriginalLeavesOutTheSegmentsExportsAppended) {
     EXPECT_EQ(Bytes(original.begin(), original.end()), kOriginal);
   }
   // Exporting onto an exported file does not grow it.
-  const OriginalGame game = original_game_from({std::string(once.begin(), once.end()), std::nullopt}, "game");
+  const OriginalGame game =
+      original_game_from({std::string(once.begin(), once.end()), std::nullopt}, "game");
   EXPECT_EQ(exported(one_room, game.bytes), once);
 
   // Segments that only look alike stay: a table behind a $FF $FF header,
@@ -431,7 +467,8 @@ TEST(GameRooms, AnOriginalLeavesOutTheSegmentsExportsAppended) {
   push_segment(other_end, 0x4000, {0x31, 0x32, 0x33});
   Bytes table_not_empty = kOriginal;
   push_segment(table_not_empty, ROOM_TABLE_ADDRESS, room_table(0x4000, {{0x31}}));
-  for (const Case& c : std::vector<Case>{{"marked", marked}, {"other end", other_end}, {"rooms, no data", table_not_empty}}) {
+  for (const Case& c : std::vector<Case>{
+           {"marked", marked}, {"other end", other_end}, {"rooms, no data", table_not_empty}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(without_exported_rooms(c.file).size(), c.file.size());
   }

@@ -45,7 +45,9 @@ TEST(HelpText, FourSectionsInOrderBetweenRulesOf27Hyphens) {
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.back(), '\n');
   EXPECT_EQ(text.find("\n\n\n"), std::string::npos) << "paragraphs take one blank line";
-  EXPECT_EQ(text.find("---------------------------" "-"), std::string::npos);
+  EXPECT_EQ(text.find("---------------------------"
+                      "-"),
+            std::string::npos);
   EXPECT_EQ(split(text, kRule).size(), 4u);
 
   const auto all = sections();
@@ -64,9 +66,9 @@ TEST(HelpText, FourSectionsInOrderBetweenRulesOf27Hyphens) {
 
 TEST(HelpText, ToolParagraphsFollowTheToolsMenu) {
   const std::vector<std::string> tools = {
-      "SPACE",  "WALL", "SPACE TRIANGLE", "WALL TRIANGLE", "BRICKS",   "ITEMS",
-      "ENEMIES", "DOORS", "ROPE",         "TUBE",          "CHAIN",    "LADDER",
-      "PLATFORM", "TREADMILL", "FIRE",    "COPY",          "MIRRORED COPY", "LEVEL"};
+      "SPACE",    "WALL",      "SPACE TRIANGLE", "WALL TRIANGLE", "BRICKS",        "ITEMS",
+      "ENEMIES",  "DOORS",     "ROPE",           "TUBE",          "CHAIN",         "LADDER",
+      "PLATFORM", "TREADMILL", "FIRE",           "COPY",          "MIRRORED COPY", "LEVEL"};
   const auto paragraphs = sections().at(2).paragraphs;
   ASSERT_EQ(paragraphs.size(), tools.size());
   for (std::size_t i = 0; i < tools.size(); ++i)

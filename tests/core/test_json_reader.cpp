@@ -24,8 +24,12 @@ class Recorder : public nlohmann::json_sax<Json> {
 
   bool null() override { return add("null"); }
   bool boolean(bool value) override { return add(value ? "true" : "false"); }
-  bool number_integer(number_integer_t value) override { return add("int " + std::to_string(value)); }
-  bool number_unsigned(number_unsigned_t value) override { return add("unsigned " + std::to_string(value)); }
+  bool number_integer(number_integer_t value) override {
+    return add("int " + std::to_string(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return add("unsigned " + std::to_string(value));
+  }
   bool number_float(number_float_t value, const string_t& text) override {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -115,10 +119,10 @@ TEST(JsonReader, ReadsWhatTheLibraryReadsAndRefusesTheRest) {
   const std::vector<Case> cases = {
       // Values of every kind, and the number kinds nlohmann tells apart.
       {R"({"a": [1, -2, 0, -0, true, false, null, "x", {}, []]})", true},
-      {"18446744073709551615", true},   // the largest unsigned
-      {"18446744073709551616", true},   // one more: a double
-      {"-9223372036854775808", true},   // the smallest signed
-      {"-9223372036854775809", true},   // one less: a double
+      {"18446744073709551615", true},  // the largest unsigned
+      {"18446744073709551616", true},  // one more: a double
+      {"-9223372036854775808", true},  // the smallest signed
+      {"-9223372036854775809", true},  // one less: a double
       {"[1.5, -0.0, 1e3, 1E-3, 2.5e+10, 0.1]", true},
       {" \t\r\n[ ] \n", true},
       {R"({"a": 1, "a": 2, "b": {"a": 3}})", true},  // a repeated name: both events
@@ -126,15 +130,42 @@ TEST(JsonReader, ReadsWhatTheLibraryReadsAndRefusesTheRest) {
       {R"(["\" \\ \/ \b \f \n \r \t", "\u0041\u00e9\u20ac", "\ud834\udd1e", "\u0000"])", true},
       {"[\"\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E \x7F\"]", true},
       // Not JSON, or not JSON as nlohmann reads it.
-      {"", false}, {" ", false}, {"01", false}, {"-", false}, {"1.", false}, {"1e", false},
-      {"1e+", false}, {".5", false}, {"+1", false}, {"1E400", false}, {"[1,]", false},
-      {R"({"a":1,})", false}, {R"({"a" 1})", false}, {R"({1: 2})", false}, {"nul", false},
-      {"truex", false}, {"[1] x", false}, {"{} {}", false}, {"[", false}, {"\"abc", false},
-      {"\"a\x01\"", false}, {std::string("[\0]", 3), false}, {std::string("[1]\0x", 5), false},
-      {"\xEF\xBB\xBF{}", true}, {"\xEF\xBB{}", false}, {"{}\xEF\xBB\xBF", false},
-      {R"("\ud834")", false}, {R"("\udd1e")", false}, {R"("\ud834\u0041")", false}, {R"("\x")", false},
-      {R"("\u12G4")", false}, {"\"\xC0\x80\"", false}, {"\"\xED\xA0\x80\"", false},
-      {"\"\xF4\x90\x80\x80\"", false}, {"\"\x80\"", false}, {"\"\xE2\x82\"", false},
+      {"", false},
+      {" ", false},
+      {"01", false},
+      {"-", false},
+      {"1.", false},
+      {"1e", false},
+      {"1e+", false},
+      {".5", false},
+      {"+1", false},
+      {"1E400", false},
+      {"[1,]", false},
+      {R"({"a":1,})", false},
+      {R"({"a" 1})", false},
+      {R"({1: 2})", false},
+      {"nul", false},
+      {"truex", false},
+      {"[1] x", false},
+      {"{} {}", false},
+      {"[", false},
+      {"\"abc", false},
+      {"\"a\x01\"", false},
+      {std::string("[\0]", 3), false},
+      {std::string("[1]\0x", 5), false},
+      {"\xEF\xBB\xBF{}", true},
+      {"\xEF\xBB{}", false},
+      {"{}\xEF\xBB\xBF", false},
+      {R"("\ud834")", false},
+      {R"("\udd1e")", false},
+      {R"("\ud834\u0041")", false},
+      {R"("\x")", false},
+      {R"("\u12G4")", false},
+      {"\"\xC0\x80\"", false},
+      {"\"\xED\xA0\x80\"", false},
+      {"\"\xF4\x90\x80\x80\"", false},
+      {"\"\x80\"", false},
+      {"\"\xE2\x82\"", false},
       {"[[[[[[[]]]]]]]", false},  // deeper than kMaxDepth
       {"[[[[[[]]]]]]", true},     // as deep as it may be
   };
@@ -149,17 +180,25 @@ class TextMaker {
 
   std::string value(int depth) {
     switch (pick(depth < 4 ? 9 : 7)) {
-      case 0: return "null";
-      case 1: return pick(2) ? "true" : "false";
-      case 2: return std::to_string(static_cast<std::int64_t>(random_()) >> pick(64));
-      case 3: return std::to_string(random_()) + (pick(2) ? "9" : "");
-      case 4: return (pick(2) ? "-" : "") + std::to_string(pick(1000)) + "." + std::to_string(pick(1000)) +
-                     (pick(2) ? "e" + std::to_string(static_cast<int>(pick(80)) - 40) : "");
+      case 0:
+        return "null";
+      case 1:
+        return pick(2) ? "true" : "false";
+      case 2:
+        return std::to_string(static_cast<std::int64_t>(random_()) >> pick(64));
+      case 3:
+        return std::to_string(random_()) + (pick(2) ? "9" : "");
+      case 4:
+        return (pick(2) ? "-" : "") + std::to_string(pick(1000)) + "." +
+               std::to_string(pick(1000)) +
+               (pick(2) ? "e" + std::to_string(static_cast<int>(pick(80)) - 40) : "");
       case 5:
-      case 6: return string();
+      case 6:
+        return string();
       case 7: {
         std::string text = "[";
-        for (int i = 0, n = static_cast<int>(pick(4)); i < n; ++i) text += (i ? "," : "") + space() + value(depth + 1);
+        for (int i = 0, n = static_cast<int>(pick(4)); i < n; ++i)
+          text += (i ? "," : "") + space() + value(depth + 1);
         return text + space() + "]";
       }
       default: {
@@ -173,13 +212,19 @@ class TextMaker {
 
   std::string mutated(std::string text) {
     if (text.empty()) return text;
-    static const std::string bytes = std::string("{}[],:\"\\ \n0-.eE+tfnu/", 22) + '\0' + "\x80\xC3\xED\xF4";
+    static const std::string bytes =
+        std::string("{}[],:\"\\ \n0-.eE+tfnu/", 22) + '\0' + "\x80\xC3\xED\xF4";
     const std::size_t at = pick(static_cast<std::uint32_t>(text.size()));
     const char byte = bytes[pick(static_cast<std::uint32_t>(bytes.size()))];
     switch (pick(3)) {
-      case 0: text[at] = byte; break;
-      case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
-      default: text.erase(at, 1);
+      case 0:
+        text[at] = byte;
+        break;
+      case 1:
+        text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), byte);
+        break;
+      default:
+        text.erase(at, 1);
     }
     return text;
   }
@@ -191,8 +236,20 @@ class TextMaker {
     return spaces[pick(5)];
   }
   std::string string() {
-    static const char* const pieces[] = {"type", "x", "w", "rect", "\\n", "\\\"", "\\u00e9", "\\ud83d\\ude00",
-                                         "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", " ", "\\/", "~"};
+    static const char* const pieces[] = {"type",
+                                         "x",
+                                         "w",
+                                         "rect",
+                                         "\\n",
+                                         "\\\"",
+                                         "\\u00e9",
+                                         "\\ud83d\\ude00",
+                                         "\xC3\xA9",
+                                         "\xE2\x82\xAC",
+                                         "\xF0\x9F\x98\x80",
+                                         " ",
+                                         "\\/",
+                                         "~"};
     std::string text = "\"";
     for (int i = 0, n = static_cast<int>(pick(4)); i < n; ++i) text += pieces[pick(14)];
     return text + "\"";

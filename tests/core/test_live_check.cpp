@@ -18,17 +18,29 @@ RoomObject random_object(std::mt19937& random) {
   const int x = static_cast<int>(random() % 40);
   const int copied[] = {0, 1, 2, 50, 100, 300};
   switch (random() % 11) {
-    case 0: return RoomObject::dragged("rect", "wall", x, 5, 2, 3);
-    case 1: return RoomObject::placed("item", "item_key_red", x % 38, 6);
-    case 2: return RoomObject::placed("door", "door_blue", x % 39, 7);
-    case 3: return RoomObject::placed("enemy", "enemy_skull", 2, 12);
-    case 4: return RoomObject::placed("enemy", random() % 2 ? "enemy_snake" : "enemy_spider", 4, 10);
-    case 5: return RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row out of range: an error
-    case 6: return RoomObject::special("level", 2);
-    case 7: return RoomObject::special("copy", static_cast<int>(random() % 101));
-    case 8: return RoomObject::special(random() % 2 ? "copy" : "copy_m", copied[random() % std::size(copied)]);
-    case 9: return RoomObject::dragged("rect", "wall", x, 20, 5, 4 + static_cast<int>(random() % 5));
-    default: return RoomObject::triangle("wall", x, 8, "broom", 3);  // taken for a room header: an error
+    case 0:
+      return RoomObject::dragged("rect", "wall", x, 5, 2, 3);
+    case 1:
+      return RoomObject::placed("item", "item_key_red", x % 38, 6);
+    case 2:
+      return RoomObject::placed("door", "door_blue", x % 39, 7);
+    case 3:
+      return RoomObject::placed("enemy", "enemy_skull", 2, 12);
+    case 4:
+      return RoomObject::placed("enemy", random() % 2 ? "enemy_snake" : "enemy_spider", 4, 10);
+    case 5:
+      return RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row out of range: an error
+    case 6:
+      return RoomObject::special("level", 2);
+    case 7:
+      return RoomObject::special("copy", static_cast<int>(random() % 101));
+    case 8:
+      return RoomObject::special(random() % 2 ? "copy" : "copy_m",
+                                 copied[random() % std::size(copied)]);
+    case 9:
+      return RoomObject::dragged("rect", "wall", x, 20, 5, 4 + static_cast<int>(random() % 5));
+    default:
+      return RoomObject::triangle("wall", x, 8, "broom", 3);  // taken for a room header: an error
   }
 }
 
@@ -41,9 +53,13 @@ std::int32_t random_room(std::mt19937& random) {
 Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
   const std::int32_t room = random_room(random);
   const std::size_t size = pyramid.objects(room).size();
-  const auto any = [&random](std::size_t below) { return static_cast<std::size_t>(random() % below); };
+  const auto any = [&random](std::size_t below) {
+    return static_cast<std::size_t>(random() % below);
+  };
   switch (random() % 7) {
-    case 0: return Edit{InsertObjects{room, pyramid.holds(room) ? any(size + 1) : 0, random_object(random)}};
+    case 0:
+      return Edit{
+          InsertObjects{room, pyramid.holds(room) ? any(size + 1) : 0, random_object(random)}};
     case 1: {
       // A run, as a paste or a duplicate puts in.
       ObjectList run;
@@ -70,11 +86,13 @@ Edit random_edit(const Pyramid& pyramid, std::mt19937& random) {
       }
       return Edit{ReplaceRoom{room, std::move(list)}};
     }
-    default: break;
+    default:
+      break;
   }
   // Two rooms in one step.
   EditGroup group;
-  group.edits.push_back(Edit{InsertObjects{room, pyramid.holds(room) ? size : 0, random_object(random)}});
+  group.edits.push_back(
+      Edit{InsertObjects{room, pyramid.holds(room) ? size : 0, random_object(random)}});
   group.edits.push_back(Edit{InsertObjects{0, pyramid.objects(0).size(), random_object(random)}});
   return Edit{std::move(group)};
 }
@@ -90,14 +108,20 @@ TEST(LiveCheck, EqualsAFreshCheckOfThePyramidAfterAnySequenceOfChanges) {
     // What changed besides the rooms the live check names: only a new pyramid may change every room.
     PyramidCheck before = live.report();
     bool replaced = false;
-    const Subscription watch =
-        document.subscribe([&](const DocumentChange& change) { replaced = replaced || change.pyramid_replaced; });
+    const Subscription watch = document.subscribe(
+        [&](const DocumentChange& change) { replaced = replaced || change.pyramid_replaced; });
     for (int step = 0; step < 150; ++step) {
       replaced = false;
       switch (random() % 10) {
-        case 0: document.undo(); break;
-        case 1: document.redo(); break;
-        case 2: document.set_current_room(random_room(random)); break;
+        case 0:
+          document.undo();
+          break;
+        case 1:
+          document.redo();
+          break;
+        case 2:
+          document.set_current_room(random_room(random));
+          break;
         case 3:
           if (random() % 8 == 0) {
             Pyramid pyramid = Pyramid::fresh();
@@ -105,13 +129,17 @@ TEST(LiveCheck, EqualsAFreshCheckOfThePyramidAfterAnySequenceOfChanges) {
             document.replace_pyramid(std::move(pyramid), std::nullopt);
           }
           break;
-        default: document.apply(random_edit(document.pyramid(), random), "step", std::nullopt); break;
+        default:
+          document.apply(random_edit(document.pyramid(), random), "step", std::nullopt);
+          break;
       }
       ASSERT_EQ(live.report(), check_pyramid(document.pyramid())) << "after step " << step;
       const std::vector<std::int32_t>& changed = live.rooms_changed();
       for (int room = 0; room <= MAX_ROOMS && !replaced; ++room)
-        if (std::find(changed.begin(), changed.end(), room) == changed.end())
-          ASSERT_EQ(live.room(room), before.rooms[static_cast<std::size_t>(room)]) << "room " << room << " left out";
+        if (std::find(changed.begin(), changed.end(), room) == changed.end()) {
+          ASSERT_EQ(live.room(room), before.rooms[static_cast<std::size_t>(room)])
+              << "room " << room << " left out";
+        }
       before = live.report();
     }
   }
@@ -125,7 +153,8 @@ TEST(LiveCheck, KeepsTheTotalAndTheCapacityErrorInStepWithOneRoomsGrowth) {
   ASSERT_GT(per_wall, 0);
   Document document;
   LiveCheck live(document);
-  document.apply(Edit{ReplaceRoom{0, ObjectList(ROOM_DATA_CAPACITY / per_wall, wall)}}, "Fill", std::nullopt);
+  document.apply(Edit{ReplaceRoom{0, ObjectList(ROOM_DATA_CAPACITY / per_wall, wall)}}, "Fill",
+                 std::nullopt);
   EXPECT_FALSE(live.report().capacity_error);
   document.apply(Edit{InsertObjects{0, 0, wall}}, "Add", std::nullopt);
   EXPECT_TRUE(live.report().capacity_error);
@@ -139,7 +168,8 @@ TEST(LiveCheck, NamesTheRoomsThatDrawARoomThroughTheirCopies) {
   Document document;
   LiveCheck live(document);
   const auto put = [&](int room, std::vector<RoomObject> objects) {
-    document.apply(Edit{ReplaceRoom{room, ObjectList(objects.begin(), objects.end())}}, "Put", std::nullopt);
+    document.apply(Edit{ReplaceRoom{room, ObjectList(objects.begin(), objects.end())}}, "Put",
+                   std::nullopt);
   };
   put(7, {RoomObject::special("copy", 3)});
   put(0, {RoomObject::special("copy_m", 7), RoomObject::special("copy", 9)});

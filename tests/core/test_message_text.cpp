@@ -22,19 +22,26 @@ TEST(MessageText, QuotesEscapesAndCutsValues) {
       {"a\nb\rc\td", R"("a\nb\rc\td")"},
       {"\x1b[31mred\x07", R"("\x1b[31mred\x07")"},
       {std::string("nul\0", 4) + "\x7f", R"("nul\x00\x7f")"},
-      {"caf\xc3\xa9 \xe2\x82\xac", "\"caf\xc3\xa9 \xe2\x82\xac\""},        // text outside ASCII stays
-      {"\xc2\x9b" "31m", R"("\u009b31m")"},                                 // a C1 control sequence start
-      {"abc\xe2\x80\xae" "cba", R"("abc\u202ecba")"},                       // right-to-left override
+      {"caf\xc3\xa9 \xe2\x82\xac", "\"caf\xc3\xa9 \xe2\x82\xac\""},  // text outside ASCII stays
+      {"\xc2\x9b"
+       "31m",
+       R"("\u009b31m")"},  // a C1 control sequence start
+      {"abc\xe2\x80\xae"
+       "cba",
+       R"("abc\u202ecba")"},  // right-to-left override
       {"line\xe2\x80\xa8next", R"("line\u2028next")"},
-      {"\xff\xfe bad \xc3", R"("\xff\xfe bad \xc3")"},                      // bytes that are not UTF-8
+      {"\xff\xfe bad \xc3", R"("\xff\xfe bad \xc3")"},  // bytes that are not UTF-8
       {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
       {std::string(41, 'x'), "\"" + std::string(40, 'x') + "...\""},
-      {std::string(10 * 1024 * 1024, '\n'), "\"" + [] {
-         std::string s;
-         for (int i = 0; i < 40; ++i) s += "\\n";
-         return s;
-       }() + "...\""},
-      {std::string(39, 'x') + "\xc3\xa9\xc3\xa9", "\"" + std::string(39, 'x') + "\xc3\xa9...\""},  // cut between characters
+      {std::string(10 * 1024 * 1024, '\n'), "\"" +
+                                                [] {
+                                                  std::string s;
+                                                  for (int i = 0; i < 40; ++i) s += "\\n";
+                                                  return s;
+                                                }() +
+                                                "...\""},
+      {std::string(39, 'x') + "\xc3\xa9\xc3\xa9",
+       "\"" + std::string(39, 'x') + "\xc3\xa9...\""},  // cut between characters
   };
   for (const Case& c : cases) EXPECT_EQ(quote(c.value), c.shown) << c.shown;
 }

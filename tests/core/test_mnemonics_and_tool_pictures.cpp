@@ -19,7 +19,8 @@ namespace {
 char marked(const std::string& label) {
   for (std::size_t i = 0; i + 1 < label.size(); ++i) {
     if (label[i] != '&') continue;
-    if (label[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(label[i + 1])));
+    if (label[i + 1] != '&')
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(label[i + 1])));
     ++i;
   }
   return 0;
@@ -73,9 +74,11 @@ TEST(Mnemonics, EveryToolsMenuLevelGetsLettersOfItsOwn) {
       check(with_mnemonic(entry.label, 0, top), entry.label, top_letters);
       std::string inner;
       std::set<char> inner_letters;
-      for (const ToolChoice& choice : entry.choices) check(with_mnemonic(choice.label, 0, inner), choice.label, inner_letters);
+      for (const ToolChoice& choice : entry.choices)
+        check(with_mnemonic(choice.label, 0, inner), choice.label, inner_letters);
     } else {
-      check(with_mnemonic(entry.label, entry.key.empty() ? 0 : entry.key[0], top), entry.label, top_letters);
+      check(with_mnemonic(entry.label, entry.key.empty() ? 0 : entry.key[0], top), entry.label,
+            top_letters);
     }
   }
 }

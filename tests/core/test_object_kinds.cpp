@@ -43,16 +43,25 @@ TEST(ObjectKinds, EveryKindWithItsFieldSetAndSubtypes) {
       {"rect", Kind::rect, F::dragged, {"empty", "wall", "fire"}, T::drag},
       {"triangle", Kind::triangle, F::triangle, {"empty", "wall"}, T::drag},
       {"line", Kind::line, F::dragged, {"bricks"}, T::drag},
-      {"hline", Kind::hline, F::dragged, {"platform", "treadmill_left", "treadmill_right"}, T::drag},
+      {"hline",
+       Kind::hline,
+       F::dragged,
+       {"platform", "treadmill_left", "treadmill_right"},
+       T::drag},
       {"vline", Kind::vline, F::dragged, {"rope", "tube"}, T::drag},
       {"chain", Kind::chain, F::placed, {"chain"}, T::click},
       {"ladder", Kind::ladder, F::dragged, {"ladder"}, T::drag},
-      {"item", Kind::item, F::placed,
-       {"item_amulet", "item_shield", "item_sword", "item_torch", "item_key_red", "item_key_blue", "item_key_white"},
+      {"item",
+       Kind::item,
+       F::placed,
+       {"item_amulet", "item_shield", "item_sword", "item_torch", "item_key_red", "item_key_blue",
+        "item_key_white"},
        T::click},
-      {"enemy", Kind::enemy, F::placed,
-       {"enemy_skull", "enemy_skull_f", "enemy_b_skull", "enemy_b_skull_f", "enemy_spider", "enemy_spider_f",
-        "enemy_snake"},
+      {"enemy",
+       Kind::enemy,
+       F::placed,
+       {"enemy_skull", "enemy_skull_f", "enemy_b_skull", "enemy_b_skull_f", "enemy_spider",
+        "enemy_spider_f", "enemy_snake"},
        T::click},
       {"door", Kind::door, F::placed, {"door_red", "door_blue", "door_white"}, T::click},
       {"special", Kind::special, F::special, {"copy", "copy_m", "level"}, T::prompt},
@@ -94,17 +103,39 @@ TEST(ObjectKinds, DrawingSubtypesAreTilesAndChooserLabelsAreTheirNames) {
 TEST(ObjectKinds, KeywordsOfTheScript) {
   // The command keyword of every subtype a tool makes; a triangle's follows its type.
   const std::map<std::string, std::string> keywords = {
-      {"empty", "space"},         {"wall", "wall"},           {"bricks", "bricks"},
-      {"door_white", "door_w"},   {"door_blue", "door_b"},    {"door_red", "door_r"},
-      {"item_key_white", "key_w"}, {"item_key_blue", "key_b"}, {"item_key_red", "key_r"},
-      {"ladder", "ladder"},       {"tube", "tube"},           {"rope", "rope"},
-      {"chain", "chain"},         {"platform", "plat"},       {"treadmill_left", "tread_l"},
-      {"treadmill_right", "tread_r"}, {"enemy_skull", "skull"}, {"enemy_skull_f", "skull_f"},
-      {"enemy_b_skull", "b_skull"}, {"enemy_b_skull_f", "b_skull_f"}, {"enemy_spider", "spider"},
-      {"enemy_spider_f", "spider_f"}, {"enemy_snake", "snake"}, {"item_amulet", "amulet"},
-      {"item_shield", "shield"},  {"item_sword", "sword"},    {"item_torch", "torch"},
-      {"fire", "fire"},           {"copy", "copy"},           {"copy_m", "copy_m"},
-      {"level", "level"},         {"frame_h", "frame_h"},     {"frame_v", "frame_v"},
+      {"empty", "space"},
+      {"wall", "wall"},
+      {"bricks", "bricks"},
+      {"door_white", "door_w"},
+      {"door_blue", "door_b"},
+      {"door_red", "door_r"},
+      {"item_key_white", "key_w"},
+      {"item_key_blue", "key_b"},
+      {"item_key_red", "key_r"},
+      {"ladder", "ladder"},
+      {"tube", "tube"},
+      {"rope", "rope"},
+      {"chain", "chain"},
+      {"platform", "plat"},
+      {"treadmill_left", "tread_l"},
+      {"treadmill_right", "tread_r"},
+      {"enemy_skull", "skull"},
+      {"enemy_skull_f", "skull_f"},
+      {"enemy_b_skull", "b_skull"},
+      {"enemy_b_skull_f", "b_skull_f"},
+      {"enemy_spider", "spider"},
+      {"enemy_spider_f", "spider_f"},
+      {"enemy_snake", "snake"},
+      {"item_amulet", "amulet"},
+      {"item_shield", "shield"},
+      {"item_sword", "sword"},
+      {"item_torch", "torch"},
+      {"fire", "fire"},
+      {"copy", "copy"},
+      {"copy_m", "copy_m"},
+      {"level", "level"},
+      {"frame_h", "frame_h"},
+      {"frame_v", "frame_v"},
       {"frame_bottom", "frame_bottom"},
   };
   for (const KindRow& kind : kind_table()) {
@@ -137,7 +168,8 @@ TEST(ObjectKinds, ScriptOperandsAndEnemyRow) {
       {Kind::enemy, ScriptOperands::position},    {Kind::door, ScriptOperands::position},
       {Kind::special, ScriptOperands::target},    {Kind::point, ScriptOperands::position},
   };
-  for (const auto& [kind, expected] : operands) EXPECT_EQ(kind_row(kind).operands, expected) << kind_row(kind).type;
+  for (const auto& [kind, expected] : operands)
+    EXPECT_EQ(kind_row(kind).operands, expected) << kind_row(kind).type;
   for (const KindRow& kind : kind_table())
     EXPECT_EQ(kind.script_row_shift, kind.kind == Kind::enemy ? 2 : 1) << kind.type;
 }
@@ -198,8 +230,10 @@ TEST(ObjectKinds, PressRulesKeepPlacedObjectsWithinTheirRanges) {
         const PressOutcome outcome =
             press_outcome({kind.kind, kind.subtypes.front().subtype}, Cell{column, row});
         const bool inside_rows = kind.y.contains(row);
-        const bool inside_columns = kind.snaps_to_enemy_columns ? column <= GRID_WIDTH - 2 : kind.x.contains(column);
-        EXPECT_EQ(outcome.kind == PressOutcome::place, inside_rows && inside_columns) << column << ", " << row;
+        const bool inside_columns =
+            kind.snaps_to_enemy_columns ? column <= GRID_WIDTH - 2 : kind.x.contains(column);
+        EXPECT_EQ(outcome.kind == PressOutcome::place, inside_rows && inside_columns)
+            << column << ", " << row;
         if (outcome.kind == PressOutcome::place) {
           EXPECT_TRUE(kind.x.contains(*outcome.object->x));
           EXPECT_TRUE(kind.y.contains(*outcome.object->y));
@@ -221,13 +255,23 @@ TEST(ObjectKinds, RefusedPressesSayWhy) {
   const Case cases[] = {
       {"door", "door_red", {5, 0}, "A door needs a row above it: the top row cannot hold one"},
       {"door", "door_red", {5, 22}, "A door is four rows high: its top must be in rows 2 to 22"},
-      {"enemy", "enemy_skull", {20, 23},
+      {"enemy",
+       "enemy_skull",
+       {20, 23},
        "An enemy must stand higher: the game holds an enemy only with its top in rows 8 to 23"},
-      {"enemy", "enemy_skull", {20, 3},
+      {"enemy",
+       "enemy_skull",
+       {20, 3},
        "An enemy must stand lower: the game holds an enemy only with its top in rows 8 to 23"},
-      {"enemy", "enemy_skull", {39, 10}, "An enemy is two columns wide: the last column cannot hold one"},
+      {"enemy",
+       "enemy_skull",
+       {39, 10},
+       "An enemy is two columns wide: the last column cannot hold one"},
       {"item", "item_torch", {5, 24}, "An item is two rows high: the bottom row cannot hold one"},
-      {"ladder", "ladder", {39, 5}, "A ladder is two columns wide: the last column cannot hold one"},
+      {"ladder",
+       "ladder",
+       {39, 5},
+       "A ladder is two columns wide: the last column cannot hold one"},
       {"chain", "chain", {5, 23}, "A chain is four rows high: its top must be in rows 1 to 22"},
   };
   for (const Case& c : cases) {
@@ -251,12 +295,15 @@ TEST(ObjectKinds, ToolsMenuInOrderWithKeysAndHelp) {
       {"Space triangle", "triangle", {"empty"}, "Y"},
       {"Wall triangle", "triangle", {"wall"}, "T"},
       {"Bricks", "line", {"bricks"}, "B"},
-      {"Items", "item",
-       {"item_amulet", "item_key_blue", "item_key_red", "item_key_white", "item_shield", "item_sword", "item_torch"},
+      {"Items",
+       "item",
+       {"item_amulet", "item_key_blue", "item_key_red", "item_key_white", "item_shield",
+        "item_sword", "item_torch"},
        ""},
-      {"Enemies", "enemy",
-       {"enemy_skull", "enemy_b_skull", "enemy_spider", "enemy_snake", "enemy_skull_f", "enemy_b_skull_f",
-        "enemy_spider_f"},
+      {"Enemies",
+       "enemy",
+       {"enemy_skull", "enemy_b_skull", "enemy_spider", "enemy_snake", "enemy_skull_f",
+        "enemy_b_skull_f", "enemy_spider_f"},
        ""},
       {"Doors", "door", {"door_red", "door_blue", "door_white"}, ""},
       {"Rope", "vline", {"rope"}, "R"},
@@ -290,21 +337,24 @@ TEST(ObjectKinds, ToolsMenuInOrderWithKeysAndHelp) {
   }
   // The separators stand before Rope and before Copy.
   for (std::size_t i = 0; i < menu.size(); ++i)
-    EXPECT_EQ(menu[i].separator_before, menu[i].label == "Rope" || menu[i].label == "Copy") << menu[i].label;
+    EXPECT_EQ(menu[i].separator_before, menu[i].label == "Rope" || menu[i].label == "Copy")
+        << menu[i].label;
 }
 
 TEST(ObjectKinds, HelpTextAndShortcutsFollowTheTable) {
   const std::string& help = faq_text();
   for (const ToolEntry& entry : tool_menu()) {
     std::string name(entry.label);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     EXPECT_NE(help.find("\n" + name + ": " + std::string(entry.help)), std::string::npos) << name;
   }
   const std::string& keys = keyboard_shortcuts_text();
   EXPECT_NE(keys.find(std::string(SELECT_TOOL_KEY) + ": Select\n"), std::string::npos);
   for (const ToolEntry& entry : tool_menu()) {
     if (entry.key.empty()) continue;
-    EXPECT_NE(keys.find(std::string(entry.key) + ": " + std::string(entry.label) + "\n"), std::string::npos)
+    EXPECT_NE(keys.find(std::string(entry.key) + ": " + std::string(entry.label) + "\n"),
+              std::string::npos)
         << entry.label;
   }
 }

@@ -11,7 +11,8 @@ namespace brakmoor {
 namespace {
 
 TEST(ObjectListJson, TheFilesLayoutOneLevelOut) {
-  const ObjectList objects = {RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::special("level", 3)};
+  const ObjectList objects = {RoomObject::dragged("rect", "wall", 0, 5, 40, 2),
+                              RoomObject::special("level", 3)};
   EXPECT_EQ(format_object_list(objects),
             "[\n"
             "  {\n"
@@ -53,8 +54,10 @@ TEST(ObjectListJson, RefusedTextNamesTheObject) {
     const char* reason;
   };
   const Case cases[] = {
-      {R"([{"type": "rect", "subtype": "wall", "x": 1, "y": 1, "h": 2}])", "object 1: \"w\" is missing"},
-      {R"([{"type": "rect", "subtype": "wall", "x": 1, "y": 1, "w": 1, "h": 2}, 5])", "object 2: not a JSON object"},
+      {R"([{"type": "rect", "subtype": "wall", "x": 1, "y": 1, "h": 2}])",
+       "object 1: \"w\" is missing"},
+      {R"([{"type": "rect", "subtype": "wall", "x": 1, "y": 1, "w": 1, "h": 2}, 5])",
+       "object 2: not a JSON object"},
       {"wall 1 6 40 2", "the text is not a JSON list of objects"},
       {"", "the text is not a JSON list of objects"},
       {R"([], "5": [])", "the text is not a JSON list of objects"},

@@ -19,7 +19,9 @@ namespace {
 constexpr Rgb CANVAS = opaque(0x222222);
 constexpr Rgb SHEET = opaque(0x333333);
 
-Rgb rgb(const std::string& colour) { return opaque(static_cast<std::uint32_t>(std::stoul(colour.substr(1), nullptr, 16))); }
+Rgb rgb(const std::string& colour) {
+  return opaque(static_cast<std::uint32_t>(std::stoul(colour.substr(1), nullptr, 16)));
+}
 
 ScaledTiles tiles_at(int width, int height) {
   ScaledTiles tiles;
@@ -49,7 +51,8 @@ TEST(ScaledTiles, ScalePiecesByTruncatedBlocks) {
   const std::vector<int> across20 = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6, 6, 7, 7, 7};
   std::vector<int> down24;
   for (int s = 0; s < 8; ++s) down24.insert(down24.end(), 3, s);
-  for (const char* key : {"wall_0_0", "fire_1_3", "ladder_0_1", "enemy_snake_1_0", "treadmill_left_0_0"})
+  for (const char* key :
+       {"wall_0_0", "fire_1_3", "ladder_0_1", "enemy_snake_1_0", "treadmill_left_0_0"})
     expect_piece_image(key, 20, 24, across20, down24);
   // 4 x 4 keeps sprite columns and rows 1, 3, 5 and 7.
   expect_piece_image("bricks_0_0", 4, 4, {1, 3, 5, 7}, {1, 3, 5, 7});
@@ -95,7 +98,8 @@ TEST(RoomPicture, PlacesEveryCellAndShowsUnsetCellsAsEmptySpace) {
   for (int row = 0; row < GRID_HEIGHT; ++row) {
     for (int column = 0; column < GRID_WIDTH; ++column) {
       if (grid.at(row, column) == NO_CHUNK) {
-        ASSERT_EQ(picture.copy(column * 20, row * 24, 20, 24), *tiles.image("empty_0_0")) << row << "," << column;
+        ASSERT_EQ(picture.copy(column * 20, row * 24, 20, 24), *tiles.image("empty_0_0"))
+            << row << "," << column;
       }
     }
   }
@@ -126,7 +130,9 @@ TEST(PyramidMap, LaysOutTheRoomsAsTheSelectorDoes) {
   const int w = 160, h = 100;
   ASSERT_EQ(map.width(), 19 * w + 18 * gap);
   ASSERT_EQ(map.height(), 11 * h + 10 * gap);
-  auto room_at = [&](int slot_x, int slot_y) { return map.copy(slot_x * (w + gap), slot_y * (h + gap), w, h); };
+  auto room_at = [&](int slot_x, int slot_y) {
+    return map.copy(slot_x * (w + gap), slot_y * (h + gap), w, h);
+  };
   auto expected = [&](int room) { return room_picture(render_room_grid(rooms, room, 1), tiles); };
   EXPECT_EQ(room_at(9, 0), expected(0));
   EXPECT_EQ(room_at(8, 1), expected(1));
@@ -166,7 +172,8 @@ TEST(PyramidMap, RedrawingTheRoomsAChangeReachesGivesTheWholeNewMap) {
   Pyramid rooms = Pyramid::fresh();
   // 20 copies 10, which mirrors 5; 40 copies 20; 60 copies nothing that changes.
   rooms.set_room(20, {RoomObject::special("copy", 10)});
-  rooms.set_room(10, {RoomObject::special("copy_m", 5), RoomObject::dragged("rect", "wall", 0, 20, 3, 3)});
+  rooms.set_room(
+      10, {RoomObject::special("copy_m", 5), RoomObject::dragged("rect", "wall", 0, 20, 3, 3)});
   rooms.set_room(40, {RoomObject::special("copy", 20), RoomObject::special("copy", 150)});
   rooms.set_room(60, {RoomObject::special("copy", 61)});
   PixelImage map = pyramid_map_picture(rooms, 2, tiles, MAP_GAP, true);
@@ -174,7 +181,8 @@ TEST(PyramidMap, RedrawingTheRoomsAChangeReachesGivesTheWholeNewMap) {
   EXPECT_EQ(rooms_drawing(rooms, {40, 150, -1}), (std::vector<int>{40}));
 
   rooms.set_room(5, {RoomObject::dragged("rect", "wall", 1, 6, 8, 9)});
-  for (int room : rooms_drawing(rooms, {5})) paint_map_room(map, rooms, room, 2, tiles, MAP_GAP, true);
+  for (int room : rooms_drawing(rooms, {5}))
+    paint_map_room(map, rooms, room, 2, tiles, MAP_GAP, true);
   EXPECT_EQ(map, pyramid_map_picture(rooms, 2, tiles, MAP_GAP, true));
   EXPECT_EQ(map_room_at(map_room_box(57, tiles).x, map_room_box(57, tiles).y, tiles), 57);
   EXPECT_EQ(map_room_at(0, 0, tiles), std::nullopt);
@@ -182,7 +190,8 @@ TEST(PyramidMap, RedrawingTheRoomsAChangeReachesGivesTheWholeNewMap) {
 
 bool matches_at(const PixelImage& picture, const PixelImage& part, int x, int y) {
   for (int row = 0; row < part.height(); ++row)
-    if (!std::equal(part.row(row), part.row(row) + part.width(), picture.row(y + row) + x)) return false;
+    if (!std::equal(part.row(row), part.row(row) + part.width(), picture.row(y + row) + x))
+      return false;
   return true;
 }
 
@@ -213,7 +222,8 @@ TEST(TileSheet, ShowsEveryTileWholeAndLabelledBeneath) {
   ASSERT_GE(fire_x, 0);
   for (int row = 0; row < 2; ++row)
     for (int piece = 0; piece < 4; ++piece)
-      EXPECT_EQ(sheet.copy(fire_x + 40 * piece, fire_y + 48 * row, 40, 48), *tiles.image(chunk_id("fire", row, piece)))
+      EXPECT_EQ(sheet.copy(fire_x + 40 * piece, fire_y + 48 * row, 40, 48),
+                *tiles.image(chunk_id("fire", row, piece)))
           << row << "," << piece;
   // Its name and key stand beneath it, at its left edge, the key below the name.
   const auto [name_x, name_y] = find_part(sheet, label("Fire"));
@@ -224,7 +234,8 @@ TEST(TileSheet, ShowsEveryTileWholeAndLabelledBeneath) {
   EXPECT_GE(key_y, name_y + LABEL_GLYPH_HEIGHT);
   // The longest labels fit whole, at small tiles too.
   const PixelImage small = tile_sheet_picture(tiles_at(4, 4));
-  for (const char* text : {"Disappearing Platform", "Fast Bouncing Skull", "enemy_b_skull_f", "treadmill_right"})
+  for (const char* text :
+       {"Disappearing Platform", "Fast Bouncing Skull", "enemy_b_skull_f", "treadmill_right"})
     EXPECT_GE(find_part(small, label(text)).first, 0) << text;
   EXPECT_TRUE(tile_sheet_picture(ScaledTiles()).empty());
 }
@@ -235,7 +246,8 @@ TEST(LabelFont, EveryPrintableCharacterHasItsOwnGlyph) {
     PixelImage glyph = label(std::string(1, c));
     ASSERT_EQ(glyph.width(), LABEL_GLYPH_WIDTH);
     for (std::size_t other = 0; other < glyphs.size(); ++other)
-      EXPECT_NE(glyph, glyphs[other]) << "'" << c << "' looks like '" << static_cast<char>(' ' + other) << "'";
+      EXPECT_NE(glyph, glyphs[other])
+          << "'" << c << "' looks like '" << static_cast<char>(' ' + other) << "'";
     glyphs.push_back(std::move(glyph));
   }
   EXPECT_EQ(glyphs.front(), PixelImage(LABEL_GLYPH_WIDTH, LABEL_GLYPH_HEIGHT, SHEET));  // the blank
@@ -258,7 +270,9 @@ TEST(PixelImage, FillsDrawsAndCopiesWithinItsEdges) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x) {
       const char c = expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      EXPECT_EQ(picture.pixel(x, y), c == 'R' ? opaque(0xff0000) : c == 'G' ? opaque(0x00ff00) : opaque(0))
+      EXPECT_EQ(picture.pixel(x, y), c == 'R'   ? opaque(0xff0000)
+                                     : c == 'G' ? opaque(0x00ff00)
+                                                : opaque(0))
           << x << "," << y;
     }
   EXPECT_EQ(picture.copy(4, 0, 2, 2), PixelImage(2, 2, opaque(0x00ff00)));

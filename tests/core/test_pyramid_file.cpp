@@ -86,7 +86,8 @@ TEST(PyramidFile, LoadThenSaveGivesTheSameBytes) {
 
 TEST(PyramidFile, ExtraFieldsStayInPlaceWithAnyValue) {
   std::string text =
-      "{\n  \"3\": [\n    {\n      \"type\": \"item\",\n      \"note\": \"caf\\u00e9 \\ud83d\\ude00\",\n"
+      "{\n  \"3\": [\n    {\n      \"type\": \"item\",\n      \"note\": \"caf\\u00e9 "
+      "\\ud83d\\ude00\",\n"
       "      \"subtype\": \"item_sword\",\n      \"big\": 9223372036854775807,\n"
       "      \"x\": 1,\n      \"nested\": {\n        \"a\": [\n          1,\n          2.5,\n"
       "          true,\n          null\n        ],\n        \"b\": {}\n      },\n"
@@ -108,7 +109,8 @@ TEST(PyramidFile, NonAsciiTextIsEscaped) {
 }
 
 TEST(PyramidFile, RoomNamesFollowTheNameRules) {
-  Pyramid p = parse_pyramid(R"({"7": [], " +007 ": [{"type": "special", "subtype": "level", "target_room": 2}],
+  Pyramid p = parse_pyramid(
+      R"({"7": [], " +007 ": [{"type": "special", "subtype": "level", "target_room": 2}],
                                "150": [], "-3": [], "\t5\n": []})");
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p.rooms()[0].number, 7);  // "007" replaced the value of "7" in its place
@@ -163,24 +165,31 @@ TEST(PyramidFile, RefusesWithAnErrorThatNamesThePlace) {
        "room 4, object 2: \"type\" is missing"},
       {R"({"4": [{"type": 5}]})", "room 4, object 1: \"type\" is not text"},
       {R"({"4": [{"type": "special"}]})", "room 4, object 1: \"subtype\" is missing"},
-      {R"({"4": [{"type": "rect", "subtype": "wall", "w": 1}]})", "room 4, object 1: \"h\" is missing"},
-      {R"({"4": [{"type": "line", "subtype": "bricks", "h": 1}]})", "room 4, object 1: \"w\" is missing"},
-      {R"({"4": [{"type": "ladder", "subtype": "ladder", "w": 1}]})", "room 4, object 1: \"h\" is missing"},
+      {R"({"4": [{"type": "rect", "subtype": "wall", "w": 1}]})",
+       "room 4, object 1: \"h\" is missing"},
+      {R"({"4": [{"type": "line", "subtype": "bricks", "h": 1}]})",
+       "room 4, object 1: \"w\" is missing"},
+      {R"({"4": [{"type": "ladder", "subtype": "ladder", "w": 1}]})",
+       "room 4, object 1: \"h\" is missing"},
       {R"({"4": [{"type": "triangle", "subtype": "wall", "x": 1, "y": 1, "size": 3}]})",
        "room 4, object 1: \"dir\" is missing"},
       {R"({"4": [{"type": "triangle", "subtype": "wall", "x": 1, "y": 1, "dir": 3, "size": 3}]})",
        "room 4, object 1: \"dir\" is not text"},
       {R"({"4": [{"type": "item", "subtype": "item_sword", "x": true}]})",
        "room 4, object 1: \"x\" is not a whole number from -2147483648 to 2147483647"},
-      {R"({"4": [{"type": "item", "subtype": "item_sword", "x": 2.0}]})", "\"x\" is not a whole number"},
-      {R"({"4": [{"type": "item", "subtype": "item_sword", "y": "3"}]})", "\"y\" is not a whole number"},
+      {R"({"4": [{"type": "item", "subtype": "item_sword", "x": 2.0}]})",
+       "\"x\" is not a whole number"},
+      {R"({"4": [{"type": "item", "subtype": "item_sword", "y": "3"}]})",
+       "\"y\" is not a whole number"},
       {R"({"4": [{"type": "special", "subtype": "copy", "target_room": 2147483648}]})",
        "\"target_room\" is not a whole number"},
       {R"({"4": [{"type": "rect", "subtype": "lava", "w": 1, "h": 1}]})",
        "room 4, object 1: \"subtype\" \"lava\" is not a tile"},
       {R"({"4": [{"type": "rect", "w": 1, "h": 1}]})", "room 4, object 1: \"subtype\" is missing"},
-      {R"({"4": [{"type": "door", "subtype": "door_green"}]})", "\"subtype\" \"door_green\" is not a tile"},
-      {R"({"4": [{"type": "point", "subtype": "frame_x"}]})", "\"subtype\" \"frame_x\" is not a tile"},
+      {R"({"4": [{"type": "door", "subtype": "door_green"}]})",
+       "\"subtype\" \"door_green\" is not a tile"},
+      {R"({"4": [{"type": "point", "subtype": "frame_x"}]})",
+       "\"subtype\" \"frame_x\" is not a tile"},
       {R"({"4": [{"type": "line", "subtype": "platform_x", "w": 1}]})", "is not a tile"},
       {R"({"4": [{"type": "item", "subtype": ["item_sword"]}]})", "\"subtype\" is not text"},
   };
@@ -196,8 +205,9 @@ TEST(PyramidFile, RefusesWithAnErrorThatNamesThePlace) {
 }
 
 TEST(PyramidFile, RefusesDeepNestingWithoutCrashing) {
-  std::string deep = "{\"0\": [{\"type\": \"unknown\", \"x\": 1, \"deep\": " + std::string(100000, '[') +
-                     std::string(100000, ']') + "}]}";
+  std::string deep =
+      "{\"0\": [{\"type\": \"unknown\", \"x\": 1, \"deep\": " + std::string(100000, '[') +
+      std::string(100000, ']') + "}]}";
   EXPECT_THROW(parse_pyramid(deep), PyramidFileError);
   std::string fine = "{\"0\": [{\"type\": \"unknown\", \"deep\": " + std::string(150, '[') +
                      std::string(150, ']') + "}]}";
@@ -220,7 +230,8 @@ TEST(PyramidFile, RefusesTextFieldsThatCannotBeACommandWord) {
     const char* shown;  // the value as the message shows it
   };
   const Case cases[] = {
-      {"subtype", "item_amulet 5 5\nwall 1 1 40 25\nitem_sword", R"("item_amulet 5 5\nwall 1 1 40 25\nitem_swor...")"},
+      {"subtype", "item_amulet 5 5\nwall 1 1 40 25\nitem_sword",
+       R"("item_amulet 5 5\nwall 1 1 40 25\nitem_swor...")"},
       {"subtype", "item_sword ", R"("item_sword ")"},
       {"type", "item\t", R"("item\t")"},
       {"type", "\x1b[2Jitem", R"("\x1b[2Jitem")"},
@@ -238,7 +249,8 @@ TEST(PyramidFile, RefusesTextFieldsThatCannotBeACommandWord) {
       parse_pyramid(format_pyramid(pyramid));
       ADD_FAILURE() << "accepted: " << c.shown;
     } catch (const PyramidFileError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("room 5, object 2: \"") + c.field + "\" " + c.shown +
+      EXPECT_EQ(std::string(e.what()), std::string("room 5, object 2: \"") + c.field + "\" " +
+                                           c.shown +
                                            " holds white space or a control character, which no "
                                            "room-drawing instruction has");
     }
@@ -251,8 +263,14 @@ TEST(PyramidFile, NothingButWhiteSpaceMayFollowTheTopLevelObject) {
   const std::string fine = R"({"5": []})";
   EXPECT_EQ(parse_pyramid(fine + " \r\n\t\n").objects(5).size(), 0u);
   const std::string refused[] = {
-      fine + std::string("\0junk", 5), fine + std::string(1, '\0'), fine + " x", fine + "{}", fine + "[]",
-      std::string("{\"5\": [\0]}", 10), std::string("{\"5\0\": []}", 10), std::string("\0", 1),
+      fine + std::string("\0junk", 5),
+      fine + std::string(1, '\0'),
+      fine + " x",
+      fine + "{}",
+      fine + "[]",
+      std::string("{\"5\": [\0]}", 10),
+      std::string("{\"5\0\": []}", 10),
+      std::string("\0", 1),
   };
   for (const std::string& text : refused) {
     try {
@@ -283,7 +301,9 @@ TEST(PyramidFile, MessagesShowFileValuesShortAndEscaped) {
     } catch (const PyramidFileError& e) {
       const std::string message = e.what();
       EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
-      EXPECT_EQ(std::count_if(message.begin(), message.end(), [](char c) { return c >= 0 && c < ' '; }), 0)
+      EXPECT_EQ(
+          std::count_if(message.begin(), message.end(), [](char c) { return c >= 0 && c < ' '; }),
+          0)
           << message;
       EXPECT_EQ(message.find("\u202e"), std::string::npos) << message;
     }
@@ -295,11 +315,14 @@ TEST(PyramidFile, ObjectsOfManyFieldsReadAsTheWholeDocumentGivesThem) {
   // an object of many members, some repeated: each repeated name keeps its
   // first place and takes its last value, as a JSON document would.
   std::string fields;
-  for (int i = 0; i < 100000; ++i) fields += ", \"f" + std::to_string(i % 70000) + "\": " + std::to_string(i);
+  for (int i = 0; i < 100000; ++i)
+    fields += ", \"f" + std::to_string(i % 70000) + "\": " + std::to_string(i);
   std::string members;
   for (int i = 0; i < 6000; ++i)
-    members += std::string(i ? ", " : "") + "\"m" + std::to_string(i % 4000) + "\": [" + std::to_string(i) + "]";
-  const std::string text = R"({"3": [{"type": "unknown")" + fields + R"(, "big": {)" + members + "}}]}";
+    members += std::string(i ? ", " : "") + "\"m" + std::to_string(i % 4000) + "\": [" +
+               std::to_string(i) + "]";
+  const std::string text =
+      R"({"3": [{"type": "unknown")" + fields + R"(, "big": {)" + members + "}}]}";
   const Pyramid read = parse_pyramid(text);
   const RoomObject& object = read.objects(3)[0];
   ASSERT_EQ(object.extras().size(), 70001u);
@@ -311,13 +334,14 @@ TEST(PyramidFile, ObjectsOfManyFieldsReadAsTheWholeDocumentGivesThem) {
   // The file it saves reads back the same, and its layout is that of a document's dump.
   const std::string saved = format_pyramid(read);
   EXPECT_EQ(parse_pyramid(saved), read);
-  EXPECT_NE(saved.find("      \"big\": " + [&] {
-              std::string indented;
-              for (char c : big.dump(2)) {
-                indented += c;
-                if (c == '\n') indented += "      ";
-              }
-              return indented;
-            }()),
+  EXPECT_NE(saved.find("      \"big\": " +
+                       [&] {
+                         std::string indented;
+                         for (char c : big.dump(2)) {
+                           indented += c;
+                           if (c == '\n') indented += "      ";
+                         }
+                         return indented;
+                       }()),
             std::string::npos);
 }

@@ -53,7 +53,7 @@ std::optional<int> room_of_refusal(const std::string& name) {
 // merged with another of the same name; nothing when the text is no JSON or
 // its top level is no object (`top_is_object` tells which).
 std::optional<std::vector<std::pair<std::string, Json>>> document_members(const std::string& text,
-                                                                        bool& top_is_object) {
+                                                                          bool& top_is_object) {
   std::vector<std::pair<std::string, Json>> members;
   std::string name;
   Json root;
@@ -64,7 +64,8 @@ std::optional<std::vector<std::pair<std::string, Json>>> document_members(const 
         name = parsed.get<std::string>();
         return true;
       }
-      const bool value_done = event == Json::parse_event_t::value || event == Json::parse_event_t::object_end ||
+      const bool value_done = event == Json::parse_event_t::value ||
+                              event == Json::parse_event_t::object_end ||
                               event == Json::parse_event_t::array_end;
       if (!value_done) return true;
       members.emplace_back(name, parsed);
@@ -82,7 +83,8 @@ std::optional<std::vector<std::pair<std::string, Json>>> document_members(const 
 Outcome read_whole_document(const std::string& text) {
   bool top_is_object = false;
   const auto members = document_members(text, top_is_object);
-  if (!members) return {std::nullopt, "the file is not valid JSON"};  // the rest of the text is the parser's
+  if (!members)
+    return {std::nullopt, "the file is not valid JSON"};  // the rest of the text is the parser's
   if (!top_is_object) return {std::nullopt, "the top level is not a JSON object"};
   // Each room's outcome in the place of its first member; bad names in their own places.
   std::vector<Outcome> places;
@@ -127,8 +129,8 @@ const char* const GOOD_OBJECT = R"({"type": "item", "subtype": "item_sword", "x"
 TEST(PyramidFileReading, RepeatedNamesKeepTheFirstPlaceAndTheLastValue) {
   const char* texts[] = {
       R"({"7": [], "8": [], "7": [{"type": "special", "subtype": "level", "target_room": 3}]})",
-      R"({"7": [{"type": 5}], "8": [], "7": []})",     // the bad first value is replaced
-      R"({"7": [], "8": [{"type": 5}], "7": [3]})",    // room 7 comes first, with its last value
+      R"({"7": [{"type": 5}], "8": [], "7": []})",   // the bad first value is replaced
+      R"({"7": [], "8": [{"type": 5}], "7": [3]})",  // room 7 comes first, with its last value
       R"({"abc": [], "abc": []})",
       R"({"7": [], "07": [{"type": "unknown"}], "7": [3]})",
       R"({"1": [{"type": "unknown", "x": "a", "x": 4}]})",  // a repeated field takes its last value
@@ -149,7 +151,8 @@ TEST(PyramidFileReading, TheLastMemberNamingARoomWinsInTheFirstPlace) {
   EXPECT_TRUE(read.objects(5).empty());
   EXPECT_EQ(read.rooms()[1].number, 6);
 
-  const Pyramid other_order = parse_pyramid(R"({"+05": [)" + torch + R"(], "5": [], "05": [)" + sword + "]}");
+  const Pyramid other_order =
+      parse_pyramid(R"({"+05": [)" + torch + R"(], "5": [], "05": [)" + sword + "]}");
   ASSERT_EQ(other_order.objects(5).size(), 1u);
   EXPECT_EQ(other_order.objects(5)[0].subtype, "item_sword");
   expect_same_reading(R"({"5": [1], "+05": [2], "5": []})");
@@ -189,7 +192,9 @@ TEST(PyramidFileReading, RandomDocumentsReadAsWholeDocumentsDo) {
       R"([{"type": "special", "subtype": "copy", "target_room": 2147483648}])",
   };
   std::mt19937 rng(4711);
-  auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng); };
+  auto pick = [&](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng);
+  };
   for (int trial = 0; trial < 400; ++trial) {
     std::string text = "{";
     const std::size_t members = pick(5);
@@ -252,9 +257,9 @@ TEST_F(PyramidFileInBlocks, AFileReadsAsItsWholeText) {
   // Texts that are not JSON beyond the first block of the file: the file's
   // message is the text's, with the same byte.
   const std::string text = format_pyramid(pyramids[0]);
-  for (const std::string& broken : {text.substr(0, 100000) + "@" + text.substr(100000),
-                                    text.substr(0, text.size() - 1) + "]", text + "\0"s,
-                                    text.substr(0, 150000) + "1.5e999" + text.substr(150000)}) {
+  for (const std::string& broken :
+       {text.substr(0, 100000) + "@" + text.substr(100000), text.substr(0, text.size() - 1) + "]",
+        text + "\0"s, text.substr(0, 150000) + "1.5e999" + text.substr(150000)}) {
     const Outcome file = read_file(broken);
     const Outcome whole = read_streaming(broken);
     ASSERT_FALSE(whole.pyramid);

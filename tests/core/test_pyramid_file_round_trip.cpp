@@ -17,20 +17,30 @@ namespace brakmoor {
 namespace {
 
 // Values as the writer writes them, at a field's indentation.
-const std::vector<std::string> TYPES = {"\"item\"", "\"enemy\"", "\"special\"", "\"rect\"", "\"thing\"",
-                                        "\"\"",     "\"caf\\u00e9\""};
-const std::vector<std::string> SUBTYPES = {"\"wall\"",   "\"item_sword\"", "\"copy_m\"", "\"level\"",
-                                           "\"fire\"",   "\"\\ud83d\\ude00\"", "\"q\\\"uote\\\\\""};
+const std::vector<std::string> TYPES = {"\"item\"",  "\"enemy\"", "\"special\"",   "\"rect\"",
+                                        "\"thing\"", "\"\"",      "\"caf\\u00e9\""};
+const std::vector<std::string> SUBTYPES = {
+    "\"wall\"", "\"item_sword\"",     "\"copy_m\"",       "\"level\"",
+    "\"fire\"", "\"\\ud83d\\ude00\"", "\"q\\\"uote\\\\\""};
 const std::vector<std::string> DIRS = {"\"ul\"", "\"dr\"", "\"x\""};
 const std::vector<std::string> EXTRA_NAMES = {"note", "e\\u00e9", "a b", "type2", ""};
 const std::vector<std::string> EXTRA_VALUES = {
-    "1", "-2.5", "true", "null", "\"s\\n\"", "[]", "{}", "[\n        1,\n        \"a\"\n      ]",
+    "1",
+    "-2.5",
+    "true",
+    "null",
+    "\"s\\n\"",
+    "[]",
+    "{}",
+    "[\n        1,\n        \"a\"\n      ]",
     "{\n        \"k\": {\n          \"z\": null\n        },\n        \"l\": []\n      }"};
 const std::vector<int> NUMBERS = {0, 1, -1, 39, 24, INT_MAX, INT_MIN, 100};
 const std::vector<int> ROOMS = {0, 1, 5, 100, 150, -3, INT_MAX, INT_MIN};
 
 std::string random_file(std::mt19937& rng) {
-  auto pick = [&](const auto& from) { return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)]; };
+  auto pick = [&](const auto& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+  };
   auto chance = [&](int in) { return std::uniform_int_distribution<int>(0, in - 1)(rng) == 0; };
   std::vector<int> rooms = ROOMS;
   std::shuffle(rooms.begin(), rooms.end(), rng);
@@ -52,14 +62,16 @@ std::string random_file(std::mt19937& rng) {
       if (!chance(5)) fields.push_back("\"subtype\": " + pick(SUBTYPES));
       if (chance(3)) fields.push_back("\"dir\": " + pick(DIRS));
       for (const char* name : {"x", "y", "w", "h", "size", "target_room"})
-        if (!chance(3)) fields.push_back(std::string("\"") + name + "\": " + std::to_string(pick(NUMBERS)));
+        if (!chance(3))
+          fields.push_back(std::string("\"") + name + "\": " + std::to_string(pick(NUMBERS)));
       std::vector<std::string> extra_names = EXTRA_NAMES;
       std::shuffle(extra_names.begin(), extra_names.end(), rng);
       for (std::size_t e = std::uniform_int_distribution<std::size_t>(0, 3)(rng); e > 0; --e)
         fields.push_back("\"" + extra_names[e] + "\": " + pick(EXTRA_VALUES));
       std::shuffle(fields.begin(), fields.end(), rng);
       text += o ? ",\n    {" : "\n    {";
-      for (std::size_t f = 0; f < fields.size(); ++f) text += (f ? ",\n      " : "\n      ") + fields[f];
+      for (std::size_t f = 0; f < fields.size(); ++f)
+        text += (f ? ",\n      " : "\n      ") + fields[f];
       text += "\n    }";
     }
     text += "\n  ]";

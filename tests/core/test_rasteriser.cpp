@@ -143,11 +143,13 @@ TEST(Copies, StopFiveCopiesDeep) {
   Pyramid chain;
   for (int n = 0; n < 100000; ++n) chain.set_room(n, {copy_of(n + 1), level(2), wall(n % 40, 1)});
   EXPECT_EQ(set_cells(draw({copy_of(0)}, chain, 1)), Cells{});
-  EXPECT_EQ(set_cells(draw({copy_of(0)}, chain, 2)), (Cells{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+  EXPECT_EQ(set_cells(draw({copy_of(0)}, chain, 2)),
+            (Cells{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
 
 TEST(Rules, RectanglesFillAndCoverWhatLayBefore) {
-  const RoomGrid grid = draw({dragged("rect", "wall", 2, 3, 3, 2), dragged("rect", "empty", 3, 3, 1, 1)});
+  const RoomGrid grid =
+      draw({dragged("rect", "wall", 2, 3, 3, 2), dragged("rect", "empty", 3, 3, 1, 1)});
   EXPECT_EQ(cells_of(grid, "wall_0_0"), (Cells{{2, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}}));
   EXPECT_EQ(cells_of(grid, "empty_0_0"), (Cells{{3, 3}}));
 }
@@ -164,7 +166,8 @@ TEST(Rules, FireRepeatsFlamesOnTopAndBodyBelow) {
   EXPECT_EQ(row_keys(mirrored, 5, 24, 6), flames);
   EXPECT_EQ(row_keys(mirrored, 7, 24, 6), body);
   // Above the grid, the flame row is cut off and the body shows.
-  EXPECT_EQ(row_keys(draw({dragged("rect", "fire", 0, -1, 2, 2)}), 0, 0, 2), (Keys{"fire_1_0", "fire_1_1"}));
+  EXPECT_EQ(row_keys(draw({dragged("rect", "fire", 0, -1, 2, 2)}), 0, 0, 2),
+            (Keys{"fire_1_0", "fire_1_1"}));
 }
 
 TEST(Rules, TreadmillsKeepTheirEndsAtTheOuterEnds) {
@@ -180,12 +183,14 @@ TEST(Rules, TreadmillsKeepTheirEndsAtTheOuterEnds) {
             (Keys{"treadmill_right_0_0", "treadmill_right_0_1", "treadmill_right_0_1",
                   "treadmill_right_0_1", "treadmill_right_0_2"}));
   // Other lines write their base piece; the stored height is not read.
-  EXPECT_EQ(set_cells(draw({dragged("line", "bricks", 3, 4, 3, 9)})), (Cells{{3, 4}, {4, 4}, {5, 4}}));
+  EXPECT_EQ(set_cells(draw({dragged("line", "bricks", 3, 4, 3, 9)})),
+            (Cells{{3, 4}, {4, 4}, {5, 4}}));
 }
 
 TEST(Rules, RopesHangFromTheirTopPiece) {
-  const RoomGrid grid = draw({dragged("vline", "rope", 3, 2, 1, 4), dragged("vline", "rope", 8, 2, 5, 1),
-                              dragged("vline", "tube", 12, 2, 1, 2)});
+  const RoomGrid grid =
+      draw({dragged("vline", "rope", 3, 2, 1, 4), dragged("vline", "rope", 8, 2, 5, 1),
+            dragged("vline", "tube", 12, 2, 1, 2)});
   EXPECT_EQ(cells_of(grid, "rope_0_0"), (Cells{{3, 2}, {8, 2}}));
   EXPECT_EQ(cells_of(grid, "rope_1_0"), (Cells{{3, 3}, {3, 4}, {3, 5}}));
   EXPECT_EQ(cells_of(grid, "tube_0_0"), (Cells{{12, 2}, {12, 3}}));
@@ -209,12 +214,15 @@ TEST(Rules, DoorsPutAWallPieceAboveThemInsideTheGrid) {
   const RoomGrid grid = draw({placed("door", "door_red", 7, 5)});
   EXPECT_EQ(cells_of(grid, "wall_0_0"), (Cells{{7, 4}}));
   EXPECT_EQ(cells_of(grid, "door_red_0_0"), (Cells{{7, 5}, {7, 6}, {7, 7}, {7, 8}}));
-  EXPECT_EQ(set_cells(draw({placed("door", "door_white", 7, 0)})), (Cells{{7, 0}, {7, 1}, {7, 2}, {7, 3}}));
-  EXPECT_EQ(set_cells(draw({placed("door", "door_blue", 2, 23)})), (Cells{{2, 22}, {2, 23}, {2, 24}}));
+  EXPECT_EQ(set_cells(draw({placed("door", "door_white", 7, 0)})),
+            (Cells{{7, 0}, {7, 1}, {7, 2}, {7, 3}}));
+  EXPECT_EQ(set_cells(draw({placed("door", "door_blue", 2, 23)})),
+            (Cells{{2, 22}, {2, 23}, {2, 24}}));
 }
 
 TEST(Rules, ItemsAndEnemiesTakeTheirFourPieces) {
-  const RoomGrid grid = draw({placed("enemy", "enemy_spider", 38, 23), placed("item", "item_torch", 0, 0)});
+  const RoomGrid grid =
+      draw({placed("enemy", "enemy_spider", 38, 23), placed("item", "item_torch", 0, 0)});
   EXPECT_EQ(row_keys(grid, 23, 38, 2), (Keys{"enemy_spider_0_0", "enemy_spider_0_1"}));
   EXPECT_EQ(row_keys(grid, 24, 38, 2), (Keys{"enemy_spider_1_0", "enemy_spider_1_1"}));
   EXPECT_EQ(row_keys(grid, 1, 0, 2), (Keys{"item_torch_1_0", "item_torch_1_1"}));
@@ -254,7 +262,9 @@ Cells rows_of(std::map<int, std::vector<int>> rows) {
 }
 
 TEST(Triangles, FourDirectionsAndTheWorkedExample) {
-  auto cells = [](const char* dir) { return set_cells(draw({RoomObject::triangle("wall", 10, 5, dir, 3)})); };
+  auto cells = [](const char* dir) {
+    return set_cells(draw({RoomObject::triangle("wall", 10, 5, dir, 3)}));
+  };
   EXPECT_EQ(cells("dr"), rows_of({{5, {10}}, {6, {10, 11}}, {7, {10, 11, 12}}}));
   EXPECT_EQ(cells("dl"), rows_of({{5, {10}}, {6, {9, 10}}, {7, {8, 9, 10}}}));
   EXPECT_EQ(cells("ur"), rows_of({{3, {10, 11, 12}}, {4, {10, 11}}, {5, {10}}}));
@@ -267,13 +277,16 @@ TEST(Triangles, FourDirectionsAndTheWorkedExample) {
 
 TEST(Triangles, SmallAndClippedOnes) {
   EXPECT_EQ(set_cells(draw({RoomObject::triangle("wall", 10, 5, "dr", 1)})), Cells{});
-  EXPECT_EQ(set_cells(draw({RoomObject::triangle("wall", 10, 5, "dr", 2)})), (Cells{{10, 5}, {10, 6}, {11, 6}}));
-  EXPECT_EQ(set_cells(draw({RoomObject::triangle("empty", 1, 1, "ul", 4)})), (Cells{{0, 0}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(set_cells(draw({RoomObject::triangle("wall", 10, 5, "dr", 2)})),
+            (Cells{{10, 5}, {10, 6}, {11, 6}}));
+  EXPECT_EQ(set_cells(draw({RoomObject::triangle("empty", 1, 1, "ul", 4)})),
+            (Cells{{0, 0}, {1, 0}, {1, 1}}));
   EXPECT_EQ(cells_of(draw({RoomObject::triangle("empty", 1, 1, "ul", 4)}), "empty_0_0").size(), 3u);
 }
 
 // The cell test exactly as the weights over the vertex determinant give it.
-Cells literal_triangle(long long x, long long y, const std::string& dir, long long size, bool mirror) {
+Cells literal_triangle(long long x, long long y, const std::string& dir, long long size,
+                       bool mirror) {
   const long long vd = dir.find('u') != std::string::npos ? -1 : 1;
   const long long hd = dir.find('l') != std::string::npos ? -1 : 1;
   long long c1 = x, r1 = y, c2 = x, r2 = y + (size - 1) * vd, c3 = x + (size - 1) * hd, r3 = r2;
@@ -281,12 +294,17 @@ Cells literal_triangle(long long x, long long y, const std::string& dir, long lo
   const long long d = (r2 - r3) * (c1 - c3) + (c3 - c2) * (r1 - r3);
   Cells cells;
   if (d == 0) return cells;
-  for (long long row = std::max(0LL, std::min({r1, r2, r3})); row <= std::min(24LL, std::max({r1, r2, r3})); ++row) {
-    for (long long col = std::max(0LL, std::min({c1, c2, c3})); col <= std::min(39LL, std::max({c1, c2, c3})); ++col) {
-      const double w1 = static_cast<double>((r2 - r3) * (col - c3) + (c3 - c2) * (row - r3)) / static_cast<double>(d);
-      const double w2 = static_cast<double>((r3 - r1) * (col - c3) + (c1 - c3) * (row - r3)) / static_cast<double>(d);
+  for (long long row = std::max(0LL, std::min({r1, r2, r3}));
+       row <= std::min(24LL, std::max({r1, r2, r3})); ++row) {
+    for (long long col = std::max(0LL, std::min({c1, c2, c3}));
+         col <= std::min(39LL, std::max({c1, c2, c3})); ++col) {
+      const double w1 = static_cast<double>((r2 - r3) * (col - c3) + (c3 - c2) * (row - r3)) /
+                        static_cast<double>(d);
+      const double w2 = static_cast<double>((r3 - r1) * (col - c3) + (c1 - c3) * (row - r3)) /
+                        static_cast<double>(d);
       const double w3 = 1 - w1 - w2;
-      if (w1 >= -1e-9 && w2 >= -1e-9 && w3 >= -1e-9) cells.insert({static_cast<int>(col), static_cast<int>(row)});
+      if (w1 >= -1e-9 && w2 >= -1e-9 && w3 >= -1e-9)
+        cells.insert({static_cast<int>(col), static_cast<int>(row)});
     }
   }
   return cells;
@@ -301,7 +319,8 @@ TEST(Triangles, MatchTheBarycentricTestForAnySizeDirectionAndPlace) {
             const RoomObject t = RoomObject::triangle("wall", x, y, dir, size);
             const RoomGrid grid = mirror ? draw_mirrored({t}) : draw({t});
             ASSERT_EQ(set_cells(grid), literal_triangle(x, y, dir, size, mirror))
-                << dir << " size " << size << " at " << x << "," << y << (mirror ? " mirrored" : "");
+                << dir << " size " << size << " at " << x << "," << y
+                << (mirror ? " mirrored" : "");
           }
         }
       }
@@ -317,7 +336,8 @@ TEST(Triangles, HugeSizesLetTheToleranceWidenTheEdges) {
   for (int row = 0; row < GRID_HEIGHT; ++row) {
     Cells expected;
     if (row >= 5)
-      for (int column = 10; column <= std::min(39, 10 + (row - 5) + 2); ++column) expected.insert({column, row});
+      for (int column = 10; column <= std::min(39, 10 + (row - 5) + 2); ++column)
+        expected.insert({column, row});
     Cells actual;
     for (const Cell& cell : set_cells(grid))
       if (cell.second == row) actual.insert(cell);
@@ -327,14 +347,16 @@ TEST(Triangles, HugeSizesLetTheToleranceWidenTheEdges) {
     for (int x : {INT_MIN, -1, 20, INT_MAX}) {
       for (bool mirror : {false, true}) {
         const RoomObject t = RoomObject::triangle("wall", x, INT_MAX, "ul", size);
-        (void)(mirror ? draw_mirrored({t}) : draw({t}));  // no overflow (checked under the sanitizers)
+        (void)(mirror ? draw_mirrored({t})
+                      : draw({t}));  // no overflow (checked under the sanitizers)
       }
     }
   }
 }
 
 TEST(HugeSizes, DrawOnlyTheirPartInsideTheGrid) {
-  const RoomGrid full = draw({dragged("rect", "wall", -1000000000, -1000000000, 2000000000, 2000000000)});
+  const RoomGrid full =
+      draw({dragged("rect", "wall", -1000000000, -1000000000, 2000000000, 2000000000)});
   EXPECT_EQ(set_cells(full).size(), 1000u);
   const RoomGrid lines = draw({dragged("hline", "treadmill_left", INT_MIN, 3, INT_MAX, 1),
                                dragged("vline", "rope", 2, INT_MIN, 1, INT_MAX),
@@ -389,7 +411,8 @@ TEST(MissingFields, ObjectsThatCannotBeDrawnLeaveTheGridAlone) {
   };
   for (const RoomObject& o : cases) {
     EXPECT_EQ(set_cells(draw({o})), Cells{}) << o.type_or_empty() << " " << o.subtype_or_empty();
-    EXPECT_EQ(set_cells(draw_mirrored({o})), Cells{}) << o.type_or_empty() << " " << o.subtype_or_empty();
+    EXPECT_EQ(set_cells(draw_mirrored({o})), Cells{})
+        << o.type_or_empty() << " " << o.subtype_or_empty();
   }
   // Missing x and y read as 0; a missing w counts as 1 when mirrored.
   RoomObject chain;
@@ -405,18 +428,31 @@ RoomObject random_object(std::mt19937& rng, int room_count) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
   const int x = pick(-3, 41), y = pick(-2, 26);
   switch (pick(0, 12)) {
-    case 0: return dragged("rect", pick(0, 1) ? "wall" : "fire", x, y, pick(1, 12), pick(1, 6));
-    case 1: return dragged("rect", "empty", x, y, pick(1, 12), pick(1, 6));
-    case 2: return dragged("hline", pick(0, 1) ? "treadmill_left" : "platform", x, y, pick(1, 9), 1);
-    case 3: return dragged("vline", "rope", x, y, pick(1, 4), pick(1, 8));
-    case 4: return dragged("ladder", "ladder", x, y, pick(1, 2), pick(1, 8));
-    case 5: return RoomObject::triangle("wall", x, y, std::vector<std::string>{"ul", "ur", "dl", "dr"}[pick(0, 3)], pick(1, 9));
-    case 6: return placed("item", "item_key_blue", x, y);
-    case 7: return placed("enemy", "enemy_snake", x, y);
-    case 8: return placed("door", "door_white", x, y);
-    case 9: return level(pick(1, 4));
-    case 10: return mirrored_copy_of(pick(0, room_count));  // room_count itself is absent
-    default: return copy_of(pick(0, room_count));
+    case 0:
+      return dragged("rect", pick(0, 1) ? "wall" : "fire", x, y, pick(1, 12), pick(1, 6));
+    case 1:
+      return dragged("rect", "empty", x, y, pick(1, 12), pick(1, 6));
+    case 2:
+      return dragged("hline", pick(0, 1) ? "treadmill_left" : "platform", x, y, pick(1, 9), 1);
+    case 3:
+      return dragged("vline", "rope", x, y, pick(1, 4), pick(1, 8));
+    case 4:
+      return dragged("ladder", "ladder", x, y, pick(1, 2), pick(1, 8));
+    case 5:
+      return RoomObject::triangle(
+          "wall", x, y, std::vector<std::string>{"ul", "ur", "dl", "dr"}[pick(0, 3)], pick(1, 9));
+    case 6:
+      return placed("item", "item_key_blue", x, y);
+    case 7:
+      return placed("enemy", "enemy_snake", x, y);
+    case 8:
+      return placed("door", "door_white", x, y);
+    case 9:
+      return level(pick(1, 4));
+    case 10:
+      return mirrored_copy_of(pick(0, room_count));  // room_count itself is absent
+    default:
+      return copy_of(pick(0, room_count));
   }
 }
 
@@ -432,7 +468,8 @@ Pyramid random_rooms(std::mt19937& rng, int max_count, Make make) {
     int copies = 0;
     for (int i = 0; i < count; ++i) {
       RoomObject o = make();
-      if (o.type_or_empty() == "special" && o.subtype_or_empty() != "level" && ++copies > 3) continue;
+      if (o.type_or_empty() == "special" && o.subtype_or_empty() != "level" && ++copies > 3)
+        continue;
       objects.push_back(std::move(o));
     }
     rooms.set_room(room, std::move(objects));
@@ -473,12 +510,14 @@ TEST(Copies, FullGridsAndPartlyWorkedOutCopiesDrawWhatNestedCopiesDraw) {
     const char* subtypes[] = {"wall", "empty", "fire"};
     if (pick(0, 2) == 0)
       return RoomObject::triangle(pick(0, 1) ? "wall" : "empty", pick(-3, 42), pick(-3, 27),
-                                  std::vector<std::string>{"ul", "ur", "dl", "dr"}[pick(0, 3)], pick(5, 30));
-    return dragged("rect", subtypes[pick(0, 2)], pick(-5, 30), pick(-3, 20), pick(5, 45), pick(3, 28));
+                                  std::vector<std::string>{"ul", "ur", "dl", "dr"}[pick(0, 3)],
+                                  pick(5, 30));
+    return dragged("rect", subtypes[pick(0, 2)], pick(-5, 30), pick(-3, 20), pick(5, 45),
+                   pick(3, 28));
   };
   for (int trial = 0; trial < 200; ++trial) {
-    const Pyramid rooms =
-        random_rooms(rng, 10, [&] { return pick(0, 2) == 0 ? big_object() : random_object(rng, kRoomCount); });
+    const Pyramid rooms = random_rooms(
+        rng, 10, [&] { return pick(0, 2) == 0 ? big_object() : random_object(rng, kRoomCount); });
     expect_same_as_literal(rooms, trial, RoomGrid());
   }
 }
@@ -494,22 +533,36 @@ TEST(Copies, CrowdedRoomsOfSmallObjectsDrawWhatNestedCopiesDraw) {
   auto small_object = [&]() {
     const int x = pick(-2, 40), y = pick(20, 25);
     switch (pick(0, 13)) {
-      case 0: return dragged("rect", pick(0, 1) ? "wall" : "fire", x, y, pick(1, 2), 1);
-      case 1: return dragged("rect", "empty", x, y, 1, pick(1, 2));
-      case 2: return dragged("ladder", "ladder", x, y, pick(1, 2), 1);
-      case 3: return dragged("vline", pick(0, 1) ? "rope" : "tube", x, y, pick(1, 3), pick(1, 2));
-      case 4: return dragged("line", "bricks", x, y, pick(1, 3), 1);
-      case 5: return dragged("hline", pick(0, 1) ? "treadmill_right" : "platform", x, y, pick(1, 3), 1);
+      case 0:
+        return dragged("rect", pick(0, 1) ? "wall" : "fire", x, y, pick(1, 2), 1);
+      case 1:
+        return dragged("rect", "empty", x, y, 1, pick(1, 2));
+      case 2:
+        return dragged("ladder", "ladder", x, y, pick(1, 2), 1);
+      case 3:
+        return dragged("vline", pick(0, 1) ? "rope" : "tube", x, y, pick(1, 3), pick(1, 2));
+      case 4:
+        return dragged("line", "bricks", x, y, pick(1, 3), 1);
+      case 5:
+        return dragged("hline", pick(0, 1) ? "treadmill_right" : "platform", x, y, pick(1, 3), 1);
       case 6:
-        return RoomObject::triangle("wall", x, y, std::vector<std::string>{"ul", "ur", "dl", "dr", "up"}[pick(0, 4)],
-                                    pick(0, 3));
-      case 7: return placed("chain", "chain", x, y);
-      case 8: return placed("door", "door_red", x, y);
-      case 9: return placed("item", "item_torch", x, y);
-      case 10: return placed("enemy", "enemy_skull", x, y);
-      case 11: return level(pick(1, 4));
-      case 12: return pick(0, 1) ? copy_of(pick(0, kRoomCount)) : mirrored_copy_of(pick(0, kRoomCount));
-      default: return wall(x, y);
+        return RoomObject::triangle(
+            "wall", x, y, std::vector<std::string>{"ul", "ur", "dl", "dr", "up"}[pick(0, 4)],
+            pick(0, 3));
+      case 7:
+        return placed("chain", "chain", x, y);
+      case 8:
+        return placed("door", "door_red", x, y);
+      case 9:
+        return placed("item", "item_torch", x, y);
+      case 10:
+        return placed("enemy", "enemy_skull", x, y);
+      case 11:
+        return level(pick(1, 4));
+      case 12:
+        return pick(0, 1) ? copy_of(pick(0, kRoomCount)) : mirrored_copy_of(pick(0, kRoomCount));
+      default:
+        return wall(x, y);
     }
   };
   for (int trial = 0; trial < 25; ++trial) {

@@ -45,8 +45,9 @@ TEST(InternedText, ReadsLikeAnOptionalText) {
 }
 
 TEST(InternedText, EqualTextsHaveOneNumberAndTextsOfAnyBytesSurvive) {
-  const std::vector<std::string> texts = {"a",       "rect ",           std::string("nul\0in", 6),
-                                          "caf\xc3\xa9", std::string(300, 'x'), "unknown kind"};
+  const std::vector<std::string> texts = {
+      "a",           "rect ", std::string("nul\0in", 6), "caf\xc3\xa9", std::string(300, 'x'),
+      "unknown kind"};
   std::vector<std::uint32_t> ids;
   for (const std::string& text : texts) {
     const InternedText once = text;
@@ -60,7 +61,8 @@ TEST(InternedText, EqualTextsHaveOneNumberAndTextsOfAnyBytesSurvive) {
   // Many new texts: the table grows past its first chunks and keeps the earlier ones.
   std::vector<InternedText> many;
   for (int i = 0; i < 5000; ++i) many.emplace_back("text " + std::to_string(i));
-  for (int i = 0; i < 5000; i += 997) EXPECT_EQ(*many[static_cast<std::size_t>(i)], "text " + std::to_string(i));
+  for (int i = 0; i < 5000; i += 997)
+    EXPECT_EQ(*many[static_cast<std::size_t>(i)], "text " + std::to_string(i));
   EXPECT_EQ(InternedText("text 1234").id(), many[1234].id());
 }
 
@@ -75,7 +77,8 @@ TEST(InternedText, KnownTextsGiveTheirKindAndTileByNumber) {
   }
   RoomObject no_type;
   EXPECT_EQ(kind_of(no_type), Kind::unknown);
-  for (std::string_view key : TILE_KEYS) EXPECT_EQ(tile_of(InternedText(key)), tile_index(key)) << key;
+  for (std::string_view key : TILE_KEYS)
+    EXPECT_EQ(tile_of(InternedText(key)), tile_index(key)) << key;
   for (std::string_view text : {"", "rect", "copy", "walls", "never seen before"})
     EXPECT_EQ(tile_of(InternedText(text)), -1) << text;
   EXPECT_EQ(tile_of(InternedText()), -1);
@@ -112,7 +115,8 @@ TEST(RoomObjectFields, KeepTheOrderTheyWereMadeIn) {
   // Fields assigned directly come last, in field order.
   o.target_room = 2;
   o.subtype = "wall";
-  EXPECT_EQ(written_order(o), (Names{"size", "note", "type", "tag", "more", "x", "subtype", "target_room"}));
+  EXPECT_EQ(written_order(o),
+            (Names{"size", "note", "type", "tag", "more", "x", "subtype", "target_room"}));
 
   // All nine known fields in reverse order, extras between them.
   RoomObject all;
@@ -124,8 +128,9 @@ TEST(RoomObjectFields, KeepTheOrderTheyWereMadeIn) {
       all.set_int(field, f);
     all.add_extra("e" + std::to_string(f), "0");
   }
-  EXPECT_EQ(written_order(all), (Names{"target_room", "e8", "size", "e7", "dir", "e6", "h", "e5", "w", "e4", "y",
-                                       "e3", "x", "e2", "subtype", "e1", "type", "e0"}));
+  EXPECT_EQ(written_order(all),
+            (Names{"target_room", "e8", "size", "e7", "dir", "e6", "h", "e5", "w", "e4", "y", "e3",
+                   "x", "e2", "subtype", "e1", "type", "e0"}));
 }
 
 TEST(RoomObjectFields, CopiesAndComparisonsTakeEveryFieldIntoAccount) {
@@ -146,8 +151,10 @@ TEST(RoomObjectFields, CopiesAndComparisonsTakeEveryFieldIntoAccount) {
   c.set_int(Field::x, 3);
   c.set_int(Field::y, 4);
   EXPECT_NE(c, RoomObject::placed("item", "item_key_red", 3, 4));
-  EXPECT_EQ(RoomObject::placed("item", "item_key_red", 3, 4), RoomObject::placed("item", "item_key_red", 3, 4));
-  EXPECT_NE(RoomObject::placed("item", "item_key_red", 3, 4), RoomObject::placed("item", "item_key_blue", 3, 4));
+  EXPECT_EQ(RoomObject::placed("item", "item_key_red", 3, 4),
+            RoomObject::placed("item", "item_key_red", 3, 4));
+  EXPECT_NE(RoomObject::placed("item", "item_key_red", 3, 4),
+            RoomObject::placed("item", "item_key_blue", 3, 4));
 }
 
 }  // namespace

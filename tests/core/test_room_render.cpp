@@ -18,23 +18,29 @@ std::string row_letters(const RoomGrid& grid, int row) {
   for (int column = 0; column < GRID_WIDTH; ++column) {
     const ChunkId id = grid.at(row, column);
     const std::string key = id == NO_CHUNK ? "" : chunk_key(id);
-    if (key.empty()) text += '.';
-    else if (key == "frame_v_0_0") text += 'V';
-    else if (key == "frame_h_0_0") text += 'H';
-    else if (key == "frame_bottom_0_0") text += 'U';
-    else if (key == "wall_0_0") text += 'W';
-    else if (key == "bricks_0_0") text += 'K';
-    else if (key == "empty_0_0") text += 'E';
-    else text += '?';
+    if (key.empty())
+      text += '.';
+    else if (key == "frame_v_0_0")
+      text += 'V';
+    else if (key == "frame_h_0_0")
+      text += 'H';
+    else if (key == "frame_bottom_0_0")
+      text += 'U';
+    else if (key == "wall_0_0")
+      text += 'W';
+    else if (key == "bricks_0_0")
+      text += 'K';
+    else if (key == "empty_0_0")
+      text += 'E';
+    else
+      text += '?';
   }
   return text;
 }
 
 const std::vector<std::string> kDefaultRows = {
-    "VHHHHHHHHHHVWWWWWWWWWWWWWVHHHHHHHHHHHHHV",
-    "V..........VWWWWWWWWWWWWWV.............V",
-    "V..........VWWWWWWWWWWWWWV.............V",
-    "VUUUUUUUUUUVWWWWWWWWWWWWWVUUUUUUUUUUUUUV",
+    "VHHHHHHHHHHVWWWWWWWWWWWWWVHHHHHHHHHHHHHV", "V..........VWWWWWWWWWWWWWV.............V",
+    "V..........VWWWWWWWWWWWWWV.............V", "VUUUUUUUUUUVWWWWWWWWWWWWWVUUUUUUUUUUUUUV",
     "WKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWK",
 };
 const std::string kUnsetRow(GRID_WIDTH, '.');
@@ -67,7 +73,8 @@ TEST(RenderPass, AnEmptyRoomShowsTheFiveDefaultRows) {
   for (int room : {0, 57, 99, 250}) {  // 250: absent, drawn as an empty room
     const RoomGrid grid = render_room_grid(rooms, room, 1);
     for (int row = 0; row < 5; ++row) EXPECT_EQ(row_letters(grid, row), kDefaultRows[row]) << room;
-    for (int row = 5; row < GRID_HEIGHT; ++row) EXPECT_EQ(row_letters(grid, row), kUnsetRow) << room;
+    for (int row = 5; row < GRID_HEIGHT; ++row)
+      EXPECT_EQ(row_letters(grid, row), kUnsetRow) << room;
   }
 }
 
@@ -83,8 +90,9 @@ TEST(RenderPass, Room100KeepsOnlyTheFrame) {
 
 TEST(RenderPass, TheRoomCoversTheDefaultScreenAtTheViewLevel) {
   Pyramid rooms = Pyramid::fresh();
-  rooms.set_room(3, {RoomObject::dragged("rect", "empty", 0, 0, 2, 5), RoomObject::special("level", 2),
-                     RoomObject::dragged("rect", "empty", 39, 0, 1, 5)});
+  rooms.set_room(3,
+                 {RoomObject::dragged("rect", "empty", 0, 0, 2, 5), RoomObject::special("level", 2),
+                  RoomObject::dragged("rect", "empty", 39, 0, 1, 5)});
   const RoomGrid level1 = render_room_grid(rooms, 3, 1);
   EXPECT_EQ(row_letters(level1, 0), "EEHHHHHHHHHVWWWWWWWWWWWWWVHHHHHHHHHHHHHV");
   EXPECT_EQ(row_letters(level1, 4), "EEWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWKWK");
@@ -97,10 +105,12 @@ TEST(RenderPass, TheRoomCoversTheDefaultScreenAtTheViewLevel) {
 // at every view level, whatever the rooms hold.
 TEST(RenderPass, DrawsTheDefaultScreenThenTheRoomAtEveryViewLevel) {
   Pyramid rooms = Pyramid::fresh();
-  rooms.set_room(3, {RoomObject::dragged("rect", "empty", 0, 0, 3, 5), RoomObject::special("level", 2),
-                     RoomObject::special("copy_m", 5), RoomObject::dragged("rect", "empty", 39, 0, 1, 5)});
+  rooms.set_room(
+      3, {RoomObject::dragged("rect", "empty", 0, 0, 3, 5), RoomObject::special("level", 2),
+          RoomObject::special("copy_m", 5), RoomObject::dragged("rect", "empty", 39, 0, 1, 5)});
   rooms.set_room(5, {RoomObject::dragged("rect", "fire", 4, 1, 6, 2)});
-  rooms.set_room(100, {RoomObject::dragged("rect", "wall", 0, 0, 1, 1), RoomObject::special("copy", 3)});
+  rooms.set_room(100,
+                 {RoomObject::dragged("rect", "wall", 0, 0, 1, 1), RoomObject::special("copy", 3)});
   for (int room : {3, 5, 100, 250})
     for (int level : {std::numeric_limits<int>::min(), -1, 0, 1, 2, 3, EVERY_LEVEL}) {
       RoomGrid expected;
@@ -110,15 +120,18 @@ TEST(RenderPass, DrawsTheDefaultScreenThenTheRoomAtEveryViewLevel) {
         if (o.subtype_or_empty().starts_with("frame_")) frame.push_back(o);
       render_object_list(rooms, room == 100 ? frame : defaults, expected, false, false, 0, level);
       render_object_list(rooms, rooms.objects(room), expected, false, false, 0, level);
-      EXPECT_EQ(render_room_grid(rooms, room, level), expected) << "room " << room << " level " << level;
+      EXPECT_EQ(render_room_grid(rooms, room, level), expected)
+          << "room " << room << " level " << level;
     }
 }
 
 TEST(RenderPass, HiddenCellsAreWhatEveryLevelDrawsWhereTheViewLevelDiffers) {
   Pyramid rooms = Pyramid::fresh();
   // Level 3 carves a space out of a level-1 wall and puts a wall on an empty cell.
-  rooms.set_room(3, {RoomObject::dragged("rect", "wall", 0, 10, 4, 1), RoomObject::special("level", 3),
-                     RoomObject::dragged("rect", "empty", 1, 10, 2, 1), RoomObject::dragged("rect", "wall", 30, 20, 1, 1)});
+  rooms.set_room(3,
+                 {RoomObject::dragged("rect", "wall", 0, 10, 4, 1), RoomObject::special("level", 3),
+                  RoomObject::dragged("rect", "empty", 1, 10, 2, 1),
+                  RoomObject::dragged("rect", "wall", 30, 20, 1, 1)});
   const RoomGrid every = render_room_grid(rooms, 3, EVERY_LEVEL);
   const ChunkId wall = chunk_id("wall", 0, 0);
   const ChunkId space = chunk_id("empty", 0, 0);

@@ -77,21 +77,29 @@ TEST(RoomScript, EveryToolKindWritesItsCommandLine) {
 TEST(RoomScript, KeywordFallbackAndTriangleKeyword) {
   // Subtypes outside the keyword map lose every "item_", then every "enemy_".
   EXPECT_EQ(format_object_as_string(RoomObject::placed("item", "item_item_x", 0, 0)), "x 1 1");
-  EXPECT_EQ(format_object_as_string(RoomObject::placed("item", "iteenemy_m_z", 0, 0)), "item_z 1 1");
+  EXPECT_EQ(format_object_as_string(RoomObject::placed("item", "iteenemy_m_z", 0, 0)),
+            "item_z 1 1");
   EXPECT_EQ(format_object_as_string(RoomObject::special("weird", 5)), "weird 5");
   // A triangle is space_t for "empty" and wall_t for every other subtype.
-  EXPECT_EQ(format_object_as_string(RoomObject::triangle("fire", 0, 0, "ur", 2)), "wall_t 1 1 ur 2");
+  EXPECT_EQ(format_object_as_string(RoomObject::triangle("fire", 0, 0, "ur", 2)),
+            "wall_t 1 1 ur 2");
   // The enemy row shift follows the subtype, whatever the type.
-  EXPECT_EQ(format_object_as_string(RoomObject::placed("item", "enemy_skull", 16, 15)), "skull 17 17");
+  EXPECT_EQ(format_object_as_string(RoomObject::placed("item", "enemy_skull", 16, 15)),
+            "skull 17 17");
 }
 
 TEST(RoomScript, LinesOfOtherSubtypesWriteOnlySizesAboveOne) {
-  EXPECT_EQ(format_object_as_string(RoomObject::dragged("hline", "frame_h", 0, 0, 3, 1)), "frame_h 1 1 3");
-  EXPECT_EQ(format_object_as_string(RoomObject::dragged("vline", "frame_v", 0, 0, 1, 4)), "frame_v 1 1 4");
-  EXPECT_EQ(format_object_as_string(RoomObject::dragged("line", "frame_v", 0, 0, 2, 2)), "frame_v 1 1 2 2");
-  EXPECT_EQ(format_object_as_string(RoomObject::dragged("line", "frame_v", 0, 0, 1, 1)), "frame_v 1 1");
+  EXPECT_EQ(format_object_as_string(RoomObject::dragged("hline", "frame_h", 0, 0, 3, 1)),
+            "frame_h 1 1 3");
+  EXPECT_EQ(format_object_as_string(RoomObject::dragged("vline", "frame_v", 0, 0, 1, 4)),
+            "frame_v 1 1 4");
+  EXPECT_EQ(format_object_as_string(RoomObject::dragged("line", "frame_v", 0, 0, 2, 2)),
+            "frame_v 1 1 2 2");
+  EXPECT_EQ(format_object_as_string(RoomObject::dragged("line", "frame_v", 0, 0, 1, 1)),
+            "frame_v 1 1");
   // Other types write nothing after the row.
-  EXPECT_EQ(format_object_as_string(RoomObject::dragged("rect", "frame_v", 0, 0, 2, 2)), "frame_v 1 1");
+  EXPECT_EQ(format_object_as_string(RoomObject::dragged("rect", "frame_v", 0, 0, 2, 2)),
+            "frame_v 1 1");
 }
 
 TEST(RoomScript, MissingFieldsCountAsTheirFallbacks) {
@@ -133,10 +141,10 @@ TEST(RoomScript, ExampleRoomSitsBetweenItsHeaders) {
   pyramid.set_room(4, example_room());
   pyramid.set_room(150, example_room());  // never written
   const auto lines = lines_of(build_room_script(pyramid));
-  const std::vector<std::string> expected = {"room 4",      "wall 1 6 40 2",    "space 11 6 6 2",
-                                             "wall_t 4 13 dr 4", "ladder 20 9 10", "door_b 6 11",
-                                             "skull 17 17", "level 3",          "key_r 31 15",
-                                             "",            "room 5"};
+  const std::vector<std::string> expected = {
+      "room 4",      "wall 1 6 40 2", "space 11 6 6 2", "wall_t 4 13 dr 4", "ladder 20 9 10",
+      "door_b 6 11", "skull 17 17",   "level 3",        "key_r 31 15",      "",
+      "room 5"};
   ASSERT_EQ(lines.size(), 203u + 8u);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 19), expected);
 }
@@ -154,5 +162,6 @@ TEST(RoomScript, ObjectLinesContainingRoomAreFound) {
   EXPECT_EQ(error->room, 7);
   EXPECT_EQ(error->line, "wall_t 3 4 room 4");
   EXPECT_EQ(error->message(),
-            "room 7: \"wall_t 3 4 room 4\": the line contains \"room\" and would be taken for a room header");
+            "room 7: \"wall_t 3 4 room 4\": the line contains \"room\" and would be taken for a "
+            "room header");
 }

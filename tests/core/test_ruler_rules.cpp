@@ -58,7 +58,8 @@ TEST(RulerNumbers, NoTwoLabelsTouchAtAnyTileSizeAndScale) {
     for (int tile_width = MIN_TILE_WIDTH; tile_width <= 60; ++tile_width) {
       const Ruler rulers[] = {
           {"top", double(tile_width), GRID_WIDTH, font.width(), font.gap()},
-          {"left", double(tile_height_for_width(tile_width)), GRID_HEIGHT, font.height(), font.gap()},
+          {"left", double(tile_height_for_width(tile_width)), GRID_HEIGHT, font.height(),
+           font.gap()},
       };
       for (const Ruler& r : rulers) {
         SCOPED_TRACE(std::string(r.name) + " ruler, tile width " + std::to_string(tile_width) +
@@ -92,7 +93,8 @@ TEST(RulerNumbers, StepGrowsOnlyAsTheCellsShrink) {
     int step;
   };
   // Two-digit labels are 12 wide with 3 to spare: 15 per label.
-  const Case cases[] = {{60, 1}, {20, 1}, {15, 1}, {14.9, 2}, {7.5, 2}, {7, 5}, {3, 5}, {2.9, 10}, {1, 10}};
+  const Case cases[] = {{60, 1}, {20, 1}, {15, 1},   {14.9, 2}, {7.5, 2},
+                        {7, 5},  {3, 5},  {2.9, 10}, {1, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     EXPECT_EQ(ruler_step(c.cell, GRID_WIDTH, font.width(), font.gap()), c.step);

@@ -13,8 +13,8 @@ TEST(RoomSquare, WorkedSquaresOnTheFullCanvas) {
     SquareBox square;
   };
   const Case cases[] = {
-      {0, {198, 0, 218, 20}},     {1, {176, 22, 196, 42}},    {3, {220, 22, 240, 42}},
-      {81, {0, 198, 20, 218}},    {90, {198, 198, 218, 218}}, {99, {396, 198, 416, 218}},
+      {0, {198, 0, 218, 20}},      {1, {176, 22, 196, 42}},    {3, {220, 22, 240, 42}},
+      {81, {0, 198, 20, 218}},     {90, {198, 198, 218, 218}}, {99, {396, 198, 416, 218}},
       {100, {198, 220, 218, 240}},
   };
   for (const Case& c : cases) {
@@ -124,9 +124,11 @@ TEST(NeighbourRoom, IsTheSquareOnePitchAwayOnTheSelector) {
       std::optional<int> there;
       for (int other = 0; other <= MAX_ROOMS; ++other) {
         const SquareBox box = room_square(other, width);
-        if (box.x1 == from.x1 + columns * PYRAMID_PITCH && box.y1 == from.y1 + rows * PYRAMID_PITCH) there = other;
+        if (box.x1 == from.x1 + columns * PYRAMID_PITCH && box.y1 == from.y1 + rows * PYRAMID_PITCH)
+          there = other;
       }
-      EXPECT_EQ(neighbour_room(room, columns, rows), there) << room << " by " << columns << ", " << rows;
+      EXPECT_EQ(neighbour_room(room, columns, rows), there)
+          << room << " by " << columns << ", " << rows;
     }
   }
 }

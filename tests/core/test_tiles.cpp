@@ -16,25 +16,37 @@ namespace {
 struct TileRow {
   const char* key;
   const char* name;
-  int width, height;     // in sprite pixels
-  const char* colours;   // the colours the sprite uses, as letters
+  int width, height;    // in sprite pixels
+  const char* colours;  // the colours the sprite uses, as letters
 };
 
 // Letters of the palette, as in the colour column of the catalogue.
 std::string colour_of(char letter) {
   switch (letter) {
-    case '.': return "#000000";
-    case 'R': return "#ad5216";
-    case 'G': return "#7f8e00";
-    case 'B': return "#006ec5";
-    case 'W': return "#aaa4ad";
-    case 'L': return "#e0e7ff";
-    case 'C': return "#8effff";
-    case 'P': return "#ffea8f";
-    case 'Y': return "#FFFF00";
-    case 'D': return "#537900";
-    case 'T': return "#00799d";
-    case 'F': return "#0b6cba";
+    case '.':
+      return "#000000";
+    case 'R':
+      return "#ad5216";
+    case 'G':
+      return "#7f8e00";
+    case 'B':
+      return "#006ec5";
+    case 'W':
+      return "#aaa4ad";
+    case 'L':
+      return "#e0e7ff";
+    case 'C':
+      return "#8effff";
+    case 'P':
+      return "#ffea8f";
+    case 'Y':
+      return "#FFFF00";
+    case 'D':
+      return "#537900";
+    case 'T':
+      return "#00799d";
+    case 'F':
+      return "#0b6cba";
   }
   return "?";
 }
@@ -128,8 +140,8 @@ TEST(TileCatalogue, HasEveryTileInOrderWithNameSizeAndColours) {
 
 TEST(TileCatalogue, StructuralPiecesPlayTheirRoles) {
   const auto ladder = letters("ladder");
-  EXPECT_EQ(ladder[2], "BBGGGGGGGGGGGGBB");  // the top's lip between the rails
-  EXPECT_EQ(ladder[8], "BBBBBBBBBBBBBBBB");  // the rung on the first row of the plain segment
+  EXPECT_EQ(ladder[2], "BBGGGGGGGGGGGGBB");   // the top's lip between the rails
+  EXPECT_EQ(ladder[8], "BBBBBBBBBBBBBBBB");   // the rung on the first row of the plain segment
   EXPECT_EQ(letters("rope")[0], "WWWWWWWW");  // the bar on top of the rope
 
   const auto left = letters("treadmill_left");
@@ -141,7 +153,8 @@ TEST(TileCatalogue, StructuralPiecesPlayTheirRoles) {
     EXPECT_EQ(right[row].substr(22), "YY");
   }
   for (int row = 0; row < 8; ++row) {
-    EXPECT_EQ(left[row].substr(8, 8), right[row].substr(8, 8)) << "middle pieces differ on row " << row;
+    EXPECT_EQ(left[row].substr(8, 8), right[row].substr(8, 8))
+        << "middle pieces differ on row " << row;
     if (row != 3 && row != 4) {
       EXPECT_EQ(left[row], right[row]);
     }
@@ -208,12 +221,12 @@ TEST(TileCatalogue, DrawnItemsAndEnemiesKeepTheirDescribedShapes) {
   EXPECT_EQ(sword[11], "..RRRRRRRRRRRR..");
   EXPECT_EQ(sword[14], "......RRRR......");
   const auto key = letters("item_key_red");
-  EXPECT_EQ(key[3], "..RRRR......RRRR");  // widest, open in the middle
+  EXPECT_EQ(key[3], "..RRRR......RRRR");    // widest, open in the middle
   EXPECT_EQ(key[11].substr(6, 4), "RRRR");  // a tooth beside the shaft
   EXPECT_EQ(letters("item_torch")[4].find('B'), 7u);
   const auto b_skull = letters("enemy_b_skull");
   EXPECT_NE(b_skull[6].find("L...L"), std::string::npos);  // eye holes
-  EXPECT_NE(b_skull[12].find("L.L"), std::string::npos);  // teeth
+  EXPECT_NE(b_skull[12].find("L.L"), std::string::npos);   // teeth
 }
 
 TEST(ChunkIds, NumberEveryPieceInCatalogueOrder) {
@@ -269,7 +282,8 @@ std::vector<std::pair<int, int>> axis_blocks(int size) {
 
 TEST(BlockBounds, TruncatedEdgesAtTheWorkedSizes) {
   using Blocks = std::vector<std::pair<int, int>>;
-  EXPECT_EQ(axis_blocks(20), (Blocks{{0, 2}, {2, 3}, {5, 2}, {7, 3}, {10, 2}, {12, 3}, {15, 2}, {17, 3}}));
+  EXPECT_EQ(axis_blocks(20),
+            (Blocks{{0, 2}, {2, 3}, {5, 2}, {7, 3}, {10, 2}, {12, 3}, {15, 2}, {17, 3}}));
   for (int sy = 0; sy < 8; ++sy) {
     const Block b = block_bounds(0, sy, 20, 24);
     EXPECT_EQ(b.y1, 3 * sy);
@@ -287,7 +301,8 @@ TEST(BlockBounds, TruncatedEdgesAtTheWorkedSizes) {
     }
   }
   // 7 x 8: sprite column 0 is dropped, every row stays.
-  EXPECT_EQ(axis_blocks(7), (Blocks{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+  EXPECT_EQ(axis_blocks(7),
+            (Blocks{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
   EXPECT_TRUE(block_bounds(0, 3, 7, 8).empty());
   EXPECT_FALSE(block_bounds(1, 0, 7, 8).empty());
 }

@@ -16,8 +16,9 @@ TEST(TileWidthForCanvas, FitsTheRoomOrRefusesTinyCanvases) {
     int tile_height;
   };
   const Case cases[] = {
-      {1000, 700, 23, 27}, {800, 600, 20, 24}, {1600, 900, 30, 36},
-      {160, 120, 4, 4},    {150, 100, std::nullopt, 0}, {0, 0, std::nullopt, 0},
+      {1000, 700, 23, 27},          {800, 600, 20, 24},
+      {1600, 900, 30, 36},          {160, 120, 4, 4},
+      {150, 100, std::nullopt, 0},  {0, 0, std::nullopt, 0},
       {4000, 119, std::nullopt, 0},  // tall enough only for 3-pixel tiles
   };
   for (const Case& c : cases) {
@@ -57,8 +58,12 @@ TEST(ZoomedTileWidth, StepsStayInBoundsAndGoTheirWay) {
       EXPECT_GE(zoomed, MIN_TILE_WIDTH);
       EXPECT_LE(zoomed, MAX_ZOOM_TILE_WIDTH);
       EXPECT_LE(zoomed_tile_width(width, steps - 1), zoomed);
-      if (steps > 0 && start < MAX_ZOOM_TILE_WIDTH) EXPECT_GT(zoomed, start);
-      if (steps < 0 && start > MIN_TILE_WIDTH) EXPECT_LT(zoomed, start);
+      if (steps > 0 && start < MAX_ZOOM_TILE_WIDTH) {
+        EXPECT_GT(zoomed, start);
+      }
+      if (steps < 0 && start > MIN_TILE_WIDTH) {
+        EXPECT_LT(zoomed, start);
+      }
     }
     EXPECT_LE(zoomed_tile_width(zoomed_tile_width(width, 1), -1), start);
   }

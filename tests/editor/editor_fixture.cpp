@@ -17,7 +17,8 @@ namespace {
 
 // The offscreen platform warns about window hints it cannot pass on; the
 // tests need no such hints, so that one warning is dropped.
-void quiet_platform_warnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void quiet_platform_warnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
   if (text.contains(QLatin1String("propagateSizeHints"))) return;
   qt_message_output(type, context, text);
 }
@@ -60,14 +61,16 @@ QString filter_text(const FileType& type) { return type.description + " (" + typ
 
 }  // namespace
 
-std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title, const FileType& type) {
+std::optional<QString> FakeDialogs::open_file(QWidget*, const QString& title,
+                                              const FileType& type) {
   asked.push_back(question("open", title, {}));
   asked.back().filter = filter_text(type);
   return next_answer(path_answers, std::optional<QString>());
 }
 
 std::optional<QString> FakeDialogs::save_file(QWidget*, const QString& title, const FileType& type,
-                                              const QString& default_extension, const SaveOptions& options) {
+                                              const QString& default_extension,
+                                              const SaveOptions& options) {
   asked.push_back(question("save", title, {}));
   asked.back().filter = filter_text(type);
   asked.back().default_extension = default_extension;
@@ -110,7 +113,8 @@ SaveChoice FakeDialogs::ask_save_changes(QWidget*, const QString& title, const Q
 }
 
 std::optional<int> FakeDialogs::ask_choice(QWidget*, const QString& title, const QString& text,
-                                           const QStringList& items, const QString& accept, const QString& reject) {
+                                           const QStringList& items, const QString& accept,
+                                           const QString& reject) {
   asked.push_back(question("choice", title, text));
   asked.back().items = items;
   asked.back().items << accept << reject;
@@ -153,7 +157,8 @@ EditorTest::EditorTest() { restart_editor(); }
 
 void EditorTest::restart_editor() { restart_editor_answering({}); }
 
-void EditorTest::restart_editor_answering(std::deque<bool> answers, std::deque<std::optional<int>> choices) {
+void EditorTest::restart_editor_answering(std::deque<bool> answers,
+                                          std::deque<std::optional<int>> choices) {
   // The window is cleared as a new start of the program would find it.
   editor_.reset();
   QMenuBar* old_menus = root_.menuBar();
@@ -205,18 +210,19 @@ QChar alt_letter(const QString& label) {
 }  // namespace
 
 void expect_own_alt_letters(const QMenuBar& bar) {
-  std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
-                                                                            const QString& where) {
-    std::set<QChar> letters;
-    for (QAction* action : actions) {
-      if (action->isSeparator()) continue;
-      const QString label = action->menu() ? action->menu()->title() : action->text();
-      const QChar letter = alt_letter(label);
-      EXPECT_FALSE(letter.isNull()) << (where + " > " + label).toStdString();
-      EXPECT_TRUE(letters.insert(letter).second) << (where + " > " + label).toStdString() << " shares its letter";
-      if (action->menu()) check(action->menu()->actions(), where + " > " + shown_label(label));
-    }
-  };
+  std::function<void(const QList<QAction*>&, const QString&)> check =
+      [&](const QList<QAction*>& actions, const QString& where) {
+        std::set<QChar> letters;
+        for (QAction* action : actions) {
+          if (action->isSeparator()) continue;
+          const QString label = action->menu() ? action->menu()->title() : action->text();
+          const QChar letter = alt_letter(label);
+          EXPECT_FALSE(letter.isNull()) << (where + " > " + label).toStdString();
+          EXPECT_TRUE(letters.insert(letter).second)
+              << (where + " > " + label).toStdString() << " shares its letter";
+          if (action->menu()) check(action->menu()->actions(), where + " > " + shown_label(label));
+        }
+      };
   check(bar.actions(), "menu bar");
 }
 
@@ -253,8 +259,8 @@ void EditorTest::press(QWidget* widget, QPoint at, Qt::MouseButton button) {
   QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                      Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &release);
 }
 
@@ -285,8 +291,10 @@ void EditorTest::click_cell(int column, int row) {
 
 void EditorTest::drag_cells(QPoint from_cell, QPoint to_cell) {
   QWidget* canvas = ed().canvas();
-  QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, cell_point(from_cell.x(), from_cell.y()));
-  QTest::mouseMove(canvas, cell_point((from_cell.x() + to_cell.x()) / 2, (from_cell.y() + to_cell.y()) / 2));
+  QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier,
+                    cell_point(from_cell.x(), from_cell.y()));
+  QTest::mouseMove(
+      canvas, cell_point((from_cell.x() + to_cell.x()) / 2, (from_cell.y() + to_cell.y()) / 2));
   QTest::mouseMove(canvas, cell_point(to_cell.x(), to_cell.y()));
   QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, cell_point(to_cell.x(), to_cell.y()));
 }
@@ -329,7 +337,8 @@ bool EditorTest::paints_tile_at(int column, int row) {
   ed().canvas()->grab();
   const QImage* tile = image_at(column, row);
   if (tile == nullptr) return false;
-  const QRect cell(column * ed().tile_width(), row * ed().tile_height(), ed().tile_width(), ed().tile_height());
+  const QRect cell(column * ed().tile_width(), row * ed().tile_height(), ed().tile_width(),
+                   ed().tile_height());
   const QImage painted = ed().canvas()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
   return painted == tile->convertToFormat(QImage::Format_RGB32);
 }

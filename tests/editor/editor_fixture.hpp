@@ -25,7 +25,9 @@
 #include "ui/room_canvas.hpp"
 
 // Readable failure messages for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
   *out << '{';
   for (const QString& text : texts) *out << ' ' << '"' << text.toStdString() << '"';
@@ -42,18 +44,18 @@ class FakeDialogs : public Dialogs {
   struct Question {
     QString kind, title, text;
     int smallest = 0, largest = 0;
-    QString filter;             // file dialogs: "JSON Files (*.json)"
-    QString default_extension;  // save dialogs
-    QString suggested_name;     // save dialogs
-    QStringList items;          // choices: the items, then the two buttons
+    QString filter;                                    // file dialogs: "JSON Files (*.json)"
+    QString default_extension;                         // save dialogs
+    QString suggested_name;                            // save dialogs
+    QStringList items;                                 // choices: the items, then the two buttons
     DefaultAnswer default_answer = DefaultAnswer::no;  // yes/no questions
-    Preferences preferences;      // Preferences: what it was opened with
-    QString overriding_command;   // Preferences: the command from the environment
-    PreferencesContext context;   // Preferences: the room and the last export
+    Preferences preferences;                           // Preferences: what it was opened with
+    QString overriding_command;  // Preferences: the command from the environment
+    PreferencesContext context;  // Preferences: the room and the last export
   };
-  std::deque<bool> yes_no_answers;                 // "no" when empty
-  std::deque<std::optional<int>> integer_answers;  // cancel when empty
-  std::deque<std::optional<int>> choice_answers;   // the reject button when empty
+  std::deque<bool> yes_no_answers;                  // "no" when empty
+  std::deque<std::optional<int>> integer_answers;   // cancel when empty
+  std::deque<std::optional<int>> choice_answers;    // the reject button when empty
   std::deque<std::optional<QString>> path_answers;  // file dialogs; cancel when empty
   std::deque<SaveChoice> save_answers;              // "Save changes…?"; discard when empty
   std::deque<std::optional<Preferences>> preference_answers;  // Preferences; cancel when empty
@@ -71,8 +73,9 @@ class FakeDialogs : public Dialogs {
   bool ask_yes_no(QWidget*, const QString& title, const QString& text,
                   DefaultAnswer default_answer = DefaultAnswer::no) override;
   SaveChoice ask_save_changes(QWidget*, const QString& title, const QString& text) override;
-  std::optional<int> ask_choice(QWidget*, const QString& title, const QString& text, const QStringList& items,
-                                const QString& accept, const QString& reject) override;
+  std::optional<int> ask_choice(QWidget*, const QString& title, const QString& text,
+                                const QStringList& items, const QString& accept,
+                                const QString& reject) override;
   std::optional<int> ask_integer(QWidget*, const QString& title, const QString& text, int smallest,
                                  int largest) override;
   std::optional<Preferences> edit_preferences(QWidget*, const Preferences& current,
@@ -116,7 +119,8 @@ class EditorTest : public ::testing::Test {
   void restart_editor();
   // The same, with the answers to the start-up's yes/no questions (and
   // choices) given first.
-  void restart_editor_answering(std::deque<bool> answers, std::deque<std::optional<int>> choices = {});
+  void restart_editor_answering(std::deque<bool> answers,
+                                std::deque<std::optional<int>> choices = {});
 
   TileMapEditor& ed() { return *editor_; }
   // The menu entry at a path of labels, e.g. {"Tools", "Items", "Blue Key"}.

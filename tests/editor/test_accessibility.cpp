@@ -15,7 +15,9 @@ namespace {
 
 using Accessibility = EditorTest;
 
-QString name_of(QAccessibleInterface* item) { return item ? item->text(QAccessible::Name) : QString("(none)"); }
+QString name_of(QAccessibleInterface* item) {
+  return item ? item->text(QAccessible::Name) : QString("(none)");
+}
 
 TEST_F(Accessibility, PaintedWidgetsHaveNamesAndDescriptions) {
   ed().show_pyramid_map();
@@ -23,10 +25,8 @@ TEST_F(Accessibility, PaintedWidgetsHaveNamesAndDescriptions) {
     QWidget* widget;
     const char* name;
   } cases[] = {
-      {ed().canvas(), "Room view, 40 by 25 tiles"},
-      {ed().coords_top_canvas(), "Column numbers"},
-      {ed().coords_left_canvas(), "Row numbers"},
-      {ed().pyramid_canvas(), "Room selector"},
+      {ed().canvas(), "Room view, 40 by 25 tiles"},  {ed().coords_top_canvas(), "Column numbers"},
+      {ed().coords_left_canvas(), "Row numbers"},    {ed().pyramid_canvas(), "Room selector"},
       {ed().pyramid_map()->window(), "Pyramid map"},
   };
   for (const auto& c : cases) {
@@ -38,7 +38,8 @@ TEST_F(Accessibility, PaintedWidgetsHaveNamesAndDescriptions) {
 }
 
 TEST_F(Accessibility, EverySelectorSquareIsAnItemNamedWithItsRoom) {
-  add_objects({RoomObject::dragged("rect", "wall", 1, 6, 10, 5), RoomObject::dragged("rect", "empty", 2, 7, 3, 3)});
+  add_objects({RoomObject::dragged("rect", "wall", 1, 6, 10, 5),
+               RoomObject::dragged("rect", "empty", 2, 7, 3, 3)});
   ed().load_room(7);
   add_objects({RoomObject::placed("item", "item_sword", 10, 10)});
 
@@ -53,7 +54,8 @@ TEST_F(Accessibility, EverySelectorSquareIsAnItemNamedWithItsRoom) {
     EXPECT_EQ(square->parent(), list);
     EXPECT_EQ(list->indexOfChild(square), room);
     EXPECT_EQ(square->state().selected, room == 7) << room;
-    EXPECT_TRUE(name_of(square).startsWith(QString("Room %1, ").arg(room))) << name_of(square).toStdString();
+    EXPECT_TRUE(name_of(square).startsWith(QString("Room %1, ").arg(room)))
+        << name_of(square).toStdString();
     // The item's box is the square a press on it picks.
     const QRect box = square->rect();
     const QPoint centre = ed().pyramid_canvas()->mapFromGlobal(box.center());
@@ -83,7 +85,8 @@ TEST_F(Accessibility, SquaresFollowEditsAndProblems) {
   EXPECT_EQ(name_of(list->child(0)), "Room 0, 0 objects, 0 bytes");
   // Nine items: one more than the room's slots take, a warning.
   std::vector<RoomObject> items;
-  for (int i = 0; i < 9; ++i) items.push_back(RoomObject::placed("item", "item_sword", 2 + 2 * i, 10));
+  for (int i = 0; i < 9; ++i)
+    items.push_back(RoomObject::placed("item", "item_sword", 2 + 2 * i, 10));
   add_objects(items);
   QAccessibleInterface* square = list->child(0);
   EXPECT_TRUE(name_of(square).startsWith("Room 0, 9 objects, ")) << name_of(square).toStdString();

@@ -23,20 +23,85 @@ TEST_F(CanvasGestures, DragToolsMakeTheirObjects) {
     RoomObject expected;
   };
   const Case cases[] = {
-      {"wall in one cell", "rect", "wall", {5, 6}, {5, 6}, RoomObject::dragged("rect", "wall", 5, 6, 1, 1)},
-      {"wall dragged up-left", "rect", "wall", {10, 8}, {4, 2}, RoomObject::dragged("rect", "wall", 4, 2, 7, 7)},
-      {"space dragged down-right", "rect", "empty", {30, 5}, {35, 20}, RoomObject::dragged("rect", "empty", 30, 5, 6, 16)},
+      {"wall in one cell",
+       "rect",
+       "wall",
+       {5, 6},
+       {5, 6},
+       RoomObject::dragged("rect", "wall", 5, 6, 1, 1)},
+      {"wall dragged up-left",
+       "rect",
+       "wall",
+       {10, 8},
+       {4, 2},
+       RoomObject::dragged("rect", "wall", 4, 2, 7, 7)},
+      {"space dragged down-right",
+       "rect",
+       "empty",
+       {30, 5},
+       {35, 20},
+       RoomObject::dragged("rect", "empty", 30, 5, 6, 16)},
       {"fire", "rect", "fire", {2, 20}, {9, 21}, RoomObject::dragged("rect", "fire", 2, 20, 8, 2)},
-      {"triangle down-right", "triangle", "wall", {10, 5}, {14, 12}, RoomObject::triangle("wall", 10, 5, "dr", 8)},
-      {"triangle up-left", "triangle", "wall", {10, 12}, {6, 5}, RoomObject::triangle("wall", 10, 12, "ul", 8)},
-      {"triangle up-right", "triangle", "empty", {10, 12}, {11, 10}, RoomObject::triangle("empty", 10, 12, "ur", 3)},
-      {"triangle down-left, same row", "triangle", "empty", {10, 5}, {6, 5}, RoomObject::triangle("empty", 10, 5, "dl", 1)},
-      {"triangle in one cell", "triangle", "wall", {3, 3}, {3, 3}, RoomObject::triangle("wall", 3, 3, "dr", 1)},
-      {"bricks drawn in the upper row", "line", "bricks", {3, 9}, {12, 4}, RoomObject::dragged("line", "bricks", 3, 4, 10, 6)},
-      {"platform", "hline", "platform", {20, 15}, {25, 15}, RoomObject::dragged("hline", "platform", 20, 15, 6, 1)},
-      {"treadmill", "hline", "treadmill_left", {30, 18}, {22, 18}, RoomObject::dragged("hline", "treadmill_left", 22, 18, 9, 1)},
-      {"rope keeps the drag's width", "vline", "rope", {5, 3}, {9, 10}, RoomObject::dragged("vline", "rope", 5, 3, 5, 8)},
-      {"ladder from column 38 to 39", "ladder", "ladder", {38, 3}, {39, 9}, RoomObject::dragged("ladder", "ladder", 38, 3, 2, 7)},
+      {"triangle down-right",
+       "triangle",
+       "wall",
+       {10, 5},
+       {14, 12},
+       RoomObject::triangle("wall", 10, 5, "dr", 8)},
+      {"triangle up-left",
+       "triangle",
+       "wall",
+       {10, 12},
+       {6, 5},
+       RoomObject::triangle("wall", 10, 12, "ul", 8)},
+      {"triangle up-right",
+       "triangle",
+       "empty",
+       {10, 12},
+       {11, 10},
+       RoomObject::triangle("empty", 10, 12, "ur", 3)},
+      {"triangle down-left, same row",
+       "triangle",
+       "empty",
+       {10, 5},
+       {6, 5},
+       RoomObject::triangle("empty", 10, 5, "dl", 1)},
+      {"triangle in one cell",
+       "triangle",
+       "wall",
+       {3, 3},
+       {3, 3},
+       RoomObject::triangle("wall", 3, 3, "dr", 1)},
+      {"bricks drawn in the upper row",
+       "line",
+       "bricks",
+       {3, 9},
+       {12, 4},
+       RoomObject::dragged("line", "bricks", 3, 4, 10, 6)},
+      {"platform",
+       "hline",
+       "platform",
+       {20, 15},
+       {25, 15},
+       RoomObject::dragged("hline", "platform", 20, 15, 6, 1)},
+      {"treadmill",
+       "hline",
+       "treadmill_left",
+       {30, 18},
+       {22, 18},
+       RoomObject::dragged("hline", "treadmill_left", 22, 18, 9, 1)},
+      {"rope keeps the drag's width",
+       "vline",
+       "rope",
+       {5, 3},
+       {9, 10},
+       RoomObject::dragged("vline", "rope", 5, 3, 5, 8)},
+      {"ladder from column 38 to 39",
+       "ladder",
+       "ladder",
+       {38, 3},
+       {39, 9},
+       RoomObject::dragged("ladder", "ladder", 38, 3, 2, 7)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,7 +148,8 @@ TEST_F(CanvasGestures, ClickToolsPlaceOrRefuse) {
       {"chain", "chain", {8, 22}, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(QString("%1 at (%2, %3)").arg(c.subtype).arg(c.cell.x()).arg(c.cell.y()).toStdString());
+    SCOPED_TRACE(
+        QString("%1 at (%2, %3)").arg(c.subtype).arg(c.cell.x()).arg(c.cell.y()).toStdString());
     ed().set_tool({kind_of_type(c.tool), c.subtype});
     const std::size_t before = ed().rooms().objects(0).size();
     click_cell(c.cell.x(), c.cell.y());
@@ -258,7 +324,9 @@ TEST_F(CanvasGestures, StatusBarShowsTheCellUnderThePointerAndTheShapesSize) {
 
 TEST_F(CanvasGestures, ClickToolsShowTheirObjectFadedUnderThePointer) {
   RoomCanvas* canvas = ed().canvas();
-  const auto preview_at = [canvas](int column, int row) { return canvas->cells(RoomCanvas::Layer::preview).at(row, column); };
+  const auto preview_at = [canvas](int column, int row) {
+    return canvas->cells(RoomCanvas::Layer::preview).at(row, column);
+  };
   ed().set_tool({Kind::enemy, "enemy_skull"});
   hover(canvas, cell_point(14, 10));
   // Snapped to its column, 12, as the click would put it.
@@ -293,33 +361,41 @@ TEST_F(CanvasGestures, ClickToolsShowTheirObjectFadedUnderThePointer) {
 TEST_F(CanvasGestures, CheckLabelFollowsEveryChange) {
   StatusText* label = root_.findChild<StatusText*>("room_check_label");
   ASSERT_EQ(label, ed().room_check_label());
-  EXPECT_EQ(label->text(), "Room 0: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 0 of 20256");
+  EXPECT_EQ(label->text(),
+            "Room 0: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 0 of 20256");
 
   // A packed wall is 3 bytes, an item 2, an enemy 2.
   ed().set_tool({Kind::rect, "wall"});
   drag_cells({0, 5}, {39, 20});  // 40 wide: 4 bytes with raw sizes
   ed().set_tool({Kind::rect, "empty"});
   drag_cells({2, 7}, {10, 12});
-  EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
+  EXPECT_EQ(label->text(),
+            "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
 
   ed().load_room(5);
   ed().set_tool({Kind::item, "item_amulet"});
   click_cell(5, 10);
-  EXPECT_EQ(label->text(), "Room 5: 2 bytes \u00b7 items and doors 1/8, enemies 0/8 \u00b7 pyramid 9 of 20256");
+  EXPECT_EQ(label->text(),
+            "Room 5: 2 bytes \u00b7 items and doors 1/8, enemies 0/8 \u00b7 pyramid 9 of 20256");
 
   // Nine enemies: the game's warning, as brakmoor-cli check gives it.
   ed().set_tool({Kind::enemy, "enemy_skull"});
   for (int i = 0; i < 9; ++i) click_cell(2 + 4 * i, 10);
-  EXPECT_EQ(label->text(), "Room 5: 20 bytes \u00b7 items and doors 1/8, enemies 9/8 \u00b7 pyramid 27 of 20256 \u00b7 warning: 9 enemies, "
-                           "more than the 8 a room can hold");
+  EXPECT_EQ(label->text(),
+            "Room 5: 20 bytes \u00b7 items and doors 1/8, enemies 9/8 \u00b7 pyramid 27 of 20256 "
+            "\u00b7 warning: 9 enemies, "
+            "more than the 8 a room can hold");
   ed().delete_object();  // the last enemy was selected
-  EXPECT_EQ(label->text(), "Room 5: 18 bytes \u00b7 items and doors 1/8, enemies 8/8 \u00b7 pyramid 25 of 20256");
+  EXPECT_EQ(label->text(),
+            "Room 5: 18 bytes \u00b7 items and doors 1/8, enemies 8/8 \u00b7 pyramid 25 of 20256");
 
   dialogs_->yes_no_answers = {true};
   ed().clear_room();
-  EXPECT_EQ(label->text(), "Room 5: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
+  EXPECT_EQ(label->text(),
+            "Room 5: 0 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
   ed().load_room(0);
-  EXPECT_EQ(label->text(), "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
+  EXPECT_EQ(label->text(),
+            "Room 0: 7 bytes \u00b7 items and doors 0/8, enemies 0/8 \u00b7 pyramid 7 of 20256");
 }
 
 }  // namespace

@@ -60,14 +60,25 @@ QImage drawn_by_qt(const Shape& shape, const QPen& pen) {
 TEST(CanvasOutlines, RowAndColumnLinesKeepThePensSidesAndShareOfDashes) {
   test_app();
   const std::vector<Shape> shapes = {
-      {"outline", [](CanvasWidget& c, const QPen& p) { c.add_rect({7, 5}, {61, 33}, p, Qt::NoBrush); },
+      {"outline",
+       [](CanvasWidget& c, const QPen& p) {
+         c.add_rect({7, 5}, {61, 33}, p, Qt::NoBrush);
+       },
        [](QPainter& p) { p.drawRect(QRectF(QPointF(7, 5), QPointF(61, 33))); }},
       {"outline from its bottom right corner",
-       [](CanvasWidget& c, const QPen& p) { c.add_rect({110, 60}, {70, 9}, p, Qt::NoBrush); },
+       [](CanvasWidget& c, const QPen& p) {
+         c.add_rect({110, 60}, {70, 9}, p, Qt::NoBrush);
+       },
        [](QPainter& p) { p.drawRect(QRectF(QPointF(110, 60), QPointF(70, 9)).normalized()); }},
-      {"row", [](CanvasWidget& c, const QPen& p) { c.add_line({3, 45}, {66, 45}, p); },
+      {"row",
+       [](CanvasWidget& c, const QPen& p) {
+         c.add_line({3, 45}, {66, 45}, p);
+       },
        [](QPainter& p) { p.drawLine(QPointF(3, 45), QPointF(66, 45)); }},
-      {"column", [](CanvasWidget& c, const QPen& p) { c.add_line({2, 64}, {2, 40}, p); },
+      {"column",
+       [](CanvasWidget& c, const QPen& p) {
+         c.add_line({2, 64}, {2, 40}, p);
+       },
        [](QPainter& p) { p.drawLine(QPointF(2, 64), QPointF(2, 40)); }},
   };
   struct PenCase {
@@ -113,14 +124,16 @@ TEST(CanvasOutlines, RowAndColumnLinesKeepThePensSidesAndShareOfDashes) {
             if (qGray(sides.pixel(x, y)) != 0) bounds |= QRect(x, y, 1, 1);
         return bounds;
       }();
-      const std::vector<QRect> lines = {
-          {box.left(), box.top(), box.width(), 1},    {box.left(), box.bottom(), box.width(), 1},
-          {box.left(), box.top(), 1, box.height()},   {box.right(), box.top(), 1, box.height()}};
+      const std::vector<QRect> lines = {{box.left(), box.top(), box.width(), 1},
+                                        {box.left(), box.bottom(), box.width(), 1},
+                                        {box.left(), box.top(), 1, box.height()},
+                                        {box.right(), box.top(), 1, box.height()}};
       for (const QRect& line : lines) {
         const int length = inked_count(sides, line);
         if (length < 2 * pen.period) continue;  // a side too short to hold the pattern
         EXPECT_NEAR(inked_count(ours, line), length * pen.share, pen.period + 1)
-            << "side " << line.x() << "," << line.y() << " " << line.width() << "x" << line.height();
+            << "side " << line.x() << "," << line.y() << " " << line.width() << "x"
+            << line.height();
         EXPECT_NEAR(inked_count(ours, line), inked_count(qts, line), 2 * pen.period);
       }
     }

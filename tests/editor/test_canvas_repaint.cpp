@@ -63,9 +63,12 @@ class CanvasRepaint : public EditorTest {
         .convertToFormat(QImage::Format_RGB32);
   }
   // The same part of the canvas painted whole, anew.
-  QImage whole() { return canvas()->grab(visible()).toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage whole() {
+    return canvas()->grab(visible()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
   QRect cell_rect(int column, int row) {
-    return {column * ed().tile_width(), row * ed().tile_height(), ed().tile_width(), ed().tile_height()};
+    return {column * ed().tile_width(), row * ed().tile_height(), ed().tile_width(),
+            ed().tile_height()};
   }
   void move_to_cell(int column, int row) { QTest::mouseMove(canvas(), cell_point(column, row)); }
 
@@ -90,8 +93,9 @@ TEST_F(CanvasRepaint, AnEditPaintsOnlyTheCellsItChanges) {
   const QRect changed = cell_rect(20, 12).united(cell_rect(21, 12));
   EXPECT_TRUE(recorder_.painted.contains(changed));
   EXPECT_TRUE(changed.adjusted(-3, -3, 3, 3).contains(recorder_.painted.boundingRect()))
-      << "painted " << recorder_.painted.boundingRect().x() << "," << recorder_.painted.boundingRect().y() << " "
-      << recorder_.painted.boundingRect().width() << "x" << recorder_.painted.boundingRect().height();
+      << "painted " << recorder_.painted.boundingRect().x() << ","
+      << recorder_.painted.boundingRect().y() << " " << recorder_.painted.boundingRect().width()
+      << "x" << recorder_.painted.boundingRect().height();
   EXPECT_EQ(shown(), whole());
 
   recorder_.reset();
@@ -117,23 +121,37 @@ TEST_F(CanvasRepaint, DragsPaintOnlyAroundTheirPreviewAndLeaveNoTrail) {
     return [=](EditorTest&, TileMapEditor& ed) { ed.set_tool({kind_of_type(type), subtype}); };
   };
   const std::vector<Gesture> gestures = {
-      {"wall", tool("rect", "wall"), {3, 6}, {{5, 8}, {9, 12}, {12, 14}, {8, 9}, {2, 5}, {6, 7}}, {35, 22}},
-      {"triangle", tool("triangle", "wall"), {10, 12}, {{12, 15}, {14, 18}, {7, 9}, {11, 14}}, {35, 22}},
+      {"wall",
+       tool("rect", "wall"),
+       {3, 6},
+       {{5, 8}, {9, 12}, {12, 14}, {8, 9}, {2, 5}, {6, 7}},
+       {35, 22}},
+      {"triangle",
+       tool("triangle", "wall"),
+       {10, 12},
+       {{12, 15}, {14, 18}, {7, 9}, {11, 14}},
+       {35, 22}},
       {"ladder", tool("ladder", "ladder"), {6, 6}, {{6, 10}, {7, 14}, {6, 8}}, {35, 22}},
-      {"rubber band", [](EditorTest&, TileMapEditor& ed) { ed.set_select_tool(); }, {2, 8},
-       {{6, 10}, {10, 14}, {4, 9}}, {35, 22}},
+      {"rubber band",
+       [](EditorTest&, TileMapEditor& ed) { ed.set_select_tool(); },
+       {2, 8},
+       {{6, 10}, {10, 14}, {4, 9}},
+       {35, 22}},
       {"move",
        [](EditorTest&, TileMapEditor& ed) {
          ed.insert_object(RoomObject::dragged("rect", "wall", 4, 10, 2, 2));
          ed.set_select_tool();
        },
-       {4, 10}, {{6, 11}, {9, 13}, {5, 10}}, {35, 22}},
+       {4, 10},
+       {{6, 11}, {9, 13}, {5, 10}},
+       {35, 22}},
   };
   for (const Gesture& gesture : gestures) {
     SCOPED_TRACE(gesture.name);
     gesture.prepare(*this, ed());
     settle();
-    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(gesture.press.x(), gesture.press.y()));
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier,
+                      cell_point(gesture.press.x(), gesture.press.y()));
     settle();
     for (const QPoint& cell : gesture.path) {
       SCOPED_TRACE(QString("to %1,%2").arg(cell.x()).arg(cell.y()).toStdString());
@@ -141,7 +159,8 @@ TEST_F(CanvasRepaint, DragsPaintOnlyAroundTheirPreviewAndLeaveNoTrail) {
       move_to_cell(cell.x(), cell.y());
       settle();
       EXPECT_GT(recorder_.paints, 0);
-      EXPECT_FALSE(recorder_.painted.intersects(cell_rect(gesture.far_cell.x(), gesture.far_cell.y())));
+      EXPECT_FALSE(
+          recorder_.painted.intersects(cell_rect(gesture.far_cell.x(), gesture.far_cell.y())));
       ASSERT_EQ(shown(), whole());
     }
     QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier,
@@ -214,16 +233,19 @@ TEST_F(CanvasRepaint, EveryTileShowsTheImageOfItsCell) {
     // The highlight, grown by its pen, lies over the cells it crosses.
     std::vector<QRect> overlays;
     for (const CanvasWidget::Item& item : canvas()->items())
-      overlays.push_back(QRectF(item.p1, item.p2).normalized().adjusted(-2, -2, 2, 2).toAlignedRect());
+      overlays.push_back(
+          QRectF(item.p1, item.p2).normalized().adjusted(-2, -2, 2, 2).toAlignedRect());
     int compared = 0;
     for (int row = 0; row < GRID_HEIGHT; ++row)
       for (int column = 0; column < GRID_WIDTH; ++column) {
         const QRect cell = cell_rect(column, row);
         if (!part.contains(cell)) continue;
-        if (std::any_of(overlays.begin(), overlays.end(), [&](const QRect& o) { return o.intersects(cell); }))
+        if (std::any_of(overlays.begin(), overlays.end(),
+                        [&](const QRect& o) { return o.intersects(cell); }))
           continue;
         ++compared;
-        ASSERT_EQ(painted.copy(cell.translated(-part.topLeft())), image_at(column, row)->convertToFormat(QImage::Format_RGB32))
+        ASSERT_EQ(painted.copy(cell.translated(-part.topLeft())),
+                  image_at(column, row)->convertToFormat(QImage::Format_RGB32))
             << step << ": the tile at " << cell.x() << "," << cell.y();
       }
     EXPECT_GT(compared, 100) << step;

@@ -22,7 +22,8 @@ namespace {
 // Fusion with dark colours, as desktops give it.
 QPalette dark_palette() {
   QPalette dark;
-  const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xf0, 0xf0, 0xf0), grey(0x80, 0x80, 0x80);
+  const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xf0, 0xf0, 0xf0),
+      grey(0x80, 0x80, 0x80);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     dark.setColor(group, QPalette::Window, window);
     dark.setColor(group, QPalette::WindowText, text);
@@ -48,7 +49,8 @@ double luminance(QRgb pixel) {
     const double c = value / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+  return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+         0.0722 * channel(qBlue(pixel));
 }
 
 // The contrast of the widget's most different colour against its ground (its
@@ -60,12 +62,15 @@ double contrast_in(QWidget* widget) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
   if (counts.empty()) return 1;
-  const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+  const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                        return a.second < b.second;
+                      })->first;
   const double ground_light = luminance(ground);
   double best = 1;
   for (const auto& [pixel, count] : counts) {
     const double light = luminance(pixel);
-    best = std::max(best, (std::max(light, ground_light) + 0.05) / (std::min(light, ground_light) + 0.05));
+    best = std::max(
+        best, (std::max(light, ground_light) + 0.05) / (std::min(light, ground_light) + 0.05));
   }
   return best;
 }
@@ -122,7 +127,8 @@ TEST_F(DarkPalette, EveryPaintedWidgetStaysReadable) {
   expect_readable("dark (switched to)");
   // The field editor's lines take the new colours, none of the light ones.
   FieldEditorPanel* fields = ed().field_editor();
-  EXPECT_EQ(fields->script_line()->palette().color(QPalette::Text), dark_palette().color(QPalette::Text));
+  EXPECT_EQ(fields->script_line()->palette().color(QPalette::Text),
+            dark_palette().color(QPalette::Text));
   // The kept width's grey lies between the dark palette's text and ground.
   const QColor grey = fields->spin_box(Field::w)->palette().color(QPalette::Active, QPalette::Text);
   EXPECT_GT(grey.lightness(), dark_palette().color(QPalette::Base).lightness());

@@ -24,7 +24,8 @@ EditorRun run_editor(const QStringList& arguments, bool display = true) {
   if (display) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
   } else {
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      environment.remove(name);
   }
   editor.setProcessEnvironment(environment);
   editor.start(BRAKMOOR_EDITOR, arguments);
@@ -67,7 +68,8 @@ TEST(EditorCommandLine, RefusalsNeedNoDisplay) {
   };
   for (const auto& c : cases) {
     const EditorRun run = run_editor(c.arguments, false);
-    EXPECT_EQ(run.exit_code, 2) << c.arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+    EXPECT_EQ(run.exit_code, 2) << c.arguments.join(' ').toStdString() << ": "
+                                << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("brakmoor-editor: ")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
   }
@@ -81,7 +83,9 @@ TEST(EditorCommandLine, WindowSystemOptionsArePassedOver) {
     QString pyramid, original;
   } cases[] = {
       {{"-platform", "offscreen", "a.json"}, "a.json", ""},
-      {{"--platform", "xcb", "-style=fusion", "-reverse", "a.json", "--original", "g.xex"}, "a.json", "g.xex"},
+      {{"--platform", "xcb", "-style=fusion", "-reverse", "a.json", "--original", "g.xex"},
+       "a.json",
+       "g.xex"},
       {{"-style", "fusion", "-qwindowgeometry", "800x600", "--original=g.xex"}, "", "g.xex"},
       {{"-display", ":1", "--", "-reverse"}, "-reverse", ""},
   };
@@ -98,7 +102,8 @@ TEST(EditorCommandLine, WindowSystemOptionsArePassedOver) {
 
 TEST(EditorCommandLine, AFailedWriteOfTheHelpIsSaid) {
   for (const char* option : {"--help", "--version"}) {
-    const std::string command = std::string("'") + BRAKMOOR_EDITOR + "' " + option + " >/dev/full 2>/dev/null";
+    const std::string command =
+        std::string("'") + BRAKMOOR_EDITOR + "' " + option + " >/dev/full 2>/dev/null";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
   }

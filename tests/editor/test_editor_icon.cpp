@@ -21,7 +21,9 @@ TEST(EditorIcon, DrawsThePyramidAtEverySize) {
     const QImage image = icon.pixmap(size).toImage();
     ASSERT_EQ(image.size(), QSize(size, size));
     // Dark ground below the pyramid, brick inside its top step.
-    const auto at = [&](int x64, int y64) { return image.pixelColor(x64 * size / 64, y64 * size / 64); };
+    const auto at = [&](int x64, int y64) {
+      return image.pixelColor(x64 * size / 64, y64 * size / 64);
+    };
     EXPECT_EQ(at(32, 60).name(), "#1c1c22");
     if (size >= 64) {
       EXPECT_EQ(at(32, 22).name(), "#ad5216");

@@ -26,7 +26,9 @@ namespace {
 class ExportPicture : public EditorTest {
  protected:
   QString path(const QString& name) const { return folder_.filePath(name); }
-  static std::string contents(const QString& file) { return read_whole_file(QFile::encodeName(file).toStdString()); }
+  static std::string contents(const QString& file) {
+    return read_whole_file(QFile::encodeName(file).toStdString());
+  }
 
   QTemporaryDir folder_;
 };
@@ -46,12 +48,13 @@ TEST_F(ExportPicture, SavesTheCoresPictureOfTheRoomOrThePyramidAtTheViewLevel) {
   };
   const Case cases[] = {
       {"Current Room...", "Export Picture of Room 12",
-       encode_png(room_picture(render_room_grid(ed().rooms(), 12, 2), tile_images_for_width(20))), "room-12.png"},
+       encode_png(room_picture(render_room_grid(ed().rooms(), 12, 2), tile_images_for_width(20))),
+       "room-12.png"},
       {"Whole Pyramid...", "Export Picture of the Pyramid",
        encode_png(pyramid_map_picture(ed().rooms(), 2, tile_images_for_width(4))), "pyramid.png"},
   };
-  ASSERT_NE(cases[0].expected,
-            encode_png(room_picture(render_room_grid(ed().rooms(), 12, 1), tile_images_for_width(20))));
+  ASSERT_NE(cases[0].expected, encode_png(room_picture(render_room_grid(ed().rooms(), 12, 1),
+                                                       tile_images_for_width(20))));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     dialogs_->asked.clear();
@@ -65,7 +68,8 @@ TEST_F(ExportPicture, SavesTheCoresPictureOfTheRoomOrThePyramidAtTheViewLevel) {
     EXPECT_EQ(dialogs_->asked[0].default_extension, ".png");
     EXPECT_EQ(dialogs_->asked[0].suggested_name, c.suggested_name);
     EXPECT_EQ(contents(file), c.expected);
-    EXPECT_TRUE(ed().message_label()->text().endsWith(file)) << ed().message_label()->text().toStdString();
+    EXPECT_TRUE(ed().message_label()->text().endsWith(file))
+        << ed().message_label()->text().toStdString();
   }
 }
 
@@ -78,7 +82,8 @@ TEST_F(ExportPicture, CancelWritesNothingAndAFailedWriteIsShown) {
   menu_entry({"File", "Export Picture", "Whole Pyramid..."})->trigger();
   const QStringList shown = dialogs_->messages();
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_TRUE(shown[0].startsWith("error|Error|Failed to save the picture: ")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].startsWith("error|Error|Failed to save the picture: "))
+      << shown[0].toStdString();
 }
 
 TEST_F(ExportPicture, OddAndProtectedTargetsAreRefusedAndKept) {
@@ -114,7 +119,8 @@ TEST_F(ExportPicture, OddAndProtectedTargetsAreRefusedAndKept) {
     const QStringList shown = dialogs_->messages();
     dialogs_->asked.clear();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("error|Error|Failed to save the picture: ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].startsWith("error|Error|Failed to save the picture: "))
+        << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains(c.reason)) << shown[0].toStdString();
   }
   EXPECT_EQ(contents(path("game.xex")), game);

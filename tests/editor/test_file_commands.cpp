@@ -36,7 +36,8 @@ class FileCommands : public EditorTest {
                  RoomObject::triangle("empty", 10, 12, "ul", 5),
                  RoomObject::placed("enemy", "enemy_skull", 16, 20)});
     ed().load_room(1);
-    add_objects({RoomObject::special("copy_m", 0), RoomObject::placed("item", "item_sword", 4, 18)});
+    add_objects(
+        {RoomObject::special("copy_m", 0), RoomObject::placed("item", "item_sword", 4, 18)});
   }
 
   QTemporaryDir folder_;
@@ -109,7 +110,8 @@ TEST_F(FileCommands, LoadingGoesToRoomZeroOrTheRoomLastShownOfThatFile) {
 TEST_F(FileCommands, CancelledDialogsChangeNothingAndShowNothing) {
   draw_some_rooms();
   const Pyramid drawn = ed().rooms();
-  for (const char* entry : {"Save Pyramid", "Load Pyramid", "Import Original XEX File"}) trigger(entry);
+  for (const char* entry : {"Save Pyramid", "Load Pyramid", "Import Original XEX File"})
+    trigger(entry);
   // The load first asks about the unsaved drawing (discarded), then for the file.
   EXPECT_EQ(dialogs_->asked.size(), 4u);
   EXPECT_TRUE(dialogs_->messages().isEmpty());
@@ -130,8 +132,8 @@ TEST_F(FileCommands, RefusedLoadLeavesEverythingAndNamesThePlace) {
   const Case cases[] = {
       {"top level is an array", "[]", ""},
       {"room name is not a number", R"({"abc": []})", "abc"},
-      {"rectangle without a height", R"({"3": [{"type": "rect", "subtype": "wall", "x": 1, "y": 2, "w": 3}]})",
-       "room 3"},
+      {"rectangle without a height",
+       R"({"3": [{"type": "rect", "subtype": "wall", "x": 1, "y": 2, "w": 3}]})", "room 3"},
       {"not JSON", "{\"0\": [", ""},
   };
   for (const Case& c : cases) {
@@ -198,7 +200,8 @@ TEST_F(FileCommands, ImportThenExportWritesWhatTheCommandLineToolWrites) {
   // The command-line tool, given the same pyramid and original, writes the same bytes.
   save_pyramid_file(QFile::encodeName(path("work.json")).toStdString(), ed().rooms());
   QProcess cli;
-  cli.start(BRAKMOOR_CLI, {"export", path("work.json"), path("original.xex"), "-o", path("cli.xex")});
+  cli.start(BRAKMOOR_CLI,
+            {"export", path("work.json"), path("original.xex"), "-o", path("cli.xex")});
   ASSERT_TRUE(cli.waitForFinished(30000));
   EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
   EXPECT_EQ(contents(path("cli.xex")), written);
@@ -225,7 +228,8 @@ TEST_F(FileCommands, ExportNeedsABinaryLoadFileAndAFailedImportKeepsTheEarlierOn
   trigger("Export XEX File");
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->messages()[0].toStdString(),
-            "error|Export Error|No original game file has been imported: choose your copy of the game with "
+            "error|Export Error|No original game file has been imported: choose your copy of the "
+            "game with "
             "File ▸ Import Original XEX File first.\n\nNothing was written.");
   EXPECT_FALSE(QFile::exists(path("new.xex")));
   dialogs_->path_answers.clear();  // the save dialog never asked
@@ -236,10 +240,14 @@ TEST_F(FileCommands, ExportNeedsABinaryLoadFileAndAFailedImportKeepsTheEarlierOn
   answer(path("text.xex"));
   trigger("Import Original XEX File");
   ASSERT_EQ(dialogs_->messages().size(), 1);
-  EXPECT_TRUE(dialogs_->messages()[0].contains("not an Atari binary load file")) << dialogs_->messages()[0].toStdString();
+  EXPECT_TRUE(dialogs_->messages()[0].contains("not an Atari binary load file"))
+      << dialogs_->messages()[0].toStdString();
   EXPECT_TRUE(ed().original_xex().empty());
 
-  const std::string game("\xFF\xFF" "first", 7);
+  const std::string game(
+      "\xFF\xFF"
+      "first",
+      7);
   write(path("first.xex"), game);
   answer(path("first.xex"));
   answer(path("missing.xex"));
@@ -260,7 +268,9 @@ TEST_F(FileCommands, ExportNeverWritesOverTheImportedOriginal) {
   const std::string game("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8);
   write(path("original.xex"), game);
   QFile::link(path("original.xex"), path("link.xex"));
-  ASSERT_EQ(::link(QFile::encodeName(path("original.xex")).constData(), QFile::encodeName(path("hard.xex")).constData()), 0);
+  ASSERT_EQ(::link(QFile::encodeName(path("original.xex")).constData(),
+                   QFile::encodeName(path("hard.xex")).constData()),
+            0);
   answer(path("original.xex"));
   trigger("Import Original XEX File");
   for (const char* name : {"original.xex", "link.xex", "hard.xex"}) {
@@ -272,8 +282,9 @@ TEST_F(FileCommands, ExportNeverWritesOverTheImportedOriginal) {
     ASSERT_EQ(dialogs_->asked.size(), 2u) << name;
     EXPECT_EQ(dialogs_->asked[1].kind, "refused");
     EXPECT_EQ(dialogs_->asked[1].text,
-              QString::fromLatin1(name) + " is the original game file that the export reads. The export never "
-                                          "writes over it: choose another name for the new game file.");
+              QString::fromLatin1(name) +
+                  " is the original game file that the export reads. The export never "
+                  "writes over it: choose another name for the new game file.");
     EXPECT_TRUE(dialogs_->messages().isEmpty());
   }
   EXPECT_EQ(contents(path("original.xex")), game);
@@ -301,7 +312,8 @@ TEST_F(FileCommands, OnlyRegularFilesAreReadAndMessagesStayShort) {
 
   // A room name of a megabyte, and a subtype of terminal controls.
   write(path("long.json"), "{\"" + std::string(1024 * 1024, '9') + "x\": []}");
-  write(path("controls.json"), R"({"4": [{"type": "rect", "subtype": "\u001b[2J\u0007", "w": 1, "h": 1}]})");
+  write(path("controls.json"),
+        R"({"4": [{"type": "rect", "subtype": "\u001b[2J\u0007", "w": 1, "h": 1}]})");
   for (const char* file : {"long.json", "controls.json"}) {
     dialogs_->asked.clear();
     answer(path(file));
@@ -321,7 +333,8 @@ TEST_F(FileCommands, UnencodableRoomStopsTheExportBeforeTheSaveDialog) {
   answer(path("deep.json"));
   trigger("Load Pyramid");
   ed().load_room(4);
-  EXPECT_TRUE(ed().room_check_label()->text().contains("cannot be exported")) << ed().room_check_label()->text().toStdString();
+  EXPECT_TRUE(ed().room_check_label()->text().contains("cannot be exported"))
+      << ed().room_check_label()->text().toStdString();
 
   write(path("original.xex"), std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
   answer(path("original.xex"));
@@ -353,7 +366,8 @@ TEST_F(FileCommands, CancelledOrFailedExportSaveWritesNothing) {
   trigger("Export XEX File");
   const QStringList shown = dialogs_->messages();
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_TRUE(shown[0].startsWith("error|Export Error|The new game file could not be written: ")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].startsWith("error|Export Error|The new game file could not be written: "))
+      << shown[0].toStdString();
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"original.xex"});
 }
 

@@ -30,16 +30,29 @@ class FileNames : public EditorTest {
  protected:
   FileNames() {
     // What the dialogs and QString make of the byte: the fault these tests are about.
-    EXPECT_EQ(QFile::decodeName("a\xff" "b"), QString::fromUtf8("a\xef\xbf\xbd" "b"));
+    EXPECT_EQ(QFile::decodeName("a\xff"
+                                "b"),
+              QString::fromUtf8("a\xef\xbf\xbd"
+                                "b"));
   }
   // Qt's own removal would miss the odd names, which is the fault itself.
   ~FileNames() override { fs::remove_all(folder()); }
   fs::path folder() const { return local_path(folder_.path()); }
   // "a\xffb.json", and its neighbour that reads the same as text.
-  fs::path odd(const std::string& name = "a\xff" "b.json") const { return folder() / name; }
-  fs::path neighbour(const std::string& name = "a\xef\xbf\xbd" "b.json") const { return folder() / name; }
+  fs::path odd(const std::string& name =
+                   "a\xff"
+                   "b.json") const {
+    return folder() / name;
+  }
+  fs::path neighbour(const std::string& name =
+                         "a\xef\xbf\xbd"
+                         "b.json") const {
+    return folder() / name;
+  }
   // What a file dialog answers for a file the user picked.
-  static QString shown(const fs::path& file) { return QFile::decodeName(QByteArray::fromStdString(file.string())); }
+  static QString shown(const fs::path& file) {
+    return QFile::decodeName(QByteArray::fromStdString(file.string()));
+  }
   static Pyramid with_wall(int row) {
     Pyramid pyramid = Pyramid::fresh();
     pyramid.set_room(0, {RoomObject::dragged("rect", "wall", 0, row, 40, 2)});
@@ -62,7 +75,10 @@ TEST_F(FileNames, ANameThatIsNotUtf8OpensAndSavesItsOwnFile) {
     bool neighbour_too = true;
   };
   const Case cases[] = {
-      {"the command line", [this] { ed().open_start_files({odd(), std::nullopt}); }},
+      {"the command line",
+       [this] {
+         ed().open_start_files({odd(), std::nullopt});
+       }},
       {"the load dialog",
        [this] {
          dialogs_->path_answers.push_back(shown(odd()));
@@ -77,7 +93,8 @@ TEST_F(FileNames, ANameThatIsNotUtf8OpensAndSavesItsOwnFile) {
          QMenu* recent = root_.findChild<QMenu*>("recent_menu");
          ASSERT_FALSE(recent->actions().isEmpty());
          // The menu shows the odd byte as an escape, not as another character.
-         EXPECT_TRUE(recent->actions().at(0)->text().endsWith("a\\xffb.json")) << recent->actions().at(0)->text().toStdString();
+         EXPECT_TRUE(recent->actions().at(0)->text().endsWith("a\\xffb.json"))
+             << recent->actions().at(0)->text().toStdString();
          recent->actions().at(0)->trigger();
        }},
   };
@@ -90,7 +107,8 @@ TEST_F(FileNames, ANameThatIsNotUtf8OpensAndSavesItsOwnFile) {
     c.open();
     ASSERT_EQ(ed().rooms(), with_wall(3));
     EXPECT_EQ(ed().document().file(), odd());
-    EXPECT_TRUE(ed().message_label()->text().endsWith("a\\xffb.json")) << ed().message_label()->text().toStdString();
+    EXPECT_TRUE(ed().message_label()->text().endsWith("a\\xffb.json"))
+        << ed().message_label()->text().toStdString();
 
     edit_and_save();
     EXPECT_FALSE(ed().document().modified());
@@ -126,7 +144,8 @@ TEST_F(FileNames, ADialogsAnswerIsTheFileItShowedOrRefused) {
     if (c.neighbour_exists) write_file_safely(neighbour(), "earlier");
     restart_editor();
     ed().insert_object(RoomObject::placed("chain", "chain", 30, 2));
-    dialogs_->path_answers.push_back(QString::fromUtf8(folder_.path().toUtf8() + "/a\xef\xbf\xbd" "b.json"));
+    dialogs_->path_answers.push_back(QString::fromUtf8(folder_.path().toUtf8() + "/a\xef\xbf\xbd"
+                                                                                 "b.json"));
     EXPECT_EQ(ed().save_maps_to_file(), c.saved.has_value());
     for (const fs::path& file : {odd(), neighbour()}) {
       if (c.saved == file) {
@@ -138,7 +157,8 @@ TEST_F(FileNames, ADialogsAnswerIsTheFileItShowedOrRefused) {
     if (!c.saved) {
       const QStringList shown_boxes = dialogs_->messages();
       ASSERT_EQ(shown_boxes.size(), 1);
-      EXPECT_TRUE(shown_boxes[0].startsWith("error|Error|cannot tell which file")) << shown_boxes[0].toStdString();
+      EXPECT_TRUE(shown_boxes[0].startsWith("error|Error|cannot tell which file"))
+          << shown_boxes[0].toStdString();
       EXPECT_TRUE(ed().document().modified());
     }
   }

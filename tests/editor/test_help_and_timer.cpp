@@ -43,7 +43,8 @@ TEST_F(HelpWindow, FaqOpensModalReadOnlyAndReturnsOnceClosed) {
       // Headings and the menus' own arrows, no lines of hyphens.
       seen.headings = text->document()->firstBlock().blockFormat().headingLevel() == 3;
       seen.arrows = text->toPlainText().contains(QStringLiteral("File \u25b8 Save Pyramid")) &&
-                    !text->toPlainText().contains(QStringLiteral("---")) && !text->toPlainText().contains(" -> ");
+                    !text->toPlainText().contains(QStringLiteral("---")) &&
+                    !text->toPlainText().contains(" -> ");
       seen.wraps_words = text->lineWrapMode() == QTextEdit::WidgetWidth &&
                          text->wordWrapMode() == QTextOption::WordWrap;
       seen.flat = text->frameShape() == QFrame::NoFrame;
@@ -83,7 +84,8 @@ TEST(QtOneShotTimerTest, RestartsCancelsAndRunsOnce) {
   timer.cancel();  // cancelling twice is harmless
 
   timer.start(0);
-  for (int i = 0; i < 100 && runs == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int i = 0; i < 100 && runs == 0; ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(timer.pending());
 }

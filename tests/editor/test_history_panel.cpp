@@ -29,15 +29,19 @@ TEST_F(History, ListsTheStepsMarksTheCurrentOneAndGoesToAClickedStep) {
   ASSERT_TRUE(history->dock()->isVisible());
   QListWidget& list = *history->list();
   const QString start = "(the pyramid as it was loaded or begun)";
-  EXPECT_EQ(rows(list), (QStringList{start, "Add wall 1 6 40 2", "Add sword 5 4", "\u25b8 Add chain 10 10"}));
+  EXPECT_EQ(rows(list),
+            (QStringList{start, "Add wall 1 6 40 2", "Add sword 5 4", "\u25b8 Add chain 10 10"}));
   EXPECT_EQ(list.currentRow(), 3);
 
   // A click on the first step goes back to it, in room 0 where it was made.
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(1)).center());
   EXPECT_EQ(ed().rooms().objects(0).size(), 1u);
   EXPECT_TRUE(ed().rooms().objects(3).empty());
-  EXPECT_EQ(rows(list), (QStringList{start, "\u25b8 Add wall 1 6 40 2", "Add sword 5 4", "Add chain 10 10"}));
-  EXPECT_NE(list.item(3)->foreground().color(), list.item(1)->foreground().color());  // undone: greyed
+  EXPECT_EQ(rows(list),
+            (QStringList{start, "\u25b8 Add wall 1 6 40 2", "Add sword 5 4", "Add chain 10 10"}));
+  EXPECT_NE(list.item(3)->foreground().color(),
+            list.item(1)->foreground().color());  // undone: greyed
   // The start undoes everything; the last step does it all again.
   history->go_to(0);
   EXPECT_TRUE(ed().rooms().objects(0).empty());

@@ -40,7 +40,11 @@ TEST_F(KeyboardRoom, ArrowsMoveTheCursorAndSpaceDrawsWhatTheMouseDraws) {
   };
   const Case cases[] = {
       {"wall", {Kind::rect, "wall"}, {22, 10}, {27, 13}, Qt::Key_Space},
-      {"wall dragged up and left, with Enter", {Kind::rect, "wall"}, {30, 20}, {25, 15}, Qt::Key_Return},
+      {"wall dragged up and left, with Enter",
+       {Kind::rect, "wall"},
+       {30, 20},
+       {25, 15},
+       Qt::Key_Return},
       {"triangle", {Kind::triangle, "wall"}, {10, 5}, {14, 12}, Qt::Key_Space},
       {"ladder", {Kind::ladder, "ladder"}, {3, 3}, {3, 9}, Qt::Key_Space},
   };
@@ -68,7 +72,8 @@ TEST_F(KeyboardRoom, ArrowsMoveTheCursorAndSpaceDrawsWhatTheMouseDraws) {
     const int dx = c.to.x() - c.from.x(), dy = c.to.y() - c.from.y();
     key(dx < 0 ? Qt::Key_Left : Qt::Key_Right, std::abs(dx));
     key(dy < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(dy));
-    EXPECT_FALSE(ed().canvas()->items_tagged("preview_outline").empty()) << "the drag's outline shows";
+    EXPECT_FALSE(ed().canvas()->items_tagged("preview_outline").empty())
+        << "the drag's outline shows";
     key(c.press_key);
     EXPECT_FALSE(ed().tool().gesture_pending());
     ASSERT_EQ(ed().rooms().objects(2).size(), before + 1);
@@ -85,13 +90,15 @@ TEST_F(KeyboardRoom, SpacePlacesAClickToolsObjectAtTheCursorWithItsRules) {
   cursor_to(14, 10);
   key(Qt::Key_Space);
   ASSERT_EQ(ed().rooms().objects(0).size(), 1u);
-  EXPECT_EQ(ed().rooms().objects(0)[0], RoomObject::placed("enemy", "enemy_skull", 12, 10));  // snapped
+  EXPECT_EQ(ed().rooms().objects(0)[0],
+            RoomObject::placed("enemy", "enemy_skull", 12, 10));  // snapped
 
   // A refused cell places nothing and says why, as a click does.
   key(Qt::Key_Up, 5);  // row 5
   key(Qt::Key_Space);
   EXPECT_EQ(ed().rooms().objects(0).size(), 1u);
-  EXPECT_TRUE(ed().message_label()->text().startsWith("An enemy must stand lower")) << ed().message_label()->text().toStdString();
+  EXPECT_TRUE(ed().message_label()->text().startsWith("An enemy must stand lower"))
+      << ed().message_label()->text().toStdString();
 }
 
 TEST_F(KeyboardRoom, EscapeDropsAKeyboardDrawingAndTheArrowsGoOn) {
@@ -135,10 +142,11 @@ TEST_F(KeyboardRooms, AltArrowsGoToTheRoomBesideAboveOrBelowFromAnywhere) {
     int to;  // the same room: there is none that way
   };
   const Case cases[] = {
-      {0, Qt::Key_Down, 2},   {0, Qt::Key_Up, 0},     {0, Qt::Key_Left, 0},   {1, Qt::Key_Right, 2},
-      {1, Qt::Key_Up, 1},     {3, Qt::Key_Left, 2},   {3, Qt::Key_Down, 7},   {81, Qt::Key_Left, 81},
-      {81, Qt::Key_Right, 82}, {90, Qt::Key_Up, 72},  {90, Qt::Key_Down, 100}, {99, Qt::Key_Up, 99},
-      {99, Qt::Key_Left, 98}, {100, Qt::Key_Up, 90},  {100, Qt::Key_Right, 100},
+      {0, Qt::Key_Down, 2},   {0, Qt::Key_Up, 0},      {0, Qt::Key_Left, 0},
+      {1, Qt::Key_Right, 2},  {1, Qt::Key_Up, 1},      {3, Qt::Key_Left, 2},
+      {3, Qt::Key_Down, 7},   {81, Qt::Key_Left, 81},  {81, Qt::Key_Right, 82},
+      {90, Qt::Key_Up, 72},   {90, Qt::Key_Down, 100}, {99, Qt::Key_Up, 99},
+      {99, Qt::Key_Left, 98}, {100, Qt::Key_Up, 90},   {100, Qt::Key_Right, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.from << " key " << c.key);
@@ -147,7 +155,10 @@ TEST_F(KeyboardRooms, AltArrowsGoToTheRoomBesideAboveOrBelowFromAnywhere) {
     ed().object_listbox()->setFocus();
     keys(QKeySequence(Qt::ALT | c.key));
     EXPECT_EQ(ed().current_room_id(), c.to);
-    if (c.to == c.from) EXPECT_TRUE(ed().message_label()->text().startsWith("The pyramid has no room")) << ed().message_label()->text().toStdString();
+    if (c.to == c.from) {
+      EXPECT_TRUE(ed().message_label()->text().startsWith("The pyramid has no room"))
+          << ed().message_label()->text().toStdString();
+    }
   }
 }
 
@@ -157,8 +168,8 @@ TEST_F(KeyboardRooms, ArrowsOnTheFocusedSelectorMoveToTheNeighbouringRoom) {
   CanvasWidget* selector = ed().pyramid_canvas();
   EXPECT_EQ(selector->focusPolicy(), Qt::StrongFocus);
   selector->setFocus();
-  QTest::keyClick(selector, Qt::Key_Down);  // 0 -> 2
-  QTest::keyClick(selector, Qt::Key_Down);  // 2 -> 6
+  QTest::keyClick(selector, Qt::Key_Down);   // 0 -> 2
+  QTest::keyClick(selector, Qt::Key_Down);   // 2 -> 6
   QTest::keyClick(selector, Qt::Key_Right);  // 6 -> 7
   QTest::keyClick(selector, Qt::Key_Up);     // 7 -> 3
   EXPECT_EQ(ed().current_room_id(), 3);

@@ -53,7 +53,8 @@ TEST_F(KeysAndFocus, TabGoesRoomPaletteSelectorListButtonsChooserFields) {
   EXPECT_EQ(seen[6]->objectName(), "delete_button");
   EXPECT_EQ(seen[7]->objectName(), "clear_room_button");
   EXPECT_EQ(seen[8], ed().level_view_chooser());
-  EXPECT_TRUE(ed().field_editor()->widget()->isAncestorOf(seen[9])) << seen[9]->metaObject()->className();
+  EXPECT_TRUE(ed().field_editor()->widget()->isAncestorOf(seen[9]))
+      << seen[9]->metaObject()->className();
   // Shift+Tab walks back the same way.
   ed().object_listbox()->setFocus();
   QTest::keyClick(ed().object_listbox(), Qt::Key_Backtab);
@@ -61,7 +62,8 @@ TEST_F(KeysAndFocus, TabGoesRoomPaletteSelectorListButtonsChooserFields) {
 }
 
 TEST_F(KeysAndFocus, ArrowsMoveTheListsSelectionAndTabLeavesIt) {
-  add_objects({RoomObject::placed("item", "item_sword", 10, 10), RoomObject::placed("item", "item_torch", 4, 4)});
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10),
+               RoomObject::placed("item", "item_torch", 4, 4)});
   ObjectListView* list = ed().object_listbox();
   list->setFocus();
   list->setCurrentRow(0);
@@ -81,9 +83,12 @@ TEST_F(KeysAndFocus, ToolLettersStayInFieldsChoosersAndTheProblemsList) {
     std::function<QWidget*()> widget;
   };
   const Case cases[] = {
-      {"a number field", [this] { return static_cast<QWidget*>(ed().field_editor()->spin_box(Field::x)); }},
-      {"the Level View chooser", [this] { return static_cast<QWidget*>(ed().level_view_chooser()); }},
-      {"the Problems list", [this] { return static_cast<QWidget*>(ed().problems_panel()->view()); }},
+      {"a number field",
+       [this] { return static_cast<QWidget*>(ed().field_editor()->spin_box(Field::x)); }},
+      {"the Level View chooser",
+       [this] { return static_cast<QWidget*>(ed().level_view_chooser()); }},
+      {"the Problems list",
+       [this] { return static_cast<QWidget*>(ed().problems_panel()->view()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -148,7 +153,8 @@ TEST_F(KeysAndFocus, TheRoomAndTheSelectorShowTheirFocusHoweverItCame) {
     SCOPED_TRACE(c.frame);
     FocusFrame* frame = root_.findChild<FocusFrame*>(c.frame);
     ASSERT_NE(frame, nullptr);
-    for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+    for (Qt::FocusReason reason :
+         {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
       SCOPED_TRACE(reason);
       ed().object_listbox()->setFocus();
       QApplication::processEvents();
@@ -159,7 +165,8 @@ TEST_F(KeysAndFocus, TheRoomAndTheSelectorShowTheirFocusHoweverItCame) {
       const int w = FocusFrame::WIDTH;
       const QRect framed(c.framed->mapTo(&root_, QPoint(0, 0)), c.framed->size());
       EXPECT_EQ(frame->geometry(), framed.adjusted(-w, -w, w, w));
-      EXPECT_FALSE(frame->mask().intersects(frame->rect().adjusted(w, w, -w, -w))) << "the frame leaves the widget bare";
+      EXPECT_FALSE(frame->mask().intersects(frame->rect().adjusted(w, w, -w, -w)))
+          << "the frame leaves the widget bare";
     }
   }
 }
@@ -195,14 +202,16 @@ TEST_F(KeysAndFocus, AClickLeavesAVisibleFrameOutsideTheRoomAndTheSelector) {
       const QImage unfocused = pixels(outer);
       // The frame's four sides, each read at its middle and near a corner.
       const int right = outer.width() - 1, bottom = outer.height() - 1;
-      const QPoint ring[] = {{right / 2, 0}, {right / 2, bottom},  {0, bottom / 2},     {right, bottom / 2},
-                             {w + 3, 1},     {right - 1, w + 3},   {1, bottom - w - 3}, {right - w - 3, bottom - 1}};
+      const QPoint ring[] = {
+          {right / 2, 0}, {right / 2, bottom}, {0, bottom / 2},     {right, bottom / 2},
+          {w + 3, 1},     {right - 1, w + 3},  {1, bottom - w - 3}, {right - w - 3, bottom - 1}};
       for (const QPoint& at : ring) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
         EXPECT_EQ(shown.pixel(at), highlight);
         EXPECT_NE(unfocused.pixel(at), highlight);
       }
-      EXPECT_EQ(shown.copy(w, w, inner.width(), inner.height()), unfocused.copy(w, w, inner.width(), inner.height()));
+      EXPECT_EQ(shown.copy(w, w, inner.width(), inner.height()),
+                unfocused.copy(w, w, inner.width(), inner.height()));
     }
   }
 }

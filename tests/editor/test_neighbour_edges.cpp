@@ -40,7 +40,9 @@ class NeighbourEdges : public EditorTest {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   static std::vector<QPoint> marks(int room) {
-    return {{0, room % GRID_HEIGHT}, {GRID_WIDTH - 1, room % GRID_HEIGHT}, {room % GRID_WIDTH, 0},
+    return {{0, room % GRID_HEIGHT},
+            {GRID_WIDTH - 1, room % GRID_HEIGHT},
+            {room % GRID_WIDTH, 0},
             {room % GRID_WIDTH, GRID_HEIGHT - 1}};
   }
   // The chunk the canvas shows at a cell outside the room, or none.
@@ -69,24 +71,29 @@ TEST_F(NeighbourEdges, EachSideShowsTheFacingCellsOfTheRoomBesideIt) {
       std::vector<std::pair<QPoint, QPoint>> strip;  // (outside cell, the neighbour's cell)
       if (side.columns != 0)
         for (int row = 0; row < GRID_HEIGHT; ++row)
-          strip.push_back({{side.columns < 0 ? -1 : GRID_WIDTH, row}, {side.columns < 0 ? GRID_WIDTH - 1 : 0, row}});
+          strip.push_back({{side.columns < 0 ? -1 : GRID_WIDTH, row},
+                           {side.columns < 0 ? GRID_WIDTH - 1 : 0, row}});
       else
         for (int column = 0; column < GRID_WIDTH; ++column)
-          strip.push_back({{column, side.rows < 0 ? -1 : GRID_HEIGHT}, {column, side.rows < 0 ? GRID_HEIGHT - 1 : 0}});
+          strip.push_back({{column, side.rows < 0 ? -1 : GRID_HEIGHT},
+                           {column, side.rows < 0 ? GRID_HEIGHT - 1 : 0}});
       if (!neighbour) {
-        for (const auto& [outside, facing] : strip) EXPECT_FALSE(edge_at(outside.x(), outside.y())) << outside.x();
+        for (const auto& [outside, facing] : strip)
+          EXPECT_FALSE(edge_at(outside.x(), outside.y())) << outside.x();
         continue;
       }
-      const RoomGrid grid =
-          render_room_grid(ed().rooms(), *neighbour, ed().rooms().objects(*neighbour), 1);  // the view level shown
+      const RoomGrid grid = render_room_grid(
+          ed().rooms(), *neighbour, ed().rooms().objects(*neighbour), 1);  // the view level shown
       for (const auto& [outside, facing] : strip) {
         const ChunkId drawn = grid.at(facing.y(), facing.x());
-        ASSERT_EQ(edge_at(outside.x(), outside.y()), drawn == NO_CHUNK ? chunk_id_of_key("empty_0_0") : drawn)
+        ASSERT_EQ(edge_at(outside.x(), outside.y()),
+                  drawn == NO_CHUNK ? chunk_id_of_key("empty_0_0") : drawn)
             << "at " << outside.x() << "," << outside.y();
       }
       // The neighbour's own mark on its facing line shows in the strip.
-      const QPoint mark = side.columns != 0 ? QPoint(side.columns < 0 ? -1 : GRID_WIDTH, *neighbour % GRID_HEIGHT)
-                                            : QPoint(*neighbour % GRID_WIDTH, side.rows < 0 ? -1 : GRID_HEIGHT);
+      const QPoint mark = side.columns != 0
+                              ? QPoint(side.columns < 0 ? -1 : GRID_WIDTH, *neighbour % GRID_HEIGHT)
+                              : QPoint(*neighbour % GRID_WIDTH, side.rows < 0 ? -1 : GRID_HEIGHT);
       EXPECT_EQ(edge_at(mark.x(), mark.y()), wall());
     }
   }
@@ -120,7 +127,8 @@ TEST_F(NeighbourEdges, TheRoomKeepsItsCellsForThePointerAndTheEdgesArePaintedDim
   settle();
   EXPECT_TRUE(ed().canvas()->edges().empty());
   EXPECT_EQ(ed().canvas()->origin(), QPoint(0, 0));
-  EXPECT_EQ(ed().tile_width(), *tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
+  EXPECT_EQ(ed().tile_width(),
+            *tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST_F(ObjectList, ButtonsWithoutASelectedRowDoNothing) {
 
 TEST_F(ObjectList, DeleteRemovesTheRowAndKeepsTheScrollPosition) {
   std::vector<RoomObject> many;
-  for (int i = 0; i < 60; ++i) many.push_back(RoomObject::dragged("rect", "wall", i % 40, 10, 1, 1));
+  for (int i = 0; i < 60; ++i)
+    many.push_back(RoomObject::dragged("rect", "wall", i % 40, 10, 1, 1));
   add_objects(many);
   list()->resize(list()->width(), 150);
   QScrollBar* scroll = list()->verticalScrollBar();

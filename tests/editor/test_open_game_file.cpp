@@ -21,9 +21,12 @@ const Bytes ORIGINAL = {0xFF, 0xFF, 0x00, 0x20, 0x01, 0x20, 0xA9, 0x00};
 class OpenGameFile : public EditorTest {
  protected:
   QString path(const QString& name) const { return folder_.filePath(name); }
-  static std::string contents(const QString& file) { return read_whole_file(QFile::encodeName(file).toStdString()); }
+  static std::string contents(const QString& file) {
+    return read_whole_file(QFile::encodeName(file).toStdString());
+  }
   static void write(const QString& file, const Bytes& bytes) {
-    write_file_safely(QFile::encodeName(file).toStdString(), std::string(bytes.begin(), bytes.end()));
+    write_file_safely(QFile::encodeName(file).toStdString(),
+                      std::string(bytes.begin(), bytes.end()));
   }
   // The showcase exported onto ORIGINAL, as a game file.
   QString showcase_game(const QString& name = QStringLiteral("showcase.xex")) {
@@ -56,7 +59,8 @@ TEST_F(OpenGameFile, OpensTheRoomsAsANewPyramidWithTheFileAsTheOriginal) {
   EXPECT_FALSE(ed().document().file().has_value());
   EXPECT_FALSE(ed().document().modified());
   EXPECT_EQ(title(), "Brakmoor Level Editor 1.0 - Room 0 ");
-  EXPECT_EQ(ed().message_label()->text(), "Rooms read from " + game + ", which the export now appends to");
+  EXPECT_EQ(ed().message_label()->text(),
+            "Rooms read from " + game + ", which the export now appends to");
 
   // The original leaves out the export's own segments, so that an export
   // at once writes the same file again, not a larger one.
@@ -72,7 +76,8 @@ TEST_F(OpenGameFile, OpensTheRoomsAsANewPyramidWithTheFileAsTheOriginal) {
   export_entry->trigger();
   ASSERT_EQ(dialogs_->asked.size(), 2u);
   EXPECT_EQ(dialogs_->asked[1].kind, "refused");
-  EXPECT_TRUE(dialogs_->asked[1].text.contains("is the original game file")) << dialogs_->asked[1].text.toStdString();
+  EXPECT_TRUE(dialogs_->asked[1].text.contains("is the original game file"))
+      << dialogs_->asked[1].text.toStdString();
 }
 
 TEST_F(OpenGameFile, AsksAboutUnsavedChangesAndKeepsThemWhenCancelled) {
@@ -106,7 +111,9 @@ TEST_F(OpenGameFile, AsksAboutUnsavedChangesAndKeepsThemWhenCancelled) {
 TEST_F(OpenGameFile, ListsTheRoomsItCannotReadAndOffersToOpenTheRest) {
   // Room 1 starts with a byte that starts no command.
   Bytes file = ORIGINAL;
-  const auto word = [&](unsigned value) { file.insert(file.end(), {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)}); };
+  const auto word = [&](unsigned value) {
+    file.insert(file.end(), {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)});
+  };
   word(0x8F20);
   word(0x8FED);
   word(0x4000);
@@ -122,10 +129,10 @@ TEST_F(OpenGameFile, ListsTheRoomsItCannotReadAndOffersToOpenTheRest) {
   EXPECT_FALSE(ed().open_game(local_path(path("half.xex"))));
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].kind, "yes_no");
-  EXPECT_EQ(dialogs_->asked[0].text,
-            "1 of the rooms of " + path("half.xex") +
-                " cannot be read:\n\nroom 1, file offset 223, address $4001, byte $FF: starts no command\n\n"
-                "Open the other rooms, with these left empty?");
+  EXPECT_EQ(dialogs_->asked[0].text, "1 of the rooms of " + path("half.xex") +
+                                         " cannot be read:\n\nroom 1, file offset 223, address "
+                                         "$4001, byte $FF: starts no command\n\n"
+                                         "Open the other rooms, with these left empty?");
   EXPECT_EQ(dialogs_->asked[0].default_answer, DefaultAnswer::yes);
   EXPECT_EQ(ed().rooms(), before);
   EXPECT_TRUE(ed().original_xex().empty());
@@ -134,8 +141,10 @@ TEST_F(OpenGameFile, ListsTheRoomsItCannotReadAndOffersToOpenTheRest) {
   EXPECT_TRUE(ed().open_game(local_path(path("half.xex"))));
   EXPECT_EQ(ed().rooms().objects(0).size(), 1u);
   EXPECT_TRUE(ed().rooms().objects(1).empty());
-  EXPECT_TRUE(ed().message_label()->text().endsWith("; left empty: rooms 1")) << ed().message_label()->text().toStdString();
-  EXPECT_EQ(ed().original_xex(), ORIGINAL);  // the table and data are laid out as an export lays them out
+  EXPECT_TRUE(ed().message_label()->text().endsWith("; left empty: rooms 1"))
+      << ed().message_label()->text().toStdString();
+  EXPECT_EQ(ed().original_xex(),
+            ORIGINAL);  // the table and data are laid out as an export lays them out
 }
 
 TEST_F(OpenGameFile, RefusesWhatHasNoRoomsToRead) {
@@ -164,7 +173,8 @@ TEST_F(OpenGameFile, RefusesWhatHasNoRoomsToRead) {
 }
 
 TEST_F(OpenGameFile, AGameFileOnTheCommandLineOpensItsRooms) {
-  const QString game = showcase_game("named like a pyramid.json");  // told by its bytes, not its name
+  const QString game =
+      showcase_game("named like a pyramid.json");  // told by its bytes, not its name
   ed().open_start_files({local_path(game), {}});
   EXPECT_TRUE(dialogs_->messages().isEmpty()) << dialogs_->messages().join('\n').toStdString();
   EXPECT_EQ(ed().rooms(), read_game_rooms(export_pyramid(showcase_, ORIGINAL).bytes).pyramid);

@@ -18,7 +18,8 @@ using PaletteAndMenus = EditorTest;
 std::vector<QToolButton*> palette_buttons(ToolPalette& palette) {
   std::vector<QToolButton*> buttons;
   for (QAction* action : palette.actions())
-    if (auto* button = qobject_cast<QToolButton*>(palette.widgetForAction(action))) buttons.push_back(button);
+    if (auto* button = qobject_cast<QToolButton*>(palette.widgetForAction(action)))
+      buttons.push_back(button);
   return buttons;
 }
 
@@ -42,8 +43,8 @@ TEST_F(PaletteAndMenus, PaletteAndMenuChooseToolsWithTheSameActions) {
     EXPECT_EQ(action, ed().tool_action(*tools[i]));
     EXPECT_EQ(action->actionGroup(), group);
     EXPECT_FALSE(action->icon().isNull());
-    EXPECT_TRUE(action->toolTip().startsWith(QString::fromUtf8(tools[i]->name().data(),
-                                                               static_cast<qsizetype>(tools[i]->name().size()))));
+    EXPECT_TRUE(action->toolTip().startsWith(QString::fromUtf8(
+        tools[i]->name().data(), static_cast<qsizetype>(tools[i]->name().size()))));
   }
   EXPECT_EQ(tools.front()->name(), "Select");
   EXPECT_EQ(ed().tool_action(*ed().tools().find({Kind::rect, "wall"}))->toolTip(), "Wall (W)");
@@ -59,7 +60,8 @@ TEST_F(PaletteAndMenus, PaletteAndMenuChooseToolsWithTheSameActions) {
   }
   menu_entry({"Tools", "Wall"})->trigger();
   for (std::size_t i = 0; i < tools.size(); ++i)
-    EXPECT_EQ(buttons[i]->isChecked(), (tools[i]->pair() == ToolPair{Kind::rect, "wall"})) << tools[i]->name();
+    EXPECT_EQ(buttons[i]->isChecked(), (tools[i]->pair() == ToolPair{Kind::rect, "wall"}))
+        << tools[i]->name();
   // A tool chosen in code (a key, a test) presses its button too.
   ed().set_select_tool();
   EXPECT_TRUE(buttons.front()->isChecked());
@@ -124,7 +126,8 @@ TEST_F(PaletteAndMenus, PaletteShowsEveryButtonAt1024PixelsWide) {
   for (QToolButton* button : palette_buttons(*palette)) {
     SCOPED_TRACE(button->defaultAction()->toolTip().toStdString());
     EXPECT_TRUE(button->isVisible());
-    EXPECT_TRUE(palette->rect().contains(QRect(button->mapTo(palette, QPoint(0, 0)), button->size())));
+    EXPECT_TRUE(
+        palette->rect().contains(QRect(button->mapTo(palette, QPoint(0, 0)), button->size())));
   }
 }
 
@@ -156,7 +159,8 @@ TEST_F(PaletteAndMenus, ArrowKeysMoveAlongThePaletteAndSpaceChooses) {
   QTest::keyClick(buttons[2], Qt::Key_Left);
   QTest::keyClick(buttons[1], Qt::Key_Left);
   QTest::keyClick(buttons[0], Qt::Key_Left);  // round to the last one shown
-  const auto last_shown = std::find_if(buttons.rbegin(), buttons.rend(), [](QToolButton* b) { return b->isVisible(); });
+  const auto last_shown =
+      std::find_if(buttons.rbegin(), buttons.rend(), [](QToolButton* b) { return b->isVisible(); });
   EXPECT_TRUE((*last_shown)->hasFocus());
 }
 

@@ -45,7 +45,9 @@ class PlayTest : public EditorTest {
   PlayTest() { qunsetenv("BRAKMOOR_EMULATOR"); }
 
   QString path(const QString& name) const { return folder_.filePath(name); }
-  static std::string contents(const QString& file) { return read_whole_file(QFile::encodeName(file).toStdString()); }
+  static std::string contents(const QString& file) {
+    return read_whole_file(QFile::encodeName(file).toStdString());
+  }
   static void write(const QString& file, std::string_view bytes) {
     write_file_safely(QFile::encodeName(file).toStdString(), bytes);
   }
@@ -80,7 +82,8 @@ class PlayTest : public EditorTest {
   // Lets the emulator go and waits for what it recorded.
   QStringList emulator_arguments() {
     write(path("release"), "");
-    if (!QTest::qWaitFor([&] { return QFile::exists(path("arguments")); }, 30000)) return {"(no run)"};
+    if (!QTest::qWaitFor([&] { return QFile::exists(path("arguments")); }, 30000))
+      return {"(no run)"};
     QStringList lines = QString::fromStdString(contents(path("arguments"))).split('\n');
     lines.removeLast();
     QFile::remove(path("arguments"));
@@ -100,7 +103,8 @@ class PlayTest : public EditorTest {
 };
 
 TEST_F(PlayTest, F5RunsTheEmulatorOnWhatTheExportWritesAndNeverWaits) {
-  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 15), RoomObject::placed("enemy", "enemy_skull", 16, 20)});
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 15),
+               RoomObject::placed("enemy", "enemy_skull", 16, 20)});
   ed().load_room(7);
   add_objects({RoomObject::special("copy_m", 0), RoomObject::placed("item", "item_sword", 4, 18)});
   import_original(path("original.xex"));
@@ -113,8 +117,10 @@ TEST_F(PlayTest, F5RunsTheEmulatorOnWhatTheExportWritesAndNeverWaits) {
   EXPECT_EQ(contents(path("played.xex")), cli_export(path("original.xex")));
   EXPECT_EQ(contents(path("original.xex")), ORIGINAL);
   // The play-test file is the editor's own, in its cache folder.
-  EXPECT_EQ(QFileInfo(played).absolutePath(), QFileInfo(state_folder_.filePath("cache")).absoluteFilePath());
-  EXPECT_TRUE(ed().message_label()->text().contains("started")) << ed().message_label()->text().toStdString();
+  EXPECT_EQ(QFileInfo(played).absolutePath(),
+            QFileInfo(state_folder_.filePath("cache")).absoluteFilePath());
+  EXPECT_TRUE(ed().message_label()->text().contains("started"))
+      << ed().message_label()->text().toStdString();
 
   // Every run exports the pyramid as it is now, from the current room.
   ed().load_room(3);
@@ -158,7 +164,8 @@ TEST_F(PlayTest, WithNoCommandF5OpensPreferencesWhichKeepTheCommand) {
   // BRAKMOOR_EMULATOR takes its place, and Preferences say so.
   EmulatorVariable emulator("'" + script + "' -run {file} --from-environment");
   keys(QKeySequence(Qt::Key_F5));
-  EXPECT_EQ(emulator_arguments(), (QStringList{"-run", ed().play_test_file(), "--from-environment"}));
+  EXPECT_EQ(emulator_arguments(),
+            (QStringList{"-run", ed().play_test_file(), "--from-environment"}));
   ed().show_preferences();
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].preferences, chosen);
@@ -177,10 +184,12 @@ TEST_F(PlayTest, WhatStopsARunIsReported) {
       {"no original imported", false, "emu -run {file}",
        "error|Export Error|No original game file has been imported", false},
       {"a program that does not exist", true, path("no-such-emulator") + " -run {file}",
-       "error|Export and Run|The emulator " + path("no-such-emulator") + " could not be started", true},
+       "error|Export and Run|The emulator " + path("no-such-emulator") + " could not be started",
+       true},
       {"a program that may not be run", true, path("original.xex") + " -run {file}",
        "error|Export and Run|The emulator " + path("original.xex") + " could not be started", true},
-      {"a quote left open", true, "emu 'play {file}", "error|Export and Run|The emulator command ", true},
+      {"a quote left open", true, "emu 'play {file}", "error|Export and Run|The emulator command ",
+       true},
   };
   // The first case comes first: no original has been imported, and so none is remembered, yet.
   for (const Case& c : cases) {
@@ -195,14 +204,16 @@ TEST_F(PlayTest, WhatStopsARunIsReported) {
     EXPECT_TRUE(shown[0].startsWith(c.message_start)) << shown[0].toStdString();
     EXPECT_EQ(QFile::exists(ed().play_test_file()), c.file_written);
     // Nothing in the status bar says that something started.
-    EXPECT_TRUE(ed().message_label()->text().isEmpty()) << ed().message_label()->text().toStdString();
+    EXPECT_TRUE(ed().message_label()->text().isEmpty())
+        << ed().message_label()->text().toStdString();
   }
 }
 
 TEST_F(PlayTest, F5RefusesWhatTheExportRefusesWithTheSameMessage) {
   import_original(path("original.xex"));
   ed().load_room(4);
-  ed().insert_object(RoomObject::placed("enemy", "enemy_skull", 16, 23));  // script row 25, beyond the game's rows
+  ed().insert_object(
+      RoomObject::placed("enemy", "enemy_skull", 16, 23));  // script row 25, beyond the game's rows
   EmulatorVariable emulator("emu -run {file}");
   keys(QKeySequence(Qt::Key_F5));
   menu_entry({"File", "Export XEX File"})->trigger();
@@ -234,7 +245,8 @@ TEST_F(PlayTest, LongCommandsAreCutInEveryMessageAndRefusedBeyondTheBound) {
   };
   const QString long_program = "/" + QString(3000, 'x') + " -run {file}";
   const Case cases[] = {
-      {"a hundred kilobytes", "emu -run {file} " + QString(100'000, 'a'), "is longer than 4096 characters"},
+      {"a hundred kilobytes", "emu -run {file} " + QString(100'000, 'a'),
+       "is longer than 4096 characters"},
       {"three megabytes in one word", QString(3'000'000, 'b'), "is longer than 4096 characters"},
       {"a long program that does not exist", long_program, "could not be started"},
       {"control characters", "emu\x1b[2J -run '{file}\n", "is not closed"},
@@ -278,7 +290,8 @@ TEST_F(PlayTest, PreferencesPreviewTheCurrentRoomAndTestTheCommandOnTheLastExpor
   const QString told = context.test("'" + path("emulator") + "' -run {file} --room {room}");
   EXPECT_TRUE(told.startsWith("Started ")) << told.toStdString();
   EXPECT_EQ(emulator_arguments(), (QStringList{"-run", ed().play_test_file(), "--room", "12"}));
-  EXPECT_TRUE(context.test("'" + path("no-such-emulator") + "' {file}").contains("could not be started"));
+  EXPECT_TRUE(
+      context.test("'" + path("no-such-emulator") + "' {file}").contains("could not be started"));
 
   // The real dialog shows the room, and Test says what happened.
   QtDialogs real;
@@ -350,7 +363,8 @@ TEST_F(PlayTestOutOfTheBox, WithNoCommandSetAnInstalledAtari800RunsAndPreference
   QDir().mkpath(state_folder_.filePath("programs"));
   const QString atari800 = state_folder_.filePath("programs/atari800");
   ASSERT_TRUE(QFile::copy(write_emulator(), atari800));
-  ASSERT_TRUE(QFile::setPermissions(atari800, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ASSERT_TRUE(
+      QFile::setPermissions(atari800, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
   keys(QKeySequence(Qt::Key_F5));
   EXPECT_TRUE(dialogs_->asked.empty()) << dialogs_->messages().join('\n').toStdString();
@@ -358,10 +372,12 @@ TEST_F(PlayTestOutOfTheBox, WithNoCommandSetAnInstalledAtari800RunsAndPreference
   const QString folder = state_folder_.filePath("programs");
   write(folder + "/release", "");
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + "/arguments"); }, 30000));
-  EXPECT_EQ(QString::fromStdString(contents(folder + "/arguments")), "-run\n" + ed().play_test_file() + "\n");
+  EXPECT_EQ(QString::fromStdString(contents(folder + "/arguments")),
+            "-run\n" + ed().play_test_file() + "\n");
   EXPECT_EQ(ed().message_label()->text(),
             "Exported to " + ed().play_test_file() + " and started " + atari800 +
-                " on room 0 (\"atari800 -run {file}\", as no emulator command is set; Edit ▸ Preferences sets one)");
+                " on room 0 (\"atari800 -run {file}\", as no emulator command is set; Edit ▸ "
+                "Preferences sets one)");
 
   // Preferences propose the same command; set, it is the one that runs.
   menu_entry({"Edit", "Preferences..."})->trigger();

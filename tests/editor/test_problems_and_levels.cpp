@@ -24,7 +24,8 @@ namespace {
 
 using Problems = EditorTest;
 
-const RoomObject BAD_ENEMY = RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row 25: an error
+const RoomObject BAD_ENEMY =
+    RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row 25: an error
 const RoomObject SKULL = RoomObject::placed("enemy", "enemy_skull", 2, 12);
 const RoomObject KEY = RoomObject::placed("item", "item_key_red", 4, 6);
 
@@ -53,7 +54,8 @@ QStringList cli_problem_lines(const Pyramid& pyramid, const QString& folder) {
   QStringList lines;
   std::istringstream out(run.out);
   for (std::string line; std::getline(out, line);)
-    if (line.starts_with("error: ") || line.starts_with("warning: ")) lines << QString::fromStdString(line);
+    if (line.starts_with("error: ") || line.starts_with("warning: "))
+      lines << QString::fromStdString(line);
   return lines;
 }
 
@@ -67,8 +69,10 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   add_objects({KEY, BAD_ENEMY});
 
   const QStringList expected = {
-      "error: room 2, object 2: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24",
-      "error: room 5, object 1: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24",
+      "error: room 2, object 2: \"skull 17 25\": enemy row 25 in the command line is outside rows "
+      "9 to 24",
+      "error: room 5, object 1: \"skull 17 25\": enemy row 25 in the command line is outside rows "
+      "9 to 24",
       "warning: room 7, object 9: \"skull 3 14\": 9 enemies, more than the 8 a room can hold"};
   EXPECT_EQ(panel_rows(ed()), expected);
   // The same words, in the same order, as the command-line check.
@@ -92,7 +96,9 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   ed().load_room(5);
   ed().insert_object(SKULL);  // after the bad enemy
   ed().move_object(-1);
-  EXPECT_EQ(panel_rows(ed())[0], "error: room 5, object 2: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24");
+  EXPECT_EQ(panel_rows(ed())[0],
+            "error: room 5, object 2: \"skull 17 25\": enemy row 25 in the command line is outside "
+            "rows 9 to 24");
 
   // A loaded pyramid brings its own problems.
   Pyramid loaded = Pyramid::fresh();
@@ -101,8 +107,8 @@ TEST_F(Problems, PanelAndSelectorMarksFollowEditsUndoAndLoad) {
   save_pyramid_file(file.toStdString(), loaded);
   dialogs_->save_answers = {SaveChoice::discard};
   ASSERT_TRUE(ed().open_pyramid(file.toStdString()));
-  EXPECT_EQ(panel_rows(ed()),
-            QStringList{"warning: room 40, object 9: \"key_r 5 7\": 9 items and doors, more than the 8 a room can hold"});
+  EXPECT_EQ(panel_rows(ed()), QStringList{"warning: room 40, object 9: \"key_r 5 7\": 9 items and "
+                                          "doors, more than the 8 a room can hold"});
   EXPECT_TRUE(marked_rooms(selector, "room_error").empty());
   EXPECT_EQ(marked_rooms(selector, "room_warning"), (std::vector<int>{40}));
 }
@@ -117,9 +123,12 @@ TEST_F(Problems, ThePyramidTooLargeForTheGameIsAnErrorOfNoRoom) {
   const int first_past = ROOM_DATA_CAPACITY / per_room;
   const QStringList rows = panel_rows(ed());
   ASSERT_EQ(rows.size(), 1);
-  EXPECT_TRUE(rows[0].startsWith("error: ") &&
-              rows[0].endsWith(QStringLiteral("more than the 20256 bytes available; from room %1 on the data does "
-                                              "not fit").arg(first_past)))
+  EXPECT_TRUE(
+      rows[0].startsWith("error: ") &&
+      rows[0].endsWith(
+          QStringLiteral("more than the 20256 bytes available; from room %1 on the data does "
+                         "not fit")
+              .arg(first_past)))
       << rows[0].toStdString();
   ed().problems_panel()->activate(0);  // leads nowhere
   EXPECT_EQ(ed().current_room_id(), 0);
@@ -143,9 +152,11 @@ TEST_F(Problems, ACopyThatClosesACircleMarksEveryRoomOnIt) {
   ed().insert_object(RoomObject::special("copy", 11));
   // The edit named room 12 alone; room 11 is on the circle too.
   EXPECT_EQ(panel_rows(ed()),
-            (QStringList{"warning: room 11, object 1: \"copy 12\": room 11 copies room 12, which copies room 11: the "
+            (QStringList{"warning: room 11, object 1: \"copy 12\": room 11 copies room 12, which "
+                         "copies room 11: the "
                          "copies never end, and the game may never finish drawing the room",
-                         "warning: room 12, object 1: \"copy 11\": room 12 copies room 11, which copies room 12: the "
+                         "warning: room 12, object 1: \"copy 11\": room 12 copies room 11, which "
+                         "copies room 12: the "
                          "copies never end, and the game may never finish drawing the room"}));
   EXPECT_EQ(marked_rooms(*ed().pyramid_canvas(), "room_warning"), (std::vector<int>{11, 12}));
   EXPECT_EQ(cli_problem_lines(ed().rooms(), state_folder_.path()), panel_rows(ed()));
@@ -190,10 +201,12 @@ TEST_F(Problems, StatusBarCountsTheRoomsSlotsPastTheGamesEight) {
   add_objects(std::vector<RoomObject>(7, KEY));
   ed().insert_object(RoomObject::placed("door", "door_red", 8, 6));
   add_objects(std::vector<RoomObject>(8, SKULL));
-  EXPECT_TRUE(label->text().contains("items and doors 8/8, enemies 8/8")) << label->text().toStdString();
+  EXPECT_TRUE(label->text().contains("items and doors 8/8, enemies 8/8"))
+      << label->text().toStdString();
   EXPECT_FALSE(label->text().contains("warning"));
   add_objects({KEY, SKULL});
-  EXPECT_TRUE(label->text().contains("items and doors 9/8, enemies 9/8")) << label->text().toStdString();
+  EXPECT_TRUE(label->text().contains("items and doors 9/8, enemies 9/8"))
+      << label->text().toStdString();
   EXPECT_TRUE(label->text().contains("warning: 9 items and doors"));
   // The field editor shows the same room bytes as the status bar.
   ed().object_listbox()->setCurrentRow(0);
@@ -235,8 +248,8 @@ TEST_F(LevelView, DimmingDrawsOnlyWhatTheViewLevelHidesAndIsOffByDefault) {
 }
 
 TEST_F(LevelView, ListGreysTheRowsTheViewLevelHides) {
-  add_objects({RoomObject::dragged("rect", "wall", 2, 8, 3, 2), RoomObject::special("level", 2), KEY,
-               RoomObject::special("level", 4), SKULL});
+  add_objects({RoomObject::dragged("rect", "wall", 2, 8, 3, 2), RoomObject::special("level", 2),
+               KEY, RoomObject::special("level", 4), SKULL});
   const QAbstractItemModel* model = ed().object_listbox()->model();
   const auto greyed = [&] {
     std::vector<int> rows;
@@ -244,7 +257,8 @@ TEST_F(LevelView, ListGreysTheRowsTheViewLevelHides) {
       if (model->index(row, 0).data(Qt::ForegroundRole).isValid()) rows.push_back(row);
     return rows;
   };
-  EXPECT_EQ(greyed(), (std::vector<int>{2, 3, 4}));  // the markers themselves belong to the level before them
+  EXPECT_EQ(greyed(),
+            (std::vector<int>{2, 3, 4}));  // the markers themselves belong to the level before them
   EXPECT_EQ(model->index(2, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(HIDDEN_ROW_COLOR));
   ed().level_view_chooser()->setCurrentIndex(1);
   ed().on_level_view_change();
@@ -295,20 +309,24 @@ TEST_F(PyramidMap, OutlinesTheCurrentRoomAndTheProblemsKeepsAMarginAndItsPlace) 
   ASSERT_NE(map, nullptr);
   QWidget* window = map->window();
   // Not over the editor's corner: centred on it.
-  EXPECT_LE((window->frameGeometry().center() - root_.frameGeometry().center()).manhattanLength(), 4);
+  EXPECT_LE((window->frameGeometry().center() - root_.frameGeometry().center()).manhattanLength(),
+            4);
   const auto outlined = [&] {
     std::vector<std::pair<int, QString>> rooms;
-    for (const PyramidMapWindow::Outline& outline : map->outlines()) rooms.emplace_back(outline.room, outline.colour.name());
+    for (const PyramidMapWindow::Outline& outline : map->outlines())
+      rooms.emplace_back(outline.room, outline.colour.name());
     return rooms;
   };
-  EXPECT_EQ(outlined(), (std::vector<std::pair<int, QString>>{{5, "#ff3030"}, {7, "#ff7000"}, {12, "#ffd700"}}));
+  EXPECT_EQ(outlined(), (std::vector<std::pair<int, QString>>{
+                            {5, "#ff3030"}, {7, "#ff7000"}, {12, "#ffd700"}}));
   ed().load_room(40);
   EXPECT_EQ(outlined().back(), (std::pair<int, QString>{40, "#ffd700"}));
   // Rooms 81 and 99, at the pyramid's sides, keep the margin.
   for (const QSize size : {window->size(), QSize(900, 400), QSize(500, 600)}) {
     window->resize(size);
     EXPECT_GE(map->room_rect(81).left(), PyramidMapWindow::MARGIN) << size.width();
-    EXPECT_LE(map->room_rect(99).right(), window->width() - PyramidMapWindow::MARGIN) << size.width();
+    EXPECT_LE(map->room_rect(99).right(), window->width() - PyramidMapWindow::MARGIN)
+        << size.width();
     EXPECT_GE(map->room_rect(0).top(), PyramidMapWindow::MARGIN);
     EXPECT_LE(map->room_rect(100).bottom(), window->height() - PyramidMapWindow::MARGIN);
   }
@@ -334,10 +352,12 @@ TEST_F(PyramidMap, ClickGoesToTheRoomAndEditsRedrawOnlyTheRoomsTheyChange) {
   map->window()->resize(900, 500);
   const QSize picture(map->picture().width(), map->picture().height());
   const int margins = 2 * PyramidMapWindow::MARGIN;
-  const QSize fitted = picture.scaled(map->window()->size() - QSize(margins, margins), Qt::KeepAspectRatio);
+  const QSize fitted =
+      picture.scaled(map->window()->size() - QSize(margins, margins), Qt::KeepAspectRatio);
   const QPoint origin((900 - fitted.width()) / 2, (500 - fitted.height()) / 2);
   ScaledTiles tiles;
-  tiles.generate(PyramidMapWindow::MAP_TILE_WIDTH, tile_height_for_width(PyramidMapWindow::MAP_TILE_WIDTH));
+  tiles.generate(PyramidMapWindow::MAP_TILE_WIDTH,
+                 tile_height_for_width(PyramidMapWindow::MAP_TILE_WIDTH));
   const PixelBox room_42 = map_room_box(42, tiles);
   const double scale = static_cast<double>(fitted.width()) / picture.width();
   press(map->window(), origin + QPoint(static_cast<int>((room_42.x + room_42.width / 2) * scale),

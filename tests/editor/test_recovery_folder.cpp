@@ -131,7 +131,7 @@ TEST_F(RecoveryFolder, AnOddFileIsPassedOverAndTheGoodSessionBesideItIsStillOffe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.needs_root && ::geteuid() != 0) continue;  // only root can give a file away
-    ed().finish_recovery_write();  // the session restored last round keeps it
+    ed().finish_recovery_write();                    // the session restored last round keeps it
     fs::remove_all(folder());
     // The odd session is the newer one, so that it would be offered first.
     crashed_session("session-1-good", with_wall(3), now - std::chrono::hours(2));
@@ -144,7 +144,8 @@ TEST_F(RecoveryFolder, AnOddFileIsPassedOverAndTheGoodSessionBesideItIsStillOffe
     ASSERT_EQ(dialogs_->asked.size(), 1u);
     EXPECT_EQ(dialogs_->asked[0].title, "Recover Unsaved Changes");
     EXPECT_EQ(ed().rooms(), with_wall(3));
-    EXPECT_TRUE(notice().startsWith("Passed over in the recovery folder: ")) << notice().toStdString();
+    EXPECT_TRUE(notice().startsWith("Passed over in the recovery folder: "))
+        << notice().toStdString();
     EXPECT_TRUE(notice().contains("session-2-odd")) << notice().toStdString();
     EXPECT_TRUE(notice().contains(c.reason)) << notice().toStdString();
     // Said once: the odd files stay, and no box interrupts the start for them.
@@ -191,14 +192,16 @@ TEST_F(RecoveryFolder, ManyCrashedSessionsAreOfferedNewestFirstAFewAtEachStart) 
   for (std::size_t i = 0; i < RecoveryStore::MAX_OFFERED; ++i)
     crashed_session("session-more-" + std::to_string(i), with_wall(2), now);
   restart_guarded({});
-  EXPECT_TRUE(notice().contains("11 more crashed sessions are offered at a later start")) << notice().toStdString();
+  EXPECT_TRUE(notice().contains("11 more crashed sessions are offered at a later start"))
+      << notice().toStdString();
 }
 
 TEST_F(RecoveryFolder, TheOfferNamesTheFileAndTheTimeAsTheDesktopWritesItAndNoDiscards) {
   const auto when = fs::file_time_type::clock::now() - std::chrono::hours(1);
   crashed_session("session-1", with_wall(3), when);
   write_file_safely(file("session-1.origin"), "/home/me/levels/dungeon.json");
-  const QDateTime kept = QFileInfo(QString::fromStdString(file("session-1.json").string())).lastModified();
+  const QDateTime kept =
+      QFileInfo(QString::fromStdString(file("session-1.json").string())).lastModified();
   restart_guarded({false});
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].text,
@@ -219,7 +222,8 @@ TEST_F(RecoveryFolder, EveryCrashedSessionIsListedAtOnceAndOneIsRestored) {
   const FakeDialogs::Question& offer = dialogs_->asked[0];
   EXPECT_EQ(offer.kind, "choice");
   EXPECT_TRUE(offer.text.contains("in 3 sessions")) << offer.text.toStdString();
-  EXPECT_TRUE(offer.text.contains("Discard All throws all of them away")) << offer.text.toStdString();
+  EXPECT_TRUE(offer.text.contains("Discard All throws all of them away"))
+      << offer.text.toStdString();
   ASSERT_EQ(offer.items.size(), 5);  // three sessions, then the buttons
   EXPECT_TRUE(offer.items[0].startsWith("an untitled pyramid, kept "));
   EXPECT_EQ(offer.items.mid(3), (QStringList{"Restore", "Discard All"}));
@@ -255,7 +259,8 @@ TEST_F(RecoveryFolder, AFailedRecoveryWriteIsToldInTheStatusBar) {
   recovery_timer_->fire_now();
   ed().finish_recovery_write();
   QApplication::processEvents();
-  EXPECT_TRUE(notice().startsWith("Unsaved changes could not be kept against a crash: cannot make the recovery folder"))
+  EXPECT_TRUE(notice().startsWith(
+      "Unsaved changes could not be kept against a crash: cannot make the recovery folder"))
       << notice().toStdString();
   fs::remove(folder());
 }

@@ -40,7 +40,8 @@ class RecoveryWriterTest : public brakmoor::test::TempFolderTest {
   static Pyramid with_walls(int count) {
     Pyramid pyramid = Pyramid::fresh();
     ObjectList& room = pyramid.enter(0);
-    for (int i = 0; i < count; ++i) room.push_back(RoomObject::dragged("rect", "wall", i % 40, 3, 1, 1));
+    for (int i = 0; i < count; ++i)
+      room.push_back(RoomObject::dragged("rect", "wall", i % 40, 3, 1, 1));
     return pyramid;
   }
 };
@@ -48,8 +49,10 @@ class RecoveryWriterTest : public brakmoor::test::TempFolderTest {
 TEST_F(RecoveryWriterTest, TheFileHoldsTheLastPyramidHandedOver) {
   RecoveryStore store(folder_ / "recovery");
   QObject context;
-  RecoveryWriter writer(store, &context, [](const std::string& reason) { ADD_FAILURE() << reason; });
-  for (int count = 1; count <= 60; ++count) writer.keep(with_walls(count * 100), fs::path("/a/pyramid.json"));
+  RecoveryWriter writer(store, &context,
+                        [](const std::string& reason) { ADD_FAILURE() << reason; });
+  for (int count = 1; count <= 60; ++count)
+    writer.keep(with_walls(count * 100), fs::path("/a/pyramid.json"));
   writer.wait();
   const std::vector<fs::path> files = kept_files();
   ASSERT_EQ(files.size(), 1u);
@@ -59,7 +62,8 @@ TEST_F(RecoveryWriterTest, TheFileHoldsTheLastPyramidHandedOver) {
 TEST_F(RecoveryWriterTest, NothingIsWrittenOnceTheFileIsDiscarded) {
   RecoveryStore store(folder_ / "recovery");
   QObject context;
-  RecoveryWriter writer(store, &context, [](const std::string& reason) { ADD_FAILURE() << reason; });
+  RecoveryWriter writer(store, &context,
+                        [](const std::string& reason) { ADD_FAILURE() << reason; });
   const Pyramid large = with_walls(100000);
   // Discarded while a copy waits, while one is being written, and after.
   for (int round = 0; round < 5; ++round) {
@@ -87,7 +91,8 @@ TEST_F(RecoveryWriterTest, AFailedWriteIsToldOnTheWindowsThread) {
   EXPECT_TRUE(told.empty());  // not before the window's event loop runs
   QApplication::processEvents();
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_NE(told.front().find("cannot make the recovery folder"), std::string::npos) << told.front();
+  EXPECT_NE(told.front().find("cannot make the recovery folder"), std::string::npos)
+      << told.front();
 }
 
 }  // namespace

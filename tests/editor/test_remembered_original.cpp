@@ -75,7 +75,8 @@ TEST_F(RememberedOriginal, AGoneChangedOrSpoiltOriginalIsToldInTheStatusBar) {
   const Case cases[] = {
       {"gone", std::nullopt, "is gone: import it again with File ▸ Import Original XEX File", ""},
       {"changed", OTHER_GAME, "has changed since it was imported", OTHER_GAME},
-      {"no longer a binary load file", std::string("plain text"), "not an Atari binary load file", ""},
+      {"no longer a binary load file", std::string("plain text"), "not an Atari binary load file",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,12 +117,18 @@ TEST_F(RememberedOriginal, TheCommandLineNamesThePyramidAndTheOriginal) {
       {{"brakmoor-editor", "--original", "g.xex", "p.json"}, "p.json", "g.xex", ""},
       {{"brakmoor-editor", "p.json", "--original=g.xex"}, "p.json", "g.xex", ""},
       // Names keep their bytes, UTF-8 or not, and -- lets a name begin with a dash.
-      {{"brakmoor-editor", "a\xff\xfe b.json", "--original=\xc0.xex"}, "a\xff\xfe b.json", "\xc0.xex", ""},
+      {{"brakmoor-editor", "a\xff\xfe b.json", "--original=\xc0.xex"},
+       "a\xff\xfe b.json",
+       "\xc0.xex",
+       ""},
       {{"brakmoor-editor", "--", "-odd.json"}, "-odd.json", {}, ""},
       {{"brakmoor-editor", "a.json", "b.json"}, {}, {}, "at most one pyramid file"},
       {{"brakmoor-editor", "--original"}, {}, {}, "original"},
       {{"brakmoor-editor", "--original="}, {}, {}, "--original needs a game file"},
-      {{"brakmoor-editor", "--original=a.xex", "--original", "b.xex"}, {}, {}, "--original is given twice"},
+      {{"brakmoor-editor", "--original=a.xex", "--original", "b.xex"},
+       {},
+       {},
+       "--original is given twice"},
       {{"brakmoor-editor", "--bogus"}, {}, {}, "bogus"},
       {{"brakmoor-editor", "--\x1b[2J"}, {}, {}, "Unknown option '\\x1b[2J'"},
   };
@@ -168,7 +175,10 @@ TEST_F(RememberedOriginal, AnOriginalThatBecameAFolderOrAFifoIsToldAndNotWaitedF
   };
   const Case cases[] = {
       {"a folder", [](const QString& file) { QDir().mkpath(file); }, "Is a directory"},
-      {"a FIFO", [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+      {"a FIFO",
+       [](const QString& file) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+       },
        "it is a FIFO"},
   };
   for (const Case& c : cases) {

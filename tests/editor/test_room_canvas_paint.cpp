@@ -20,7 +20,7 @@ namespace {
 constexpr int TILE_WIDTH = 16;
 constexpr int TILE_HEIGHT = 18;
 // Room of 640 x 450, and the ground right of and below it.
-constexpr QSize CANVAS(GRID_WIDTH * TILE_WIDTH + 23, GRID_HEIGHT * TILE_HEIGHT + 17);
+constexpr QSize CANVAS(GRID_WIDTH* TILE_WIDTH + 23, GRID_HEIGHT* TILE_HEIGHT + 17);
 const QColor GROUND(34, 34, 34);
 
 // A room canvas showing every kind of thing it paints, and the same scene
@@ -44,17 +44,21 @@ struct Scene {
     const QPen grid(QColor(72, 72, 72), 1);
     for (int column = 0; column <= GRID_WIDTH; column += 3)
       grid_lines.push_back(CanvasWidget::line_item({column * 16.0, 0}, {column * 16.0, 450}, grid));
-    for (int row = 0; row <= GRID_HEIGHT; row += 4) grid_lines.push_back(CanvasWidget::line_item({0, row * 18.0}, {640, row * 18.0}, grid));
+    for (int row = 0; row <= GRID_HEIGHT; row += 4)
+      grid_lines.push_back(CanvasWidget::line_item({0, row * 18.0}, {640, row * 18.0}, grid));
     highlight.push_back(CanvasWidget::rect_item({48, 90}, {96, 162}, QPen(QColor("#FFD700"), 2)));
     for (const QPointF centre : {QPointF(48, 90), QPointF(96, 162)})
-      handles.push_back(CanvasWidget::rect_item(centre - QPointF(3.5, 3.5), centre + QPointF(3.5, 3.5), QPen(Qt::black, 1),
-                                           QColor("#FFD700")));
+      handles.push_back(CanvasWidget::rect_item(centre - QPointF(3.5, 3.5),
+                                                centre + QPointF(3.5, 3.5), QPen(Qt::black, 1),
+                                                QColor("#FFD700")));
     QPen dashed(Qt::white, 1);
     dashed.setDashPattern({4, 4});
-    outline.push_back(CanvasWidget::rect_item({211, 190}, {57, 95}, dashed));  // pressed at its bottom right corner
+    outline.push_back(CanvasWidget::rect_item({211, 190}, {57, 95},
+                                              dashed));  // pressed at its bottom right corner
     QPen yellow(Qt::yellow, 1);
     yellow.setDashPattern({4, 4});
-    outline.push_back(CanvasWidget::line_item({300, 20}, {420, 200}, yellow));  // a triangle's slanting side
+    outline.push_back(
+        CanvasWidget::line_item({300, 20}, {420, 200}, yellow));  // a triangle's slanting side
   }
 
   void show_on(RoomCanvas& canvas) const {
@@ -122,13 +126,14 @@ using Parts = std::vector<std::pair<const char*, QRegion>>;
 
 // The canvas rendered in both window formats, at each offset, over each
 // part, holds exactly the pixels Qt's drawing of the scene leaves.
-void expect_qts_pixels(RoomCanvas& canvas, const Scene& scene, std::initializer_list<QPoint> offsets,
-                       const Parts& parts) {
+void expect_qts_pixels(RoomCanvas& canvas, const Scene& scene,
+                       std::initializer_list<QPoint> offsets, const Parts& parts) {
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
     for (const QPoint offset : offsets)
       for (const auto& [name, region] : parts) {
-        SCOPED_TRACE(std::string(name) + (format == QImage::Format_RGB32 ? ", RGB32" : ", premultiplied") +
-                     " at " + std::to_string(offset.x()) + "," + std::to_string(offset.y()));
+        SCOPED_TRACE(std::string(name) +
+                     (format == QImage::Format_RGB32 ? ", RGB32" : ", premultiplied") + " at " +
+                     std::to_string(offset.x()) + "," + std::to_string(offset.y()));
         QImage ours(CANVAS + QSize(8, 8), format);
         ours.fill(Qt::white);
         QImage qts = ours.copy();
@@ -159,8 +164,8 @@ TEST(RoomCanvasPaint, EveryLayerInItsOrderIsQtsOwnDrawingOverAnyPart) {
                         {"a column of pixels", QRegion(QRect(37, 0, 1, CANVAS.height()))},
                         {"a row of pixels", QRegion(QRect(0, 93, CANVAS.width(), 1))},
                         {"pieces across cells and the ground",
-                         QRegion(QRect(5, 4, 30, 9)) + QRect(60, 30, 33, 30) + QRect(20, 140, 1, 20) +
-                             QRect(600, 430, 60, 30)},
+                         QRegion(QRect(5, 4, 30, 9)) + QRect(60, 30, 33, 30) +
+                             QRect(20, 140, 1, 20) + QRect(600, 430, 60, 30)},
                     });
 }
 
@@ -218,8 +223,10 @@ TEST(RoomCanvasPaint, ChangedCellsAndANewTileSizeArePaintedAnew) {
   smaller.generate(TILE_WIDTH / 2, TILE_HEIGHT / 2);
   canvas.set_tiles(smaller);
   canvas.render(&ours, QPoint(), QRegion(QRect(QPoint(0, 0), CANVAS)), QWidget::RenderFlags());
-  const QImage cell = ours.copy(QRect(5 * TILE_WIDTH / 2, 6 * TILE_HEIGHT / 2, TILE_WIDTH / 2, TILE_HEIGHT / 2));
-  EXPECT_EQ(cell.convertToFormat(QImage::Format_RGB32), smaller.image(3)->convertToFormat(QImage::Format_RGB32));
+  const QImage cell =
+      ours.copy(QRect(5 * TILE_WIDTH / 2, 6 * TILE_HEIGHT / 2, TILE_WIDTH / 2, TILE_HEIGHT / 2));
+  EXPECT_EQ(cell.convertToFormat(QImage::Format_RGB32),
+            smaller.image(3)->convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The pyramid room selector: colours and presses.
 
-
 #include <QSignalSpy>
 
 #include "editor_fixture.hpp"

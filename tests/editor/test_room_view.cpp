@@ -131,8 +131,11 @@ TEST_F(RoomView, TileSizeFollowsTheCanvas) {
     int width, height, tile_width, tile_height;
   };
   // Each size applies after the one before it; 150 x 100 is refused.
-  const Case cases[] = {{1000, 700, 23, 27}, {800, 600, 20, 24}, {1600, 900, 30, 36},
-                        {160, 120, 4, 4},    {150, 100, 4, 4}};
+  const Case cases[] = {{1000, 700, 23, 27},
+                        {800, 600, 20, 24},
+                        {1600, 900, 30, 36},
+                        {160, 120, 4, 4},
+                        {150, 100, 4, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     resize_canvas(c.width, c.height);
@@ -176,7 +179,8 @@ TEST_F(RoomView, RulerLabelsNeverTouchAtAnyTileSize) {
 }
 
 TEST_F(RoomView, UnchangedTileWidthRedrawsNothing) {
-  ed().canvas()->add_line({0, 0}, {5, 5}, QPen(), {ed().canvas()->tag("probe"), CanvasWidget::NO_TAG});
+  ed().canvas()->add_line({0, 0}, {5, 5}, QPen(),
+                          {ed().canvas()->tag("probe"), CanvasWidget::NO_TAG});
   resize_canvas(800, 600);  // 20 x 24, the starting size
   EXPECT_EQ(ed().canvas()->items_tagged("probe").size(), 1u);
   resize_canvas(810, 610);  // still 20 wide

@@ -34,7 +34,8 @@ class SelectAndEdit : public EditorTest {
   const ObjectSelection& selected() { return ed().document().selected(); }
   QWidget* canvas() { return ed().canvas(); }
   QPoint pixel(double column, double row) {
-    return QPoint(static_cast<int>(column * ed().tile_width()), static_cast<int>(row * ed().tile_height()));
+    return QPoint(static_cast<int>(column * ed().tile_width()),
+                  static_cast<int>(row * ed().tile_height()));
   }
   void shift_click_cell(int column, int row) {
     QTest::mouseClick(canvas(), Qt::LeftButton, Qt::ShiftModifier, cell_point(column, row));
@@ -61,8 +62,9 @@ class SelectAndEdit : public EditorTest {
 };
 
 TEST_F(SelectAndEdit, ClicksSelectTheTopmostCycleThroughTheStackAndAnEmptyCellDrops) {
-  add_objects({RoomObject::dragged("rect", "wall", 5, 10, 10, 5), RoomObject::placed("item", "item_sword", 8, 12),
-               RoomObject::special("level", 2), RoomObject::dragged("vline", "rope", 8, 11, 1, 4)});
+  add_objects({RoomObject::dragged("rect", "wall", 5, 10, 10, 5),
+               RoomObject::placed("item", "item_sword", 8, 12), RoomObject::special("level", 2),
+               RoomObject::dragged("vline", "rope", 8, 11, 1, 4)});
   menu_entry({"Tools", "Select"})->trigger();
   EXPECT_EQ(ed().tool().name(), "Select");
   EXPECT_TRUE(title().endsWith("[Tool: Select]")) << title().toStdString();
@@ -85,7 +87,8 @@ TEST_F(SelectAndEdit, ClicksSelectTheTopmostCycleThroughTheStackAndAnEmptyCellDr
 }
 
 TEST_F(SelectAndEdit, DraggingASelectedObjectMovesItInOneStepAndThePreviewShowsIt) {
-  add_objects({RoomObject::placed("item", "item_sword", 10, 10), RoomObject::placed("enemy", "enemy_skull", 12, 15)});
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10),
+               RoomObject::placed("enemy", "enemy_skull", 12, 15)});
   const ObjectList before = current();
   ed().set_select_tool();
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(13, 16));
@@ -103,7 +106,8 @@ TEST_F(SelectAndEdit, DraggingASelectedObjectMovesItInOneStepAndThePreviewShowsI
 }
 
 TEST_F(SelectAndEdit, HandlesResizeRectanglesAndTriangles) {
-  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::triangle("wall", 20, 5, "dr", 3)});
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3),
+               RoomObject::triangle("wall", 20, 5, "dr", 3)});
   ed().set_select_tool();
   click_cell(6, 6);
   EXPECT_EQ(ed().canvas()->items_tagged("handle").size(), 8u);
@@ -133,12 +137,17 @@ TEST_F(SelectAndEdit, AHandlesSizeChangesOnlyWhenThePointerCrossesACellBorder) {
     int width;
   };
   const Case cases[] = {
-      {"2 px outside the edge, 2 px on", right_handle + QPoint(2, 0), right_handle + QPoint(4, 0), 4},
-      {"4 px inside the edge, 2 px on", right_handle - QPoint(4, 0), right_handle - QPoint(2, 0), 4},
+      {"2 px outside the edge, 2 px on", right_handle + QPoint(2, 0), right_handle + QPoint(4, 0),
+       4},
+      {"4 px inside the edge, 2 px on", right_handle - QPoint(4, 0), right_handle - QPoint(2, 0),
+       4},
       {"2 px inside the edge, onto it", right_handle - QPoint(2, 0), right_handle, 5},
-      {"on the edge, half a cell on", right_handle, right_handle + QPoint(ed().tile_width() / 2, 0), 4},
-      {"outside the edge, across the next border", right_handle + QPoint(2, 0), right_handle + QPoint(ed().tile_width() + 2, 0), 6},
-      {"outside the edge, back into the wall", right_handle + QPoint(2, 0), right_handle - QPoint(ed().tile_width() + 2, 0), 3},
+      {"on the edge, half a cell on", right_handle, right_handle + QPoint(ed().tile_width() / 2, 0),
+       4},
+      {"outside the edge, across the next border", right_handle + QPoint(2, 0),
+       right_handle + QPoint(ed().tile_width() + 2, 0), 6},
+      {"outside the edge, back into the wall", right_handle + QPoint(2, 0),
+       right_handle - QPoint(ed().tile_width() + 2, 0), 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,7 +162,8 @@ TEST_F(SelectAndEdit, AHandlesSizeChangesOnlyWhenThePointerCrossesACellBorder) {
 }
 
 TEST_F(SelectAndEdit, ArrowKeysNudgeTheSelection) {
-  add_objects({RoomObject::dragged("rect", "fire", 5, 5, 4, 3), RoomObject::placed("enemy", "enemy_spider", 12, 10)});
+  add_objects({RoomObject::dragged("rect", "fire", 5, 5, 4, 3),
+               RoomObject::placed("enemy", "enemy_spider", 12, 10)});
   ed().set_select_tool();
   click_cell(6, 6);
   const ObjectList before = current();
@@ -175,8 +185,10 @@ TEST_F(SelectAndEdit, ArrowKeysNudgeTheSelection) {
 }
 
 TEST_F(SelectAndEdit, SeveralObjectsFromTheListAndTheRubberBand) {
-  add_objects({RoomObject::placed("item", "item_sword", 10, 10), RoomObject::placed("item", "item_torch", 14, 10),
-               RoomObject::dragged("rect", "wall", 0, 20, 40, 5), RoomObject::placed("door", "door_red", 30, 12)});
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10),
+               RoomObject::placed("item", "item_torch", 14, 10),
+               RoomObject::dragged("rect", "wall", 0, 20, 40, 5),
+               RoomObject::placed("door", "door_red", 30, 12)});
   ObjectListView* list = ed().object_listbox();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_rect(0).center());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row_rect(3).center());
@@ -215,8 +227,8 @@ TEST_F(SelectAndEdit, SeveralObjectsFromTheListAndTheRubberBand) {
 }
 
 TEST_F(SelectAndEdit, ClipboardCarriesTheFilesJsonToAnotherRoom) {
-  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::placed("door", "door_blue", 5, 10),
-               RoomObject::special("copy", 12)});
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2),
+               RoomObject::placed("door", "door_blue", 5, 10), RoomObject::special("copy", 12)});
   ed().document().select(ObjectSelection(Indices{0, 2}, 2));
   keys(QKeySequence::Copy);
   const ObjectList copied = {room()[0], room()[2]};
@@ -226,7 +238,8 @@ TEST_F(SelectAndEdit, ClipboardCarriesTheFilesJsonToAnotherRoom) {
   add_objects({RoomObject::placed("chain", "chain", 3, 3)});
   ed().document().select(std::size_t{0});
   keys(QKeySequence::Paste);
-  EXPECT_EQ(current(), (ObjectList{RoomObject::placed("chain", "chain", 3, 3), copied[0], copied[1]}));
+  EXPECT_EQ(current(),
+            (ObjectList{RoomObject::placed("chain", "chain", 3, 3), copied[0], copied[1]}));
   EXPECT_EQ(selected().indices(), (Indices{1, 2}));
   EXPECT_EQ(ed().document().undo_label(), "Paste 2 objects");
   // Copied again from here, the text is the same.
@@ -248,7 +261,8 @@ TEST_F(SelectAndEdit, ClipboardCarriesTheFilesJsonToAnotherRoom) {
   QApplication::clipboard()->setText(QStringLiteral("wall 1 1 2 2"));
   keys(QKeySequence::Paste);
   EXPECT_EQ(current().size(), 3u);
-  EXPECT_EQ(ed().message_label()->text(), "Nothing to paste: the text is not a JSON list of objects");
+  EXPECT_EQ(ed().message_label()->text(),
+            "Nothing to paste: the text is not a JSON list of objects");
 }
 
 TEST_F(SelectAndEdit, PasteLaysObjectsFromElsewhereInsideTheRoom) {
@@ -260,11 +274,13 @@ TEST_F(SelectAndEdit, PasteLaysObjectsFromElsewhereInsideTheRoom) {
   EXPECT_EQ(current(), (ObjectList{RoomObject::dragged("rect", "wall", 0, 0, 40, 25),
                                    RoomObject::triangle("wall", 10, 10, "dr", 15),
                                    RoomObject::placed("item", "item_sword", 3, 3)}));
-  EXPECT_EQ(ed().message_label()->text(), "2 pasted objects reached outside the room: they were moved inside");
+  EXPECT_EQ(ed().message_label()->text(),
+            "2 pasted objects reached outside the room: they were moved inside");
 }
 
 TEST_F(SelectAndEdit, DuplicateLaysTheCopiesOneCellOffAndSelectsThem) {
-  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::dragged("rect", "fire", 36, 10, 4, 2)});
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3),
+               RoomObject::dragged("rect", "fire", 36, 10, 4, 2)});
   ed().document().select(std::size_t{0});
   keys(QKeySequence("Ctrl+D"));
   EXPECT_EQ(room()[1], RoomObject::dragged("rect", "wall", 6, 6, 4, 3));
@@ -277,7 +293,8 @@ TEST_F(SelectAndEdit, DuplicateLaysTheCopiesOneCellOffAndSelectsThem) {
 }
 
 TEST_F(SelectAndEdit, AFinishedActionsMessageLastsUntilTheNextEditOrRoom) {
-  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::placed("item", "item_sword", 20, 3)});
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3),
+               RoomObject::placed("item", "item_sword", 20, 3)});
   ed().document().select(ObjectSelection(Indices{0, 1}, 1));
   keys(QKeySequence::Copy);
   EXPECT_EQ(ed().message_label()->text(), "Copied 2 objects");
@@ -305,8 +322,7 @@ TEST_F(SelectAndEdit, ANudgeAgainstTheEdgeSaysWhy) {
   EXPECT_EQ(ed().message_label()->text(),
             "Cannot move left: the selection is as far left as it may go");
   QTest::keyClick(canvas(), Qt::Key_Up);
-  EXPECT_EQ(ed().message_label()->text(),
-            "Cannot move up: the selection is as high as it may go");
+  EXPECT_EQ(ed().message_label()->text(), "Cannot move up: the selection is as high as it may go");
   QTest::keyClick(canvas(), Qt::Key_Right);  // a nudge that goes replaces the message
   EXPECT_EQ(ed().message_label()->text(), "");
 }
@@ -317,7 +333,8 @@ TEST_F(SelectAndEdit, ClearRoomDeleteAndCutNameTheRoomsThatCopyThisOne) {
   ed().load_room(7);
   ed().insert_object(RoomObject::special("copy", 4));
   ed().load_room(4);
-  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3), RoomObject::placed("item", "item_sword", 20, 3),
+  add_objects({RoomObject::dragged("rect", "wall", 5, 5, 4, 3),
+               RoomObject::placed("item", "item_sword", 20, 3),
                RoomObject::dragged("rect", "wall", 9, 9, 2, 2)});
   // Copies leave items out: taking one out changes no other room.
   ed().document().select(std::size_t{1});
@@ -328,7 +345,8 @@ TEST_F(SelectAndEdit, ClearRoomDeleteAndCutNameTheRoomsThatCopyThisOne) {
   EXPECT_EQ(ed().message_label()->text(), "Rooms 0 and 7 copy this room and change with it");
   ed().document().select(std::size_t{0});
   keys(QKeySequence::Cut);
-  EXPECT_EQ(ed().message_label()->text(), "Cut 1 object; Rooms 0 and 7 copy this room and change with it");
+  EXPECT_EQ(ed().message_label()->text(),
+            "Cut 1 object; Rooms 0 and 7 copy this room and change with it");
   ed().clear_room();
   ASSERT_FALSE(dialogs_->asked.empty());
   EXPECT_EQ(dialogs_->asked.back().text,
@@ -344,7 +362,8 @@ TEST_F(SelectAndEdit, ListRowsDraggedToAnotherPlace) {
   add_objects(walls);
   const ObjectList before = current();
   ObjectListView* list = ed().object_listbox();
-  std::unique_ptr<QMimeData> dragged(list->model()->mimeData({list->model()->index(0, 0), list->model()->index(1, 0)}));
+  std::unique_ptr<QMimeData> dragged(
+      list->model()->mimeData({list->model()->index(0, 0), list->model()->index(1, 0)}));
   // Dropped in the upper half of row 4: before it.
   const QPoint at = row_rect(4).topLeft() + QPoint(4, 1);
   QDragEnterEvent enter(at, Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
@@ -414,14 +433,16 @@ TEST_F(SelectAndEdit, TheDrawingPreviewShowsTheTilesTheReleaseMakes) {
   EXPECT_TRUE(faded_cells(RoomCanvas::Layer::preview).empty());
   QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, cell_point(22, 14));
   EXPECT_EQ(room().size(), 3u);
-  EXPECT_EQ(ed().message_label()->text(), "The new object follows a level 3 marker: Level View 3 or higher shows it");
+  EXPECT_EQ(ed().message_label()->text(),
+            "The new object follows a level 3 marker: Level View 3 or higher shows it");
 }
 
 TEST_F(SelectAndEdit, ARefusedClickSaysWhyAndThePointerForbidsIt) {
   menu_entry({"Tools", "Doors", "Red Door"})->trigger();
   click_cell(7, 0);
   EXPECT_TRUE(room().empty());
-  EXPECT_EQ(ed().message_label()->text(), "A door needs a row above it: the top row cannot hold one");
+  EXPECT_EQ(ed().message_label()->text(),
+            "A door needs a row above it: the top row cannot hold one");
   hover(canvas(), cell_point(7, 0));
   EXPECT_EQ(canvas()->cursor().shape(), Qt::ForbiddenCursor);
   hover(canvas(), cell_point(7, 5));
@@ -446,7 +467,8 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 12, 2));
   EXPECT_EQ(fields->bytes_line()->text(), "$03 $C8 $C2 (3)");
   EXPECT_EQ(fields->room_bytes_line()->text(), "Room 0: 4 bytes");
-  EXPECT_EQ(fields->spin_box(Field::x)->allowed_maximum(), 29);  // the width now leaves room to the right
+  EXPECT_EQ(fields->spin_box(Field::x)->allowed_maximum(),
+            29);  // the width now leaves room to the right
   expect_undo_redo(before, current());
 
   before = current();
@@ -464,7 +486,8 @@ TEST_F(SelectAndEdit, TheFieldEditorChangesOneFieldPerStep) {
 }
 
 TEST_F(SelectAndEdit, TheFieldEditorNamesTheListLineAndSetsSizesTheGameDoesNotReadApart) {
-  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2), RoomObject::dragged("vline", "rope", 5, 3, 4, 8)});
+  add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2),
+               RoomObject::dragged("vline", "rope", 5, 3, 4, 8)});
   FieldEditorPanel* fields = ed().field_editor();
   auto* title = fields->widget()->findChild<StatusText*>("field_editor_title");
   ASSERT_NE(title, nullptr);
@@ -499,7 +522,8 @@ TEST_F(SelectAndEdit, AValueTypedBeyondWhatFitsIsHeldAndTheStatusBarSaysSo) {
   QTest::keyClicks(width, "45");
   QTest::keyClick(width, Qt::Key_Return);
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 10, 5, 30, 2));
-  EXPECT_EQ(ed().message_label()->text(), "Width 45 does not fit: it may be 1 to 30 here, so it is 30");
+  EXPECT_EQ(ed().message_label()->text(),
+            "Width 45 does not fit: it may be 1 to 30 here, so it is 30");
   EXPECT_EQ(width->value(), 30);
   // The arrows stop at the edge.
   width->stepBy(3);
@@ -513,7 +537,8 @@ TEST_F(SelectAndEdit, AFieldChangeGoesToEverySelectedObjectThatHasTheField) {
   FieldEditorPanel* fields = ed().field_editor();
   const ObjectList before = current();
   fields->spin_box(Field::x)->setValue(21);
-  EXPECT_EQ(current(), (ObjectList{RoomObject::dragged("rect", "wall", 20, 5, 4, 2), RoomObject::special("copy", 3),
+  EXPECT_EQ(current(), (ObjectList{RoomObject::dragged("rect", "wall", 20, 5, 4, 2),
+                                   RoomObject::special("copy", 3),
                                    RoomObject::dragged("rect", "fire", 20, 9, 3, 3)}));
   EXPECT_EQ(selected().indices(), (Indices{0, 1, 2}));
   expect_undo_redo(before, current());
@@ -533,7 +558,7 @@ TEST_F(SelectAndEdit, ARunOfChangesToOneFieldIsOneStep) {
   FieldSpinBox* width = fields->spin_box(Field::w);
   width->setFocus();
   for (int i = 0; i < 3; ++i) QTest::keyClick(width, Qt::Key_Up);  // the spin arrows
-  width->setValue(20);                                          // a typed value
+  width->setValue(20);                                             // a typed value
   EXPECT_EQ(room()[0], RoomObject::dragged("rect", "wall", 0, 5, 20, 2));
   EXPECT_EQ(ed().document().history_size(), history + 1);
   expect_undo_redo(before, current());
@@ -588,7 +613,8 @@ TEST_F(SelectAndEdit, SingleLetterKeysChooseToolsAndAreListed) {
   for (QAction* action : menu_entry({"Tools"})->menu()->actions()) {
     if (action->shortcut().isEmpty()) continue;
     ++shown;
-    EXPECT_TRUE(listed.contains(action->shortcut().toString() + ": " + shown_label(action->text()))) << action->text().toStdString();
+    EXPECT_TRUE(listed.contains(action->shortcut().toString() + ": " + shown_label(action->text())))
+        << action->text().toStdString();
   }
   EXPECT_EQ(shown, 12);
 }

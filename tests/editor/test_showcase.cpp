@@ -3,7 +3,6 @@
 // the file; with BRAKMOOR_WRITE_SHOWCASE set to a file name it writes the
 // drawn pyramid there first (the example is made that way).
 
-
 #include "editor_fixture.hpp"
 #include "export/room_check.hpp"
 #include "model/pyramid_file.hpp"
@@ -24,12 +23,15 @@ struct Step {
 };
 
 Step go_to(int room) { return {{}, {}, {}, std::nullopt, room}; }
-Step draw(QStringList tool, QPoint from, QPoint to) { return {std::move(tool), from, to, std::nullopt}; }
+Step draw(QStringList tool, QPoint from, QPoint to) {
+  return {std::move(tool), from, to, std::nullopt};
+}
 Step place(QStringList tool, QPoint at) { return {std::move(tool), at, at, std::nullopt}; }
 Step special(const char* entry, int number) { return {{"Tools", entry}, {}, {}, number}; }
 
 const QStringList WALL{"Tools", "Wall"}, SPACE{"Tools", "Space"};
-const QStringList WALL_TRIANGLE{"Tools", "Wall triangle"}, SPACE_TRIANGLE{"Tools", "Space triangle"};
+const QStringList WALL_TRIANGLE{"Tools", "Wall triangle"},
+    SPACE_TRIANGLE{"Tools", "Space triangle"};
 
 // Five rooms at the top of the pyramid: the apex chamber 0, the hub 2 below
 // it with exits to the wings 3 and 1 (a mirrored copy of 3), and room 6, a
@@ -40,9 +42,9 @@ std::vector<Step> showcase_steps() {
       go_to(0),
       draw(WALL, {0, 5}, {39, 24}),
       draw(SPACE, {1, 6}, {38, 22}),
-      draw(WALL_TRIANGLE, {1, 19}, {2, 6}),     // the sloping ceiling, left
-      draw(WALL_TRIANGLE, {38, 19}, {37, 6}),   // and right
-      draw(SPACE, {19, 23}, {20, 24}),          // the shaft down to room 2
+      draw(WALL_TRIANGLE, {1, 19}, {2, 6}),    // the sloping ceiling, left
+      draw(WALL_TRIANGLE, {38, 19}, {37, 6}),  // and right
+      draw(SPACE, {19, 23}, {20, 24}),         // the shaft down to room 2
       draw({"Tools", "Ladder"}, {19, 14}, {19, 24}),
       draw({"Tools", "Bricks"}, {8, 17}, {14, 17}),
       draw({"Tools", "Bricks"}, {25, 17}, {31, 17}),
@@ -58,9 +60,9 @@ std::vector<Step> showcase_steps() {
 
       go_to(2),
       draw(WALL, {0, 5}, {39, 24}),
-      draw(SPACE, {0, 6}, {39, 8}),             // the corridor, floor in row 10
-      draw(SPACE, {3, 12}, {36, 22}),           // the hall
-      draw(SPACE_TRIANGLE, {3, 11}, {8, 7}),    // its ceiling opens in steps
+      draw(SPACE, {0, 6}, {39, 8}),           // the corridor, floor in row 10
+      draw(SPACE, {3, 12}, {36, 22}),         // the hall
+      draw(SPACE_TRIANGLE, {3, 11}, {8, 7}),  // its ceiling opens in steps
       draw(SPACE_TRIANGLE, {36, 11}, {31, 7}),
       draw({"Tools", "Ladder"}, {19, 5}, {20, 22}),
       draw({"Tools", "Rope"}, {10, 12}, {10, 18}),
@@ -107,8 +109,8 @@ TEST_F(Showcase, DrawnWithTheToolsItIsTheExample) {
   for (const Step& step : showcase_steps()) {
     if (step.room >= 0) {
       const SquareBox square = room_square(step.room, ed().pyramid_canvas()->width());
-      press(ed().pyramid_canvas(), QPoint(static_cast<int>(square.centre_x()),
-                                          static_cast<int>(square.centre_y())));
+      press(ed().pyramid_canvas(),
+            QPoint(static_cast<int>(square.centre_x()), static_cast<int>(square.centre_y())));
       ASSERT_EQ(ed().current_room_id(), step.room);
       continue;
     }

@@ -38,7 +38,8 @@ TEST_F(StartUp, WidgetsAreFoundByName) {
     EXPECT_NE(root_.findChild<CanvasWidget*>(name), nullptr) << name;
   EXPECT_EQ(root_.findChild<ObjectListView*>("object_listbox"), ed().object_listbox());
   EXPECT_EQ(root_.findChild<StatusText*>("coords_label"), ed().coords_label());
-  for (const char* name : {"move_up_button", "move_down_button", "delete_button", "clear_room_button"})
+  for (const char* name :
+       {"move_up_button", "move_down_button", "delete_button", "clear_room_button"})
     EXPECT_NE(root_.findChild<QPushButton*>(name), nullptr) << name;
   EXPECT_EQ(ed().pyramid_canvas()->size(), QSize(418, 242));
   EXPECT_EQ(ed().coords_top_canvas()->height(), COORDS_BAR_SIZE);
@@ -66,27 +67,31 @@ TEST_F(StartUp, MenuBarAndToolsMenuInOrder) {
   QStringList bar;
   for (QAction* menu : root_.menuBar()->actions()) bar << shown_label(menu->text());
   EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
-  EXPECT_EQ(menu_labels({"File"}), (QStringList{"New", "Load Pyramid", "Open Recent", "Save Pyramid",
-                                                 "Save Pyramid As...", "Open Game File...", "Import Original XEX File",
-                                                 "Export XEX File", "Export and Run", "Export Picture", "Quit"}));
-  EXPECT_EQ(menu_labels({"File", "Export Picture"}), (QStringList{"Current Room...", "Whole Pyramid..."}));
-  EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
-                                                 "Select All", "Preferences..."}));
-  EXPECT_EQ(menu_labels({"View"}), (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel",
-                                                "Show Other Levels Dimmed", "Show Neighbour Edges", "Zoom In", "Zoom Out",
-                                                "Fit Room to Window", "Problems", "History", "Pyramid Map", "Go to Room",
-                                                "Tools"}));
+  EXPECT_EQ(menu_labels({"File"}),
+            (QStringList{"New", "Load Pyramid", "Open Recent", "Save Pyramid", "Save Pyramid As...",
+                         "Open Game File...", "Import Original XEX File", "Export XEX File",
+                         "Export and Run", "Export Picture", "Quit"}));
+  EXPECT_EQ(menu_labels({"File", "Export Picture"}),
+            (QStringList{"Current Room...", "Whole Pyramid..."}));
+  EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate",
+                                                "Delete", "Select All", "Preferences..."}));
+  EXPECT_EQ(
+      menu_labels({"View"}),
+      (QStringList{"Show Grid", "Show Coordinates", "Show Side Panel", "Show Other Levels Dimmed",
+                   "Show Neighbour Edges", "Zoom In", "Zoom Out", "Fit Room to Window", "Problems",
+                   "History", "Pyramid Map", "Go to Room", "Tools"}));
   EXPECT_EQ(menu_labels({"Tools"}),
-            (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks", "Items",
-                         "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",
+            (QStringList{"Select", "Space", "Wall", "Space triangle", "Wall triangle", "Bricks",
+                         "Items", "Enemies", "Doors", "Rope", "Tube", "Chain", "Ladder", "Platform",
                          "Treadmill", "Fire", "Copy", "Mirrored Copy", "Level"}));
   EXPECT_EQ(menu_labels({"Help"}), (QStringList{"FAQ", "Keyboard Shortcuts"}));
 }
 
 TEST_F(StartUp, CascadesFollowKeyOrderAndFixedOrder) {
   // Items go by tile key, so the keys sit between Amulet and Shield.
-  EXPECT_EQ(menu_labels({"Tools", "Items"}), (QStringList{"Amulet", "Blue Key", "Red Key",
-                                                          "White Key", "Shield", "Sword", "Torch"}));
+  EXPECT_EQ(
+      menu_labels({"Tools", "Items"}),
+      (QStringList{"Amulet", "Blue Key", "Red Key", "White Key", "Shield", "Sword", "Torch"}));
   EXPECT_EQ(menu_labels({"Tools", "Enemies"}),
             (QStringList{"Skull", "Bouncing Skull", "Spider", "Snake", "Fast Skull",
                          "Fast Bouncing Skull", "Fast Spider"}));
@@ -123,8 +128,8 @@ TEST_F(StartUp, EveryToolEntrySetsItsPairInTheTitle) {
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     EXPECT_EQ(ed().tool().pair(), (ToolPair{kind_of_type(c.type), c.subtype}));
-    EXPECT_EQ(title(), QString("Brakmoor Level Editor 1.0 - Room 0 [Tool: %1 - %2]")
-                           .arg(c.type, c.subtype));
+    EXPECT_EQ(title(),
+              QString("Brakmoor Level Editor 1.0 - Room 0 [Tool: %1 - %2]").arg(c.type, c.subtype));
   }
 }
 
@@ -156,7 +161,8 @@ TEST_F(StartUp, EachToolOfTheMenuIsOneToolNamedAsTheMenuNamesIt) {
     for (QAction* action : menu->actions()) {
       if (action->menu()) {
         walk(action->menu());
-      } else if (!action->isSeparator() && !QStringList{"Copy", "Mirrored Copy", "Level"}.contains(shown_label(action->text()))) {
+      } else if (!action->isSeparator() && !QStringList{"Copy", "Mirrored Copy", "Level"}.contains(
+                                               shown_label(action->text()))) {
         action->trigger();
         EXPECT_TRUE(chosen.insert(&ed().tool()).second) << action->text().toStdString();
       }

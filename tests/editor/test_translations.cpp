@@ -42,15 +42,18 @@ TEST_F(Translations, GermanDesktopGetsGermanMenusEachWithAltLettersOfItsOwn) {
   start_in(QLocale(QLocale::German, QLocale::Germany));
   ASSERT_TRUE(translations_->editor_catalogue_loaded());
   EXPECT_EQ(menu_bar(), (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Werkzeuge", "&Hilfe"}));
-  EXPECT_EQ(menu_labels({"Datei", "Bild exportieren"}), (QStringList{"Aktueller Raum...", "Ganze Pyramide..."}));
-  EXPECT_EQ(menu_labels({"Ansicht", "Zu Raum gehen"}), (QStringList{"Links", "Rechts", "Oben", "Unten"}));
+  EXPECT_EQ(menu_labels({"Datei", "Bild exportieren"}),
+            (QStringList{"Aktueller Raum...", "Ganze Pyramide..."}));
+  EXPECT_EQ(menu_labels({"Ansicht", "Zu Raum gehen"}),
+            (QStringList{"Links", "Rechts", "Oben", "Unten"}));
   add_objects({RoomObject::dragged("rect", "wall", 1, 1, 2, 2)});  // Undo names a step
   expect_own_alt_letters(*root_.menuBar());
 }
 
 TEST_F(Translations, EveryGermanSpeakingLocaleGetsTheGermanCatalogue) {
-  for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Austria), QLocale(QLocale::German, QLocale::Switzerland),
-                                QLocale(QLocale::German, QLocale::Luxembourg)}) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::German, QLocale::Austria), QLocale(QLocale::German, QLocale::Switzerland),
+        QLocale(QLocale::German, QLocale::Luxembourg)}) {
     SCOPED_TRACE(locale.name().toStdString());
     start_in(locale);
     EXPECT_TRUE(translations_->editor_catalogue_loaded());
@@ -104,13 +107,15 @@ TEST_F(Translations, GermanDialogsAndStatusBarSpeakGerman) {
 
 TEST_F(Translations, WithoutAGermanLocaleTheTextsStayEnglish) {
   for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-                                QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::French, QLocale::France)}) {
+                                QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                QLocale(QLocale::French, QLocale::France)}) {
     SCOPED_TRACE(locale.name().toStdString());
     start_in(locale);
     EXPECT_FALSE(translations_->editor_catalogue_loaded());
     EXPECT_EQ(menu_bar(), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
-    EXPECT_EQ(menu_labels({"Edit"}), (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
-                                                   "Select All", "Preferences..."}));
+    EXPECT_EQ(menu_labels({"Edit"}),
+              (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
+                           "Select All", "Preferences..."}));
   }
 }
 
@@ -128,9 +133,12 @@ std::vector<Message> read_catalogue(const QString& path) {
   QString context;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == u"name") context = xml.readElementText();
-    else if (xml.name() == u"message") messages.push_back({context, {}, {}, true});
-    else if (xml.name() == u"source") messages.back().source = xml.readElementText();
+    if (xml.name() == u"name")
+      context = xml.readElementText();
+    else if (xml.name() == u"message")
+      messages.push_back({context, {}, {}, true});
+    else if (xml.name() == u"source")
+      messages.back().source = xml.readElementText();
     else if (xml.name() == u"translation") {
       messages.back().finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
       messages.back().translation = xml.readElementText();
@@ -143,17 +151,22 @@ std::vector<Message> read_catalogue(const QString& path) {
 // The numbered places a text fills in: "%1", "%2".
 std::multiset<QString> places(const QString& text) {
   std::multiset<QString> found;
-  for (const auto& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text)) found.insert(match.captured());
+  for (const auto& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text))
+    found.insert(match.captured());
   return found;
 }
 
-qsizetype alt_marks(const QString& text) { return text.count('&') - 2 * text.count(QStringLiteral("&&")); }
+qsizetype alt_marks(const QString& text) {
+  return text.count('&') - 2 * text.count(QStringLiteral("&&"));
+}
 
 TEST(Catalogues, EveryTranslationKeepsWhatTheEditorFillsInAndJoins) {
-  const QStringList files = QDir(QStringLiteral(BRAKMOOR_TRANSLATIONS)).entryList({QStringLiteral("*.ts")});
+  const QStringList files =
+      QDir(QStringLiteral(BRAKMOOR_TRANSLATIONS)).entryList({QStringLiteral("*.ts")});
   ASSERT_FALSE(files.isEmpty());
   for (const QString& name : files) {
-    for (const Message& message : read_catalogue(QStringLiteral(BRAKMOOR_TRANSLATIONS "/") + name)) {
+    for (const Message& message :
+         read_catalogue(QStringLiteral(BRAKMOOR_TRANSLATIONS "/") + name)) {
       SCOPED_TRACE((name + ' ' + message.context + ": " + message.source).toStdString());
       EXPECT_TRUE(message.finished);
       EXPECT_FALSE(message.translation.isEmpty());

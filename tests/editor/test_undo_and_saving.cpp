@@ -34,7 +34,9 @@ class UndoAndSaving : public EditorTest {
   QAction* undo_entry() { return root_.findChild<QMenu*>("edit_menu")->actions().at(0); }
   QAction* redo_entry() { return root_.findChild<QMenu*>("edit_menu")->actions().at(1); }
   void click(const char* button) { root_.findChild<QPushButton*>(button)->click(); }
-  std::string saved(const QString& file) { return read_whole_file(QFile::encodeName(file).toStdString()); }
+  std::string saved(const QString& file) {
+    return read_whole_file(QFile::encodeName(file).toStdString());
+  }
   // Sends Close to the window, as the window manager's close button does; true when it closed.
   bool close_window() {
     root_.show();
@@ -51,20 +53,51 @@ TEST_F(UndoAndSaving, EveryHandlerCanBeUndoneAndRedone) {
   };
   const RoomObject wall = RoomObject::dragged("rect", "wall", 0, 5, 40, 2);
   const auto prepare = [this, &wall] {
-    add_objects({wall, RoomObject::placed("item", "item_sword", 4, 18), RoomObject::special("level", 2)});
+    add_objects(
+        {wall, RoomObject::placed("item", "item_sword", 4, 18), RoomObject::special("level", 2)});
   };
   const Case cases[] = {
-      {"drag tool", [this] { ed().set_tool({Kind::rect, "wall"}); drag_cells({2, 3}, {5, 6}); }, "Undo Add wall 3 4 4 4"},
-      {"click tool", [this] { ed().set_tool({Kind::item, "item_torch"}); click_cell(7, 9); }, "Undo Add torch 8 10"},
-      {"special command", [this] { dialogs_->integer_answers = {12}; ed().add_special_command("copy"); },
+      {"drag tool",
+       [this] {
+         ed().set_tool({Kind::rect, "wall"});
+         drag_cells({2, 3}, {5, 6});
+       },
+       "Undo Add wall 3 4 4 4"},
+      {"click tool",
+       [this] {
+         ed().set_tool({Kind::item, "item_torch"});
+         click_cell(7, 9);
+       },
+       "Undo Add torch 8 10"},
+      {"special command",
+       [this] {
+         dialogs_->integer_answers = {12};
+         ed().add_special_command("copy");
+       },
        "Undo Add copy 12"},
-      {"delete", [this] { ed().object_listbox()->setCurrentRow(0); click("delete_button"); },
+      {"delete",
+       [this] {
+         ed().object_listbox()->setCurrentRow(0);
+         click("delete_button");
+       },
        "Undo Delete wall 1 6 40 2"},
-      {"move down", [this] { ed().object_listbox()->setCurrentRow(0); click("move_down_button"); },
+      {"move down",
+       [this] {
+         ed().object_listbox()->setCurrentRow(0);
+         click("move_down_button");
+       },
        "Undo Move Down wall 1 6 40 2"},
-      {"move up", [this] { ed().object_listbox()->setCurrentRow(2); click("move_up_button"); },
+      {"move up",
+       [this] {
+         ed().object_listbox()->setCurrentRow(2);
+         click("move_up_button");
+       },
        "Undo Move Up level 2"},
-      {"clear room", [this] { dialogs_->yes_no_answers = {true}; click("clear_room_button"); },
+      {"clear room",
+       [this] {
+         dialogs_->yes_no_answers = {true};
+         click("clear_room_button");
+       },
        "Undo Clear Room 0"},
   };
   for (const Case& c : cases) {
@@ -95,7 +128,8 @@ TEST_F(UndoAndSaving, EveryHandlerCanBeUndoneAndRedone) {
 }
 
 TEST_F(UndoAndSaving, UndoBringsBackTheRoomAndTheSelectionOfItsStep) {
-  add_objects({RoomObject::dragged("rect", "wall", 1, 6, 2, 2), RoomObject::dragged("rect", "empty", 3, 6, 2, 2)});
+  add_objects({RoomObject::dragged("rect", "wall", 1, 6, 2, 2),
+               RoomObject::dragged("rect", "empty", 3, 6, 2, 2)});
   ed().object_listbox()->setCurrentRow(1);
   ed().delete_object();
   ed().load_room(42);
@@ -347,11 +381,13 @@ TEST_F(UndoAndSaving, SavingOverAFileAnotherEditorSavedSinceAsksFirst) {
   EXPECT_FALSE(ed().save_pyramid());
   ASSERT_EQ(dialogs_->asked.size(), 1u);
   EXPECT_EQ(dialogs_->asked[0].title, "File Changed on Disk");
-  EXPECT_TRUE(dialogs_->asked[0].text.startsWith("shared.json has changed on disk")) << dialogs_->asked[0].text.toStdString();
+  EXPECT_TRUE(dialogs_->asked[0].text.startsWith("shared.json has changed on disk"))
+      << dialogs_->asked[0].text.toStdString();
   EXPECT_EQ(dialogs_->asked[0].default_answer, DefaultAnswer::no);
   EXPECT_EQ(saved(file), first_save);
   EXPECT_TRUE(ed().document().modified());
-  EXPECT_TRUE(ed().message_label()->text().startsWith("Not saved")) << ed().message_label()->text().toStdString();
+  EXPECT_TRUE(ed().message_label()->text().startsWith("Not saved"))
+      << ed().message_label()->text().toStdString();
 
   // Yes saves over it; then the other editor is the one that is asked.
   dialogs_->yes_no_answers = {true};

@@ -40,8 +40,9 @@ class WindowLayout : public EditorTest {
   QPushButton* button(const char* name) const { return root_.findChild<QPushButton*>(name); }
   // Every widget of the side panel that the user works with.
   std::vector<QWidget*> panel_widgets() const {
-    return {ed_const().pyramid_canvas(),      ed_const().object_listbox(), ed_const().level_view_chooser(),
-            button("move_up_button"),         button("move_down_button"),  button("delete_button"),
+    return {ed_const().pyramid_canvas(),     ed_const().object_listbox(),
+            ed_const().level_view_chooser(), button("move_up_button"),
+            button("move_down_button"),      button("delete_button"),
             button("clear_room_button")};
   }
   // Each panel widget lies wholly inside the window at no less than its smallest sensible size.
@@ -94,7 +95,8 @@ TEST_F(WindowLayout, NarrowWindowStacksTheSidePanel) {
     int width;
     bool compact;
   };
-  const Case cases[] = {{1600, false}, {1024, true}, {1279, true}, {1280, false}, {2560, false}, {900, true}};
+  const Case cases[] = {{1600, false}, {1024, true},  {1279, true},
+                        {1280, false}, {2560, false}, {900, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     resize_window(c.width, 768);
@@ -157,7 +159,8 @@ TEST_F(WindowLayout, RestoredGeometryPersistsBetweenRuns) {
   EXPECT_GT(root_.normalGeometry().top(), area.top());
 
   root_.setWindowState(Qt::WindowNoState);
-  const QRect chosen(area.left() + 3, area.top() + 40, root_.minimumWidth() + 2, root_.minimumHeight() + 50);
+  const QRect chosen(area.left() + 3, area.top() + 40, root_.minimumWidth() + 2,
+                     root_.minimumHeight() + 50);
   root_.setGeometry(chosen);
   settle();
   ASSERT_EQ(root_.geometry(), chosen);
@@ -168,14 +171,16 @@ TEST_F(WindowLayout, RestoredGeometryPersistsBetweenRuns) {
   add_objects({RoomObject::dragged("rect", "wall", 0, 5, 40, 2)});
   dialogs_->save_answers = {SaveChoice::cancel};
   EXPECT_FALSE(root_.close());
-  EXPECT_FALSE(QSettings(settings_file(), QSettings::IniFormat).contains(QStringLiteral("window/geometry")));
+  EXPECT_FALSE(
+      QSettings(settings_file(), QSettings::IniFormat).contains(QStringLiteral("window/geometry")));
   dialogs_->save_answers = {SaveChoice::discard};
   ASSERT_TRUE(root_.close());
 
   // The next start finds the window somewhere else.
   root_.show();
   root_.setWindowState(Qt::WindowNoState);
-  root_.setGeometry(QRect(area.left() + 20, area.top() + 60, chosen.width() - 1, chosen.height() + 20));
+  root_.setGeometry(
+      QRect(area.left() + 20, area.top() + 60, chosen.width() - 1, chosen.height() + 20));
   settle();
   restart_editor_answering({});
   settle();
@@ -193,7 +198,8 @@ TEST_F(WindowLayout, RestoredGeometryPersistsBetweenRuns) {
 TEST_F(WindowLayout, ASmallScreenSharesItsHeightByNeed) {
   resize_window(1024, 768);
   ed().insert_object(RoomObject::dragged("rect", "wall", 5, 9, 8, 6));
-  for (int i = 0; i < 5; ++i) ed().insert_object(RoomObject::placed("item", "item_sword", 2 * i, 3));
+  for (int i = 0; i < 5; ++i)
+    ed().insert_object(RoomObject::placed("item", "item_sword", 2 * i, 3));
   ed().object_listbox()->setCurrentRow(0);
   settle();
   keys(QKeySequence(Qt::Key_F8));
@@ -210,7 +216,8 @@ TEST_F(WindowLayout, ASmallScreenSharesItsHeightByNeed) {
   // Nothing selected: the list shows all six rows, the field editor its one line.
   ObjectListView* list = ed().object_listbox();
   const QRect last = list->visualRect(list->model()->index(5, 0));
-  EXPECT_TRUE(list->viewport()->rect().contains(last)) << last.bottom() << " of " << list->viewport()->height();
+  EXPECT_TRUE(list->viewport()->rect().contains(last))
+      << last.bottom() << " of " << list->viewport()->height();
   EXPECT_LT(ed().field_editor()->widget()->height(), list->height());
 
   // A long problem of the room leaves the status bar's message its half.

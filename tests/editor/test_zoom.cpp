@@ -25,8 +25,8 @@ class Zoom : public EditorTest {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   void wheel(QPoint at, int notches, Qt::KeyboardModifiers keys) {
-    QWheelEvent event(at, ed().canvas()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, keys,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, ed().canvas()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120),
+                      Qt::NoButton, keys, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(ed().canvas(), &event);
     settle();
   }
@@ -65,8 +65,9 @@ TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheRoomScrolls) {
   EXPECT_GT(ed().canvas()->origin().x(), before.x());
   const QPoint panned = ed().canvas()->origin();
   QTest::mousePress(ed().canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
-  QMouseEvent move(QEvent::MouseMove, QPointF(340, 310), ed().canvas()->mapToGlobal(QPointF(340, 310)), Qt::NoButton,
-                   Qt::MiddleButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(340, 310),
+                   ed().canvas()->mapToGlobal(QPointF(340, 310)), Qt::NoButton, Qt::MiddleButton,
+                   Qt::NoModifier);
   QCoreApplication::sendEvent(ed().canvas(), &move);
   QTest::mouseRelease(ed().canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(340, 310));
   EXPECT_EQ(ed().canvas()->origin(), panned - QPoint(40, 10));
@@ -79,7 +80,8 @@ TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheRoomScrolls) {
   EXPECT_FALSE(bar("room_scroll_across")->isVisible());
   EXPECT_EQ(ed().canvas()->origin(), QPoint(0, 0));
   keys(QKeySequence(Qt::CTRL | Qt::Key_0));
-  EXPECT_EQ(ed().tile_width(), *tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
+  EXPECT_EQ(ed().tile_width(),
+            *tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
 }
 
 TEST_F(Zoom, CtrlPlusAndMinusStepAndAResizeKeepsTheZoom) {
@@ -94,7 +96,8 @@ TEST_F(Zoom, CtrlPlusAndMinusStepAndAResizeKeepsTheZoom) {
   resize_canvas(1000, 700);
   EXPECT_EQ(ed().tile_width(), zoomed);
   menu_entry({"View", "Fit Room to Window"})->trigger();
-  EXPECT_EQ(ed().tile_width(), *tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
+  EXPECT_EQ(ed().tile_width(),
+            *tile_width_for_canvas(ed().canvas()->width(), ed().canvas()->height()));
   EXPECT_EQ(ed().canvas()->origin(), QPoint(0, 0));
 }
 
@@ -135,7 +138,8 @@ TEST_F(Zoom, ZoomedAndScrolledThePointerHitsTheCellsAndHandlesUnderIt) {
     ed().object_listbox()->setCurrentRow(0);
     settle();
     ASSERT_EQ(ed().canvas()->items_tagged("handle").size(), 8u);
-    const QPoint handle = QPoint((column + 3) * tw + 1, (row + 2) * th - 1) - ed().canvas()->origin();
+    const QPoint handle =
+        QPoint((column + 3) * tw + 1, (row + 2) * th - 1) - ed().canvas()->origin();
     QTest::mousePress(ed().canvas(), Qt::LeftButton, Qt::NoModifier, handle);
     QTest::mouseMove(ed().canvas(), handle + QPoint(tw, th));
     QTest::mouseRelease(ed().canvas(), Qt::LeftButton, Qt::NoModifier, handle + QPoint(tw, th));
@@ -179,13 +183,15 @@ TEST_F(Zoom, AScrolledCanvasShowsTheCellsAtItsOrigin) {
   bar("room_scroll_down")->setValue(3 * th);
   settle();
   ASSERT_EQ(ed().canvas()->origin(), QPoint(7 * tw, 3 * th));
-  const QImage corner = ed().canvas()->grab(QRect(0, 0, tw, th)).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage corner =
+      ed().canvas()->grab(QRect(0, 0, tw, th)).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(corner, image_at(7, 3)->convertToFormat(QImage::Format_RGB32));
   QWidget* window = ed().canvas()->window();
   const QPoint at = ed().canvas()->mapTo(window, QPoint(0, 0));
   const QRect part = ed().canvas()->visibleRegion().boundingRect();
   const QImage shown = window->screen()
-                           ->grabWindow(window->winId(), at.x() + part.x(), at.y() + part.y(), part.width(), part.height())
+                           ->grabWindow(window->winId(), at.x() + part.x(), at.y() + part.y(),
+                                        part.width(), part.height())
                            .toImage()
                            .convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown, ed().canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32));

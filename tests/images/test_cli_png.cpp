@@ -28,7 +28,6 @@ const std::string kRooms = std::string(BRAKMOOR_TEST_DATA) + "/render/rooms.json
 
 class CliPng : public test::TempFolderTest {
  protected:
-
   // Runs the tool and reads the picture it wrote.
   QImage picture(std::vector<std::string> args) const {
     const fs::path out = folder_ / "out.png";
@@ -46,7 +45,6 @@ class CliPng : public test::TempFolderTest {
 
   // A picture made in this process, as Qt sees it.
   static QImage qt(const PixelImage& picture) { return shared_qimage(picture).copy(); }
-
 };
 
 TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {
@@ -55,9 +53,12 @@ TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {
     std::string room, level;
     int tile;
   };
-  for (const Case& c : std::vector<Case>{{"0", "1", 20}, {"0", "2", 13}, {"1", "4", 7}, {"100", "1", 4}}) {
-    const QImage expected = qt(room_picture(render_room_grid(rooms, std::stoi(c.room), std::stoi(c.level)), tiles(c.tile)));
-    const QImage actual = picture({"render", kRooms, c.room, "--level", c.level, "--tile", std::to_string(c.tile)});
+  for (const Case& c :
+       std::vector<Case>{{"0", "1", 20}, {"0", "2", 13}, {"1", "4", 7}, {"100", "1", 4}}) {
+    const QImage expected = qt(room_picture(
+        render_room_grid(rooms, std::stoi(c.room), std::stoi(c.level)), tiles(c.tile)));
+    const QImage actual =
+        picture({"render", kRooms, c.room, "--level", c.level, "--tile", std::to_string(c.tile)});
     EXPECT_EQ(actual.size(), QSize(40 * c.tile, 25 * tile_height_for_width(c.tile)));
     EXPECT_EQ(actual, expected) << "room " << c.room << " level " << c.level << " tile " << c.tile;
   }
@@ -67,7 +68,8 @@ TEST_F(CliPng, RenderDrawsTheRoomAsTheCanvasShowsIt) {
 
 TEST_F(CliPng, MapLaysOutEveryRoom) {
   const Pyramid rooms = load_pyramid_file(kRooms);
-  EXPECT_EQ(picture({"map", kRooms, "--level", "2", "--tile", "3"}), qt(pyramid_map_picture(rooms, 2, tiles(3))));
+  EXPECT_EQ(picture({"map", kRooms, "--level", "2", "--tile", "3"}),
+            qt(pyramid_map_picture(rooms, 2, tiles(3))));
   EXPECT_EQ(picture({"map", kRooms}), qt(pyramid_map_picture(rooms, 1, tiles(4))));
 }
 

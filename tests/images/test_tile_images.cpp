@@ -35,7 +35,8 @@ TEST(TileImageCache, ShowsTheCorePixelsWithoutCopying) {
     EXPECT_EQ(image->format(), QImage::Format_RGB32);
     EXPECT_EQ(image->constBits(), reinterpret_cast<const uchar*>(pixels->data())) << chunk_key(id);
     for (int y = 0; y < 24; ++y)
-      for (int x = 0; x < 20; ++x) ASSERT_EQ(image->pixel(x, y), pixels->pixel(x, y)) << chunk_key(id);
+      for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(image->pixel(x, y), pixels->pixel(x, y)) << chunk_key(id);
   }
   EXPECT_EQ(cache.image("fire_1_3"), cache.image(chunk_id("fire", 1, 3)));
   EXPECT_EQ(cache.image("fire_2_0"), nullptr);
@@ -50,7 +51,8 @@ TEST(TileImageCache, EveryGenerationReplacesAllImages) {
   cache.generate(20, 24);
   for (ChunkId id = 0; id < CHUNK_COUNT; ++id) {
     EXPECT_NE(cache.image(id)->cacheKey(), first[static_cast<std::size_t>(id)]);
-    EXPECT_EQ(cache.image(id)->constBits(), reinterpret_cast<const uchar*>(cache.tiles().image(id)->data()));
+    EXPECT_EQ(cache.image(id)->constBits(),
+              reinterpret_cast<const uchar*>(cache.tiles().image(id)->data()));
   }
   cache.generate(0, 0);
   EXPECT_TRUE(cache.empty());
@@ -92,14 +94,13 @@ TEST_F(PngFiles, SaveAPictureThatReadsBackTheSame) {
 }
 
 TEST_F(PngFiles, FailuresLeaveNothingBehind) {
-  {
-    std::ofstream(folder_ / "old.png") << "earlier";
-  }
+  { std::ofstream(folder_ / "old.png") << "earlier"; }
   EXPECT_THROW(save_png(folder_ / "missing" / "room.png", picture_), FileError);
   EXPECT_THROW(save_png(folder_, picture_), FileError);
   EXPECT_THROW(save_png(folder_ / "old.png", PixelImage()), FileError);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder_))
+    names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"old.png"});
   std::ifstream in(folder_ / "old.png");
   std::string text;

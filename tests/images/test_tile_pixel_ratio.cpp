@@ -56,7 +56,8 @@ TEST(TilePixelRatio, TilesAreMadeAtTheScreensPixelsAndDrawnUnscaled) {
       for (int x = 0; x < 2 * w; ++x) {
         const bool bricks_cell = (x < w) == (y < h);
         const QImage* tile = bricks_cell ? bricks : wall;
-        ASSERT_EQ(screen.pixel(x, y), tile->pixel(x % w, y % h)) << "device pixel " << x << "," << y;
+        ASSERT_EQ(screen.pixel(x, y), tile->pixel(x % w, y % h))
+            << "device pixel " << x << "," << y;
       }
     }
   }

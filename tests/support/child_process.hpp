@@ -22,7 +22,8 @@ inline constexpr int SETUP_REFUSED = 126;
 // In the child: become nobody, for whom root's folders of mode 0755 are
 // read-only. Exits SETUP_REFUSED when the drop is not allowed.
 inline void drop_to_nobody() {
-  if (::setgroups(0, nullptr) != 0 || ::setgid(NOGROUP) != 0 || ::setuid(NOBODY) != 0) ::_exit(SETUP_REFUSED);
+  if (::setgroups(0, nullptr) != 0 || ::setgid(NOGROUP) != 0 || ::setuid(NOBODY) != 0)
+    ::_exit(SETUP_REFUSED);
 }
 
 // In the child: root becomes nobody; another user stays who they are.
@@ -37,7 +38,8 @@ inline void limit_file_size_to_64_bytes(bool killed) {
   ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
   const rlimit no_core{0, 0};
   const rlimit limit{64, 64};
-  if (::setrlimit(RLIMIT_CORE, &no_core) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(SETUP_REFUSED);
+  if (::setrlimit(RLIMIT_CORE, &no_core) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+    ::_exit(SETUP_REFUSED);
 }
 
 // How a child ended, and the message it left.
@@ -64,12 +66,15 @@ inline ChildEnd run_in_child(const std::function<int(std::string& message)>& wor
   ::close(pipe_fds[1]);
   ChildEnd end;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) end.message.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+    end.message.append(buffer, static_cast<std::size_t>(n));
   ::close(pipe_fds[0]);
   int status = 0;
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return end;
-  if (WIFEXITED(status)) end.exit_code = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  if (WIFEXITED(status))
+    end.exit_code = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    end.signal = WTERMSIG(status);
   return end;
 }
 

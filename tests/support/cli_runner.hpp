@@ -31,7 +31,7 @@ struct CliOptions {
   std::function<void()> before_exec = {};  // runs in the child, before the tool starts
   std::string standard_input = {};         // a file for standard input; /dev/null when empty
   std::string working_folder = {};         // the child's folder; the test's own when empty
-  int timeout_seconds = 60;           // then the tool is killed: a hang fails its test, not the suite
+  int timeout_seconds = 60;  // then the tool is killed: a hang fails its test, not the suite
 };
 
 // The tool at a path every user can reach. The build folder may lie where
@@ -68,13 +68,15 @@ namespace detail {
 
 // Reads both pipes to their ends, whichever has data first; false when the
 // deadline comes first.
-inline bool drain(int out_fd, int err_fd, CliRun& run, std::chrono::steady_clock::time_point deadline) {
+inline bool drain(int out_fd, int err_fd, CliRun& run,
+                  std::chrono::steady_clock::time_point deadline) {
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* texts[2] = {&run.out, &run.err};
   int open_pipes = 2;
   char buffer[65536];
   while (open_pipes > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (::poll(fds, 2, static_cast<int>(left.count())) < 0) return false;
     for (int i = 0; i < 2; ++i) {
@@ -93,7 +95,8 @@ inline bool drain(int out_fd, int err_fd, CliRun& run, std::chrono::steady_clock
 
 }  // namespace detail
 
-inline CliRun run_cli_in_child(const std::vector<std::string>& args, const CliOptions& options = {}) {
+inline CliRun run_cli_in_child(const std::vector<std::string>& args,
+                               const CliOptions& options = {}) {
   std::vector<std::string> argv_text = {reachable_cli()};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -106,9 +109,11 @@ inline CliRun run_cli_in_child(const std::vector<std::string>& args, const CliOp
   if (pid == 0) {
     const std::string input = options.standard_input.empty() ? "/dev/null" : options.standard_input;
     const int in = ::open(input.c_str(), O_RDONLY);
-    if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(out_pipe[1], 1) < 0 || ::dup2(err_pipe[1], 2) < 0) ::_exit(125);
+    if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(out_pipe[1], 1) < 0 || ::dup2(err_pipe[1], 2) < 0)
+      ::_exit(125);
     for (int fd : {in, out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) ::close(fd);
-    if (!options.working_folder.empty() && ::chdir(options.working_folder.c_str()) != 0) ::_exit(125);
+    if (!options.working_folder.empty() && ::chdir(options.working_folder.c_str()) != 0)
+      ::_exit(125);
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(name);
     if (options.before_exec) options.before_exec();
     ::execv(argv[0], argv.data());
@@ -117,7 +122,8 @@ inline CliRun run_cli_in_child(const std::vector<std::string>& args, const CliOp
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
   CliRun run;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
   if (!detail::drain(out_pipe[0], err_pipe[0], run, deadline)) {
     run.timed_out = true;
     if (pid > 0) ::kill(pid, SIGKILL);
@@ -126,15 +132,18 @@ inline CliRun run_cli_in_child(const std::vector<std::string>& args, const CliOp
   ::close(err_pipe[0]);
   int status = 0;
   if (pid > 0 && ::waitpid(pid, &status, 0) == pid) {
-    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    if (WIFEXITED(status))
+      run.exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+      run.signal = WTERMSIG(status);
   }
   return run;
 }
 
 // Runs brakmoor-cli with the arguments and nothing else set up. `scratch`
 // is a folder of the test, kept for callers that name one.
-inline CliRun run_cli(const std::vector<std::string>& args, const std::filesystem::path& /*scratch*/) {
+inline CliRun run_cli(const std::vector<std::string>& args,
+                      const std::filesystem::path& /*scratch*/) {
   return run_cli_in_child(args);
 }
 

@@ -10,8 +10,9 @@
 
 namespace brakmoor::test {
 
-inline void draw_copies_literally(const Pyramid& rooms, std::span<const RoomObject> objects, RoomGrid& grid,
-                                  bool mirror, bool exclude_movables, int depth, int view_level) {
+inline void draw_copies_literally(const Pyramid& rooms, std::span<const RoomObject> objects,
+                                  RoomGrid& grid, bool mirror, bool exclude_movables, int depth,
+                                  int view_level) {
   if (depth > 5) return;
   long long level = 1;
   for (const RoomObject& o : objects) {

@@ -15,8 +15,10 @@ inline void PrintTo(const RoomObject& object, std::ostream* out) {
   bool blank = false;
   for (char c : text) {
     const bool space = c == ' ' || c == '\n';
-    if (!space) *out << c;
-    else if (!blank) *out << ' ';
+    if (!space)
+      *out << c;
+    else if (!blank)
+      *out << ' ';
     blank = space;
   }
 }
