@@ -16,7 +16,8 @@ PACKAGES=(
 # `setup.sh screen` what looking at the real window needs, `setup.sh packaging`
 # what building and checking the Debian package needs, `setup.sh bench` what
 # timing whole commands needs, `setup.sh emulator` the Atari emulator and the
-# 6502 C compiler that the emulator test runs and builds a stand-in game with.
+# 6502 C compiler that the emulator test runs and builds a stand-in game with,
+# `setup.sh format` what lays out and checks the C++ sources.
 CONTRIB=()
 for group in "$@"; do
   case "$group" in
@@ -24,10 +25,11 @@ for group in "$@"; do
     screen) PACKAGES+=(xvfb imagemagick x11-utils openbox xdotool fonts-dejavu-core qt6ct) ;;
     packaging) PACKAGES+=(dpkg-dev file desktop-file-utils appstream lintian shared-mime-info man-db) ;;
     bench) PACKAGES+=(hyperfine) ;;
+    format) PACKAGES+=(clang-format) ;;
     # atari800 is in Debian's contrib section (it can load ROM files that
     # Debian does not ship; its built-in OS serves without them).
     emulator) PACKAGES+=(cc65); CONTRIB+=(atari800) ;;
-    *) echo "setup.sh: unknown group '$group' (known: fuzz, screen, packaging, bench, emulator)" >&2; exit 2 ;;
+    *) echo "setup.sh: unknown group '$group' (known: fuzz, screen, packaging, bench, emulator, format)" >&2; exit 2 ;;
   esac
 done
 
