@@ -102,16 +102,14 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
       draws_width ? Range{row.w.min, std::min(row.w.max, GRID_WIDTH - x)} : row.w);
   if (!draws_width)
     kept(
-        "The game does not read this width; it is kept from the drag. A mirrored copy of this room "
-        "places the "
-        "object by it: the copy's column is 41 minus the column and the width.");
+        "The game does not read this width; it is kept from the drag. A mirrored copy of this "
+        "room places the object by it: the copy's column is 41 minus the column and the width.");
   add(Field::h, draws_height ? "Height" : "Drag height",
       draws_height ? Range{row.h.min, std::min(row.h.max, GRID_HEIGHT - y)} : row.h);
   if (!draws_height)
     kept(
-        "The game does not read this height; it is kept from the drag and written to the pyramid "
-        "file, as the "
-        "drag made it.");
+        "The game does not read this height; it is kept from the drag and written to the "
+        "pyramid file, as the drag made it.");
   return fields;
 }
 
