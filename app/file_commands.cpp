@@ -133,17 +133,25 @@ void TileMapEditor::new_pyramid() {
   show_message(QString());
 }
 
-void TileMapEditor::load_maps_from_file() {
-  if (!maybe_keep_changes(tr("loading"))) return;
+void TileMapEditor::choose_and_open(const QString& action, const QString& title,
+                                    const FileType& type, FileReader read) {
+  if (!maybe_keep_changes(action)) return;
   const std::optional<std::filesystem::path> path =
-      chosen_path(dialogs_->open_file(&root_, tr("Load Pyramid File"), JSON_FILES));
-  if (!path) return;
-  read_pyramid(*path);
+      chosen_path(dialogs_->open_file(&root_, title, type));
+  if (path) (this->*read)(*path);
+}
+
+bool TileMapEditor::open_with(const QString& action, const std::filesystem::path& path,
+                              FileReader read) {
+  return maybe_keep_changes(action) && (this->*read)(path);
+}
+
+void TileMapEditor::load_maps_from_file() {
+  choose_and_open(tr("loading"), tr("Load Pyramid File"), JSON_FILES, &TileMapEditor::read_pyramid);
 }
 
 bool TileMapEditor::open_pyramid(const std::filesystem::path& path) {
-  if (!maybe_keep_changes(tr("loading"))) return false;
-  return read_pyramid(path);
+  return open_with(tr("loading"), path, &TileMapEditor::read_pyramid);
 }
 
 bool TileMapEditor::read_pyramid(const std::filesystem::path& path) {

@@ -59,16 +59,12 @@ std::optional<FileStatus> status_if_regular(const std::filesystem::path& path) {
 }  // namespace
 
 void TileMapEditor::open_game_file() {
-  if (!maybe_keep_changes(tr("opening a game file"))) return;
-  const std::optional<std::filesystem::path> path =
-      chosen_path(dialogs_->open_file(&root_, tr("Open Game File"), XEX_FILES));
-  if (!path) return;
-  read_game(*path);
+  choose_and_open(tr("opening a game file"), tr("Open Game File"), XEX_FILES,
+                  &TileMapEditor::read_game);
 }
 
 bool TileMapEditor::open_game(const std::filesystem::path& path) {
-  if (!maybe_keep_changes(tr("opening a game file"))) return false;
-  return read_game(path);
+  return open_with(tr("opening a game file"), path, &TileMapEditor::read_game);
 }
 
 bool TileMapEditor::read_game(const std::filesystem::path& path) {

@@ -338,6 +338,14 @@ class TileMapEditor {
   bool read_pyramid(const std::filesystem::path& path);
   // Opens the game file's rooms without asking about unsaved changes (open_game).
   bool read_game(const std::filesystem::path& path);
+  // What opens a file once the unsaved changes are seen to: read_pyramid or read_game.
+  using FileReader = bool (TileMapEditor::*)(const std::filesystem::path&);
+  // Asks about unsaved changes before `action`, lets the user choose a file
+  // of `type` and opens it with `read`.
+  void choose_and_open(const QString& action, const QString& title, const FileType& type,
+                       FileReader read);
+  // Asks about unsaved changes before `action`, then opens `path` with `read`.
+  bool open_with(const QString& action, const std::filesystem::path& path, FileReader read);
   void remember_recent(const std::filesystem::path& path);
   // The file a file dialog's answer names, or nothing when it was
   // cancelled or could stand for another file (after an "Error" box).
