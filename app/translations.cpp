@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include "model/translation.hpp"
+
 namespace brakmoor {
 
 EditorTranslations::EditorTranslations(const QLocale& locale) {
@@ -13,7 +15,17 @@ EditorTranslations::EditorTranslations(const QLocale& locale) {
     QCoreApplication::installTranslator(&toolkit_);
   editor_loaded_ = editor_.load(locale, QStringLiteral("brakmoor"), QStringLiteral("_"),
                                 QStringLiteral(":/i18n"));
-  if (editor_loaded_) QCoreApplication::installTranslator(&editor_);
+  if (!editor_loaded_) return;
+  QCoreApplication::installTranslator(&editor_);
+  // The core's texts go through the same catalogue; translate is safe from
+  // the recovery writer's thread too.
+  set_translator([](const char* group, const char* english) {
+    return QCoreApplication::translate(group, english).toStdString();
+  });
+}
+
+EditorTranslations::~EditorTranslations() {
+  if (editor_loaded_) set_translator(nullptr);
 }
 
 }  // namespace brakmoor

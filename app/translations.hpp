@@ -1,6 +1,6 @@
 #pragma once
 // The editor's words in the user's language: the catalogue of the editor's
-// own texts and Qt's catalogue for the standard dialogs' buttons, installed
+// own texts, the core's too, and Qt's catalogue for the standard dialogs' buttons, installed
 // on the application for as long as this object lives. English, the
 // language the texts are written in, needs no catalogue.
 
@@ -14,6 +14,7 @@ class EditorTranslations {
   // The languages of the locale, in the order the user prefers them; the
   // default locale is the desktop's unless QLocale::setDefault changed it.
   explicit EditorTranslations(const QLocale& locale = QLocale());
+  ~EditorTranslations();
   EditorTranslations(const EditorTranslations&) = delete;
   EditorTranslations& operator=(const EditorTranslations&) = delete;
 

@@ -7,6 +7,7 @@
 
 #include "model/constants.hpp"
 #include "model/object_kinds.hpp"
+#include "model/translation.hpp"
 #include "rules/view_rules.hpp"
 
 namespace brakmoor {
@@ -125,9 +126,10 @@ std::string size_text(const RoomObject& object) {
 }
 
 std::string coords_text(std::optional<Cell> cell) {
-  if (!cell) return "Coords: (-, -)";
-  return "Coords: (" + std::to_string(std::int64_t{cell->column} + 1) + ", " +
-         std::to_string(std::int64_t{cell->row} + 1) + ")";
+  if (!cell) return fill_in(translated("StatusBar", "Coords: (%1, %2)"), {"-", "-"});
+  return fill_in(translated("StatusBar", "Coords: (%1, %2)"),
+                 {std::to_string(std::int64_t{cell->column} + 1),
+                  std::to_string(std::int64_t{cell->row} + 1)});
 }
 
 }  // namespace brakmoor

@@ -198,6 +198,13 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>StatusBar</name>
+    <message>
+        <source>Coords: (%1, %2)</source>
+        <translation>Koordinaten: (%1, %2)</translation>
+    </message>
+</context>
+<context>
     <name>TileMapEditor</name>
     <message>
         <source>&amp;File</source>
