@@ -98,7 +98,7 @@ bool TileMapEditor::read_game(const std::filesystem::path& path) {
     return false;
 
   // A binary load file, or its rooms could not have been read.
-  OriginalGame original = original_game_from(std::move(contents), "cannot use " + shown_path(path));
+  OriginalGame original = original_game_from(std::move(contents), shown_path(path));
   replace_rooms(std::move(rooms.pyramid));
   original_xex_ = std::move(original.bytes);
   original_file_ = original.file;

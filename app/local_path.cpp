@@ -6,6 +6,7 @@
 
 #include "model/file_io.hpp"
 #include "model/message_text.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -35,10 +36,11 @@ fs::path dialog_path(const QString& answer) {
       if (qt_text(name.string()) == part) alike.push_back(name);
     }
     if (alike.size() > 1)
-      throw FileError(
-          "cannot tell which file " + shown_path(path / local_path(part)) +
-          " is: " + std::to_string(alike.size()) +
-          " names in its folder differ only in bytes that are not UTF-8; rename all but one");
+      throw FileError(fill_in(translated("Files",
+                                         "cannot tell which file %1 is: %2 names in its folder "
+                                         "differ only in bytes that are not UTF-8; rename all but "
+                                         "one"),
+                              {shown_path(path / local_path(part)), std::to_string(alike.size())}));
     // None alike: a new name the user typed, which is the text it shows.
     path /= alike.empty() ? local_path(part) : alike.front();
   }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "model/file_io.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -37,7 +38,8 @@ bool is_session_file(const std::string& name) {
 FileStatus usable(const fs::path& path, std::size_t limit) {
   const FileStatus status = regular_file_status(path, limit);
   if (status.owner != ::geteuid())
-    throw FileError("cannot read " + shown_path(path) + ": it belongs to another user");
+    throw FileError(fill_in(translated("Files", "cannot read %1: it belongs to another user"),
+                            {shown_path(path)}));
   return status;
 }
 
@@ -71,7 +73,8 @@ std::optional<fs::path> original_of(const fs::path& pyramid_file) {
   std::string name = read_file(origin, RecoveryStore::SMALL_FILE_BYTES).bytes;
   if (name.empty()) return std::nullopt;
   if (name.find('\0') != std::string::npos)
-    throw FileError("cannot use " + shown_path(origin) + ": it holds no file name");
+    throw FileError(
+        fill_in(translated("Files", "cannot use %1: it holds no file name"), {shown_path(origin)}));
   return fs::path(std::move(name));
 }
 
@@ -132,8 +135,8 @@ void RecoveryStore::keep(const std::string& pyramid_text,
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error)
-      throw FileError("cannot make the recovery folder " + shown_path(folder_) + ": " +
-                      error.message());
+      throw FileError(fill_in(translated("Files", "cannot make the recovery folder %1: %2"),
+                              {shown_path(folder_), error.message()}));
     lock_ = std::make_unique<QLockFile>(qt_name(path_of(LOCK_SUFFIX)));
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);

@@ -154,7 +154,7 @@ std::optional<Pyramid> load_pyramid_or_report(const std::string& path) {
 std::optional<OriginalGame> load_original_or_report(const std::string& path) {
   return read_or_report<OriginalGame>(path, [&] {
     return original_game_from(path == STANDARD_STREAM ? read_standard_input() : read_file(path),
-                              "cannot use " + shown_argument(path));
+                              shown_argument(path));
   });
 }
 

@@ -7,6 +7,7 @@
 #include "model/constants.hpp"
 #include "model/message_text.hpp"
 #include "model/object_kinds.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -100,12 +101,14 @@ class RoomReader {
   RoomObject next() {
     const std::uint8_t b = byte(0);
     const FirstByte first = FIRST_BYTES[b];
-    if (first.command == nullptr) throw RoomFault{at_, "starts no command"};
+    if (first.command == nullptr) throw RoomFault{at_, translated("GameFile", "starts no command")};
     const std::size_t length = command_length(first);
     if (at_ + length > end_)
-      throw RoomFault{at_, "starts a " + std::string(first.command->keyword) + " command of " +
-                               std::to_string(length) +
-                               " bytes, which runs past the room's end at " + hex_address(end_)};
+      throw RoomFault{
+          at_, fill_in(translated("GameFile",
+                                  "starts a %1 command of %2 bytes, which runs past the room's "
+                                  "end at %3"),
+                       {first.command->keyword, std::to_string(length), hex_address(end_)})};
     RoomObject object = object_of(*first.command, first.packed);
     at_ += static_cast<std::uint32_t>(length);
     return object;
@@ -129,8 +132,9 @@ class RoomReader {
       case Operands::copy: {
         const int room = byte(1);
         if (room > MAX_ROOMS)
-          throw RoomFault{at_, "copies room " + std::to_string(room) +
-                                   ", but the game has rooms 0 to " + std::to_string(MAX_ROOMS)};
+          throw RoomFault{
+              at_, fill_in(translated("GameFile", "copies room %1, but the game has rooms 0 to %2"),
+                           {std::to_string(room), std::to_string(MAX_ROOMS)})};
         return RoomObject::special(subtype, room);
       }
       default:
@@ -138,15 +142,18 @@ class RoomReader {
     }
     const int cell = (byte(0) >> 6) << 8 | byte(1);
     if (cell > LAST_CELL)
-      throw RoomFault{at_, "gives the cell offset " + std::to_string(cell) +
-                               ", beyond the room's last cell " + std::to_string(LAST_CELL)};
+      throw RoomFault{
+          at_, fill_in(translated("GameFile",
+                                  "gives the cell offset %1, beyond the room's last cell %2"),
+                       {std::to_string(cell), std::to_string(LAST_CELL)})};
     const int x = cell % GRID_WIDTH;
     const int y = cell / GRID_WIDTH;
     switch (command.operands) {
       case Operands::none:
         if (owner->kind != Kind::door) return RoomObject::placed(type, subtype, x, y);
         // A door's cell is the one above the door, where the game puts a wall tile.
-        if (y + 1 >= GRID_HEIGHT) throw RoomFault{at_, "places a door below the room's last row"};
+        if (y + 1 >= GRID_HEIGHT)
+          throw RoomFault{at_, translated("GameFile", "places a door below the room's last row")};
         return RoomObject::placed(type, subtype, x, y + 1);
       case Operands::width:
         return RoomObject::dragged(type, subtype, x, y, byte(2), 1);
@@ -163,16 +170,18 @@ class RoomReader {
       case Operands::triangle: {
         const std::uint8_t shape = byte(2);
         if (shape >> 6 != 0)
-          throw RoomFault{at_ + 2,
-                          "is a triangle byte with bits 7 and 6 set, which no triangle has"};
-        if ((shape & 15) == 0) throw RoomFault{at_ + 2, "is a triangle byte of size 0"};
+          throw RoomFault{at_ + 2, translated("GameFile",
+                                              "is a triangle byte with bits 7 and 6 set, which "
+                                              "no triangle has")};
+        if ((shape & 15) == 0)
+          throw RoomFault{at_ + 2, translated("GameFile", "is a triangle byte of size 0")};
         static constexpr std::array<std::string_view, 4> directions = {"ul", "ur", "dr", "dl"};
         return RoomObject::triangle(subtype, x, y, directions[shape >> 4 & 3], shape & 15);
       }
       default:
         break;
     }
-    throw RoomFault{at_, "starts no command"};
+    throw RoomFault{at_, translated("GameFile", "starts no command")};
   }
 
   const MemoryImage& memory_;
@@ -198,15 +207,19 @@ GameFileProblem problem_at(const MemoryImage& memory, std::optional<int> room,
 }  // namespace
 
 std::string GameFileProblem::message() const {
-  std::string text;
-  const auto part = [&text](const std::string& piece) {
-    text += (text.empty() ? "" : ", ") + piece;
+  // The place is a list of what is known of it, each item a label and its
+  // value: "room 7, file offset 1234, address $B4A2, byte $FF".
+  std::string place;
+  const auto part = [&place](const char* label, const std::string& value) {
+    if (!place.empty()) place += ", ";
+    place += fill_in(translated("GameFile", label), {value});
   };
-  if (room) part("room " + std::to_string(*room));
-  if (offset) part("file offset " + std::to_string(*offset));
-  if (address) part("address " + hex_address(*address));
-  if (byte) part("byte " + hex_byte(*byte));
-  return text.empty() ? what : text + ": " + what;
+  if (room) part(TRANSLATABLE("GameFile", "room %1"), std::to_string(*room));
+  if (offset) part(TRANSLATABLE("GameFile", "file offset %1"), std::to_string(*offset));
+  if (address) part(TRANSLATABLE("GameFile", "address %1"), hex_address(*address));
+  if (byte) part(TRANSLATABLE("GameFile", "byte %1"), hex_byte(*byte));
+  if (place.empty()) return what;
+  return fill_in(translated("GameFile", "%1: %2"), {place, what});
 }
 
 FileContents read_game_file(const std::filesystem::path& path) {
@@ -231,8 +244,10 @@ GameRooms read_game_rooms(const LoadFile& file) {
   if (const auto gap = memory.first_gap(ROOM_TABLE_ADDRESS, table_end)) {
     result.problems.push_back(
         {std::nullopt, std::nullopt, *gap, std::nullopt,
-         "the file loads no table of rooms at " + hex_address(ROOM_TABLE_ADDRESS) + " to " +
-             hex_address(table_end - 1) + ": nothing is loaded at " + hex_address(*gap)});
+         fill_in(
+             translated("GameFile",
+                        "the file loads no table of rooms at %1 to %2: nothing is loaded at %3"),
+             {hex_address(ROOM_TABLE_ADDRESS), hex_address(table_end - 1), hex_address(*gap)})});
     result.pyramid = Pyramid::fresh();
     return result;
   }
@@ -243,15 +258,18 @@ GameRooms read_game_rooms(const LoadFile& file) {
     const std::uint32_t end = table_word(memory, index + 1);
     ObjectList objects;
     if (end < start) {
-      result.problems.push_back(problem_at(memory, room, word_address + 2,
-                                           "the table goes backwards: the room starts at " +
-                                               hex_address(start) + " and ends at " +
-                                               hex_address(end)));
+      result.problems.push_back(problem_at(
+          memory, room, word_address + 2,
+          fill_in(translated("GameFile",
+                             "the table goes backwards: the room starts at %1 and ends at %2"),
+                  {hex_address(start), hex_address(end)})));
     } else if (const auto gap = memory.first_gap(start, end)) {
-      result.problems.push_back({room, std::nullopt, *gap, std::nullopt,
-                                 "the table gives the room the bytes " + hex_address(start) +
-                                     " to " + hex_address(end - 1) +
-                                     ", but the file loads nothing at " + hex_address(*gap)});
+      result.problems.push_back(
+          {room, std::nullopt, *gap, std::nullopt,
+           fill_in(translated("GameFile",
+                              "the table gives the room the bytes %1 to %2, but the file loads "
+                              "nothing at %3"),
+                   {hex_address(start), hex_address(end - 1), hex_address(*gap)})});
     } else {
       try {
         objects = RoomReader(memory, start, end).read();

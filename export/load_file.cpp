@@ -1,6 +1,7 @@
 #include "export/load_file.hpp"
 
 #include "model/message_text.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -13,7 +14,8 @@ bool marker_at(std::span<const std::uint8_t> bytes, std::size_t at) {
 }  // namespace
 
 LoadFileError::LoadFileError(std::size_t offset, const std::string& reason)
-    : std::runtime_error("file offset " + std::to_string(offset) + ": " + reason),
+    : std::runtime_error(
+          fill_in(translated("GameFile", "file offset %1: %2"), {std::to_string(offset), reason})),
       offset_(offset),
       reason_(reason) {}
 
@@ -34,13 +36,16 @@ bool starts_as_load_file(std::span<const std::uint8_t> bytes) { return marker_at
 
 LoadFile read_load_file(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > MAX_GAME_FILE_BYTES)
-    throw LoadFileError(MAX_GAME_FILE_BYTES, "the file holds " + std::to_string(bytes.size()) +
-                                                 " bytes, more than the " +
-                                                 std::to_string(MAX_GAME_FILE_BYTES) +
-                                                 " (1 MiB) that are read of a game file");
+    throw LoadFileError(
+        MAX_GAME_FILE_BYTES,
+        fill_in(translated("GameFile",
+                           "the file holds %1 bytes, more than the %2 (1 MiB) that are read of a "
+                           "game file"),
+                {std::to_string(bytes.size()), std::to_string(MAX_GAME_FILE_BYTES)}));
   if (!starts_as_load_file(bytes))
-    throw LoadFileError(0,
-                        "the file does not begin with $FF $FF, so it is no Atari binary load file");
+    throw LoadFileError(0, translated("GameFile",
+                                      "the file does not begin with $FF $FF, so it is no Atari "
+                                      "binary load file"));
   LoadFile file;
   std::size_t at = 0;
   while (at < bytes.size()) {
@@ -53,24 +58,29 @@ LoadFile read_load_file(std::span<const std::uint8_t> bytes) {
       at += 2;
     }
     if (at == bytes.size())
-      throw LoadFileError(marker, "the file ends after a $FF $FF header, with no segment");
+      throw LoadFileError(
+          marker, translated("GameFile", "the file ends after a $FF $FF header, with no segment"));
     segment.header_offset = at;
     if (bytes.size() - at < 4)
-      throw LoadFileError(
-          at,
-          "the segment header is cut off: it needs 4 bytes (start and end address), the file has " +
-              std::to_string(bytes.size() - at) + " left");
+      throw LoadFileError(at, fill_in(translated("GameFile",
+                                                 "the segment header is cut off: it needs 4 bytes "
+                                                 "(start and end address), the file has %1 left"),
+                                      {std::to_string(bytes.size() - at)}));
     segment.start = word_at(bytes, at);
     segment.end = word_at(bytes, at + 2);
     if (segment.end < segment.start)
-      throw LoadFileError(at, "the segment ends at " + hex_address(segment.end) +
-                                  ", below its start " + hex_address(segment.start));
+      throw LoadFileError(
+          at, fill_in(translated("GameFile", "the segment ends at %1, below its start %2"),
+                      {hex_address(segment.end), hex_address(segment.start)}));
     segment.data_offset = at + 4;
     if (bytes.size() - segment.data_offset < segment.size())
-      throw LoadFileError(at, "the segment " + hex_address(segment.start) + " to " +
-                                  hex_address(segment.end) + " is cut off: it needs " +
-                                  std::to_string(segment.size()) + " bytes, the file has " +
-                                  std::to_string(bytes.size() - segment.data_offset) + " left");
+      throw LoadFileError(
+          at, fill_in(translated("GameFile",
+                                 "the segment %1 to %2 is cut off: it needs %3 bytes, the file "
+                                 "has %4 left"),
+                      {hex_address(segment.start), hex_address(segment.end),
+                       std::to_string(segment.size()),
+                       std::to_string(bytes.size() - segment.data_offset)}));
     for (std::size_t i = 0; i < segment.size(); ++i)
       file.memory.load(static_cast<std::uint16_t>(segment.start + i),
                        bytes[segment.data_offset + i], segment.data_offset + i);

@@ -2,6 +2,7 @@
 
 #include "export/game_rooms.hpp"
 #include "export/load_file.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -58,32 +59,38 @@ std::span<const std::uint8_t> without_exported_rooms(std::span<const std::uint8_
 }
 
 std::optional<std::string> original_game_problem(std::span<const std::uint8_t> bytes) {
-  constexpr const char* kWhat = "an Atari binary load file, which begins with the bytes $FF $FF";
-  if (bytes.empty()) return std::string("the original game file is empty, not ") + kWhat;
+  if (bytes.empty())
+    return translated("GameFile",
+                      "the original game file is empty, not an Atari binary load file, which "
+                      "begins with the bytes $FF $FF");
   if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFF)
-    return std::string("the original game file is not ") + kWhat;
+    return translated("GameFile",
+                      "the original game file is not an Atari binary load file, which begins "
+                      "with the bytes $FF $FF");
   return std::nullopt;
 }
 
 OriginalGame original_game_from(FileContents contents, const std::string& name) {
   const std::span<const std::uint8_t> read(
       reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size());
-  if (auto problem = original_game_problem(read)) throw FileError(name + ": " + *problem);
+  if (auto problem = original_game_problem(read))
+    throw FileError(fill_in(translated("GameFile", "cannot use %1: %2"), {name, *problem}));
   const std::span<const std::uint8_t> original = without_exported_rooms(read);
   return {Bytes(original.begin(), original.end()), contents.identity};
 }
 
 OriginalGame read_original_game(const std::filesystem::path& path) {
-  return original_game_from(read_file(path), "cannot use " + shown_path(path));
+  return original_game_from(read_file(path), shown_path(path));
 }
 
 void refuse_writing_over_original(const std::optional<FileIdentity>& original_file,
                                   const std::optional<FileIdentity>& target,
                                   const std::string& shown_target) {
   if (original_file && target && *original_file == *target)
-    throw FileError(
-        "cannot write " + shown_target +
-        ": it is the original game file, which the export never replaces; choose another name");
+    throw FileError(fill_in(translated("GameFile",
+                                       "cannot write %1: it is the original game file, which the "
+                                       "export never replaces; choose another name"),
+                            {shown_target}));
 }
 
 }  // namespace brakmoor

@@ -32,8 +32,8 @@ std::optional<std::string> original_game_problem(std::span<const std::uint8_t> b
 std::span<const std::uint8_t> without_exported_rooms(std::span<const std::uint8_t> bytes);
 
 // The original game from what was read, without the segments an export
-// appended; `name` names it in messages. Throws FileError when it is not a
-// binary load file.
+// appended; `name` names it in messages, as shown_path shows a file.
+// Throws FileError when it is not a binary load file.
 OriginalGame original_game_from(FileContents contents, const std::string& name);
 
 // Reads the original game file. Throws FileError when it cannot be read or

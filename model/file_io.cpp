@@ -9,6 +9,7 @@
 
 #include "model/descriptor.hpp"
 #include "model/message_text.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -18,22 +19,44 @@ namespace {
 
 constexpr std::size_t kLongestPath = 4096;
 
-std::string reason(const std::string& what, const fs::path& path, int error) {
-  return what + " " + shown_path(path) + ": " + std::strerror(error);
+// The reasons the C library gives stay as it gives them.
+std::string cannot_open(const std::string& name, int error) {
+  return fill_in(translated("Files", "cannot open %1: %2"), {name, std::strerror(error)});
 }
 
-std::string kind_of(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+std::string cannot_read(const std::string& name, int error) {
+  return fill_in(translated("Files", "cannot read %1: %2"), {name, std::strerror(error)});
+}
+
+std::string refused_kind(const std::string& name, mode_t mode) {
+  const char* pattern =
+      S_ISFIFO(mode)
+          ? TRANSLATABLE("Files", "cannot read %1: it is a FIFO, and only regular files are read")
+      : S_ISCHR(mode)
+          ? TRANSLATABLE("Files",
+                         "cannot read %1: it is a character device, and only regular files "
+                         "are read")
+      : S_ISBLK(mode)
+          ? TRANSLATABLE("Files",
+                         "cannot read %1: it is a block device, and only regular files are read")
+      : S_ISSOCK(mode)
+          ? TRANSLATABLE("Files", "cannot read %1: it is a socket, and only regular files are read")
+          : TRANSLATABLE("Files",
+                         "cannot read %1: it is not a regular file, and only regular files are "
+                         "read");
+  return fill_in(translated("Files", pattern), {name});
 }
 
 std::string too_large(const std::string& name, std::size_t limit) {
-  std::string bound = std::to_string(limit) + " bytes";
-  if (limit >= (std::size_t{1} << 20)) bound += " (" + std::to_string(limit >> 20) + " MiB)";
-  return "cannot read " + name + ": it holds more than the " + bound + " that are read of a file";
+  if (limit < (std::size_t{1} << 20))
+    return fill_in(
+        translated("Files",
+                   "cannot read %1: it holds more than the %2 bytes that are read of a file"),
+        {name, std::to_string(limit)});
+  return fill_in(translated("Files",
+                            "cannot read %1: it holds more than the %2 bytes (%3 MiB) that are "
+                            "read of a file"),
+                 {name, std::to_string(limit), std::to_string(limit >> 20)});
 }
 
 // Reads up to `count` bytes, again after an interruption. Throws FileError.
@@ -41,7 +64,7 @@ std::size_t read_some(int fd, char* into, std::size_t count, const std::string& 
   for (;;) {
     const ssize_t n = ::read(fd, into, count);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw FileError("cannot read " + name + ": " + std::strerror(errno));
+    if (errno != EINTR) throw FileError(cannot_read(name, errno));
   }
 }
 
@@ -86,8 +109,7 @@ std::optional<FileIdentity> identity_of_descriptor(int fd) {
 namespace {
 
 [[noreturn]] void refuse_kind(const fs::path& path, mode_t mode) {
-  throw FileError("cannot read " + shown_path(path) + ": it is " + kind_of(mode) +
-                  ", and only regular files are read");
+  throw FileError(refused_kind(shown_path(path), mode));
 }
 
 FileStatus status_of(const struct stat& st) {
@@ -107,9 +129,9 @@ Descriptor open_regular_file(const fs::path& path, std::size_t& size, std::size_
 
   // Non-blocking, in case another file took the name since.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd) throw FileError(reason("cannot open", path, errno));
+  if (!fd) throw FileError(cannot_open(shown_path(path), errno));
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) throw FileError(reason("cannot read", path, errno));
+  if (::fstat(fd.get(), &st) != 0) throw FileError(cannot_read(shown_path(path), errno));
   if (!S_ISREG(st.st_mode)) refuse_kind(path, st.st_mode);
   if (static_cast<std::uint64_t>(st.st_size) > limit)
     throw FileError(too_large(shown_path(path), limit));
@@ -121,8 +143,8 @@ Descriptor open_regular_file(const fs::path& path, std::size_t& size, std::size_
 
 FileStatus regular_file_status(const fs::path& path, std::size_t limit) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) throw FileError(reason("cannot open", path, errno));
-  if (S_ISDIR(st.st_mode)) throw FileError(reason("cannot read", path, EISDIR));
+  if (::stat(path.c_str(), &st) != 0) throw FileError(cannot_open(shown_path(path), errno));
+  if (S_ISDIR(st.st_mode)) throw FileError(cannot_read(shown_path(path), EISDIR));
   if (!S_ISREG(st.st_mode)) refuse_kind(path, st.st_mode);
   if (static_cast<std::uint64_t>(st.st_size) > limit)
     throw FileError(too_large(shown_path(path), limit));
@@ -153,12 +175,14 @@ FileContents read_standard_input(std::size_t limit) {
   struct stat st {};
   const std::size_t expected =
       ::fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  return {read_to_end(0, expected, "standard input", limit), identity_of_descriptor(0)};
+  return {read_to_end(0, expected, translated("Files", "standard input"), limit),
+          identity_of_descriptor(0)};
 }
 
 void write_standard_output(std::string_view bytes) {
   if (const int error = write_all(1, bytes); error != 0)
-    throw FileError(std::string("cannot write standard output: ") + std::strerror(error));
+    throw FileError(
+        fill_in(translated("Files", "cannot write standard output: %1"), {std::strerror(error)}));
 }
 
 }  // namespace brakmoor

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/translation.hpp"
+
 namespace brakmoor {
 namespace {
 
@@ -32,7 +34,8 @@ class Reader {
   void read_document() {
     skip_byte_order_mark();
     read_value(skip_space(), 0);
-    if (skip_space() != END) fail("only white space may follow the value");
+    if (skip_space() != END)
+      fail(translated("PyramidFile", "only white space may follow the value"));
   }
 
  private:
@@ -43,18 +46,20 @@ class Reader {
   }
   // Stops at a byte that has no place where it stands.
   [[noreturn]] void unexpected(int c) const {
-    if (c == END) fail("the text ends too early");
-    if (c == 0) fail("a NUL byte");
+    if (c == END) fail(translated("PyramidFile", "the text ends too early"));
+    if (c == 0) fail(translated("PyramidFile", "a NUL byte"));
     if (c >= 0x20 && c < 0x7F)
-      fail(std::string("'") + static_cast<char>(c) + "' where it has no place");
-    fail("byte " + std::to_string(c) + " where it has no place");
+      fail(fill_in(translated("PyramidFile", "'%1' where it has no place"),
+                   {std::string(1, static_cast<char>(c))}));
+    fail(fill_in(translated("PyramidFile", "byte %1 where it has no place"), {std::to_string(c)}));
   }
 
   void skip_byte_order_mark() {
     static constexpr std::string_view MARK = "\xEF\xBB\xBF";
     if (peek() != 0xEF) return;
     for (const char c : MARK)
-      if (take() != static_cast<unsigned char>(c)) fail("an incomplete byte order mark");
+      if (take() != static_cast<unsigned char>(c))
+        fail(translated("PyramidFile", "an incomplete byte order mark"));
   }
 
   // The next byte without taking it, or END.
@@ -100,7 +105,7 @@ class Reader {
   }
 
   void check(bool go_on) {
-    if (!go_on) fail("the reader of the text stopped");
+    if (!go_on) fail(translated("PyramidFile", "the reader of the text stopped"));
   }
 
   // A value that begins with `first`, not taken yet; `depth` containers are open.
@@ -164,7 +169,9 @@ class Reader {
   // Takes the opening bracket of a list or object `depth` deep.
   void open(int depth) {
     if (depth > max_depth_)
-      fail("lists or objects nested more than " + std::to_string(max_depth_) + " deep", true);
+      fail(fill_in(translated("PyramidFile", "lists or objects nested more than %1 deep"),
+                   {std::to_string(max_depth_)}),
+           true);
     ++at_;
   }
 
@@ -194,10 +201,12 @@ class Reader {
       while (at_ < end_ && is_plain(static_cast<unsigned char>(*at_))) ++at_;
       text_.append(run, at_);
       const int c = peek();  // the next block may go on with plain bytes
-      if (c == END) fail("a string is not closed");
+      if (c == END) fail(translated("PyramidFile", "a string is not closed"));
       if (is_plain(static_cast<unsigned char>(c))) continue;
       if (c < 0x20)
-        fail(c == 0 ? "a NUL byte" : "a control character in a string, which must be escaped");
+        fail(c == 0 ? translated("PyramidFile", "a NUL byte")
+                    : translated("PyramidFile",
+                                 "a control character in a string, which must be escaped"));
       ++at_;
       if (c == '"') return;
       if (c == '\\')
@@ -211,7 +220,7 @@ class Reader {
     const int c = peek();
     if (c == END) unexpected(c);
     if (std::string_view("\"\\/bfnrtu").find(static_cast<char>(c)) == std::string_view::npos)
-      fail("an escape that JSON does not have");
+      fail(translated("PyramidFile", "an escape that JSON does not have"));
     ++at_;
     switch (c) {
       case '"':
@@ -247,14 +256,16 @@ class Reader {
   // The code point of one or two \u escapes, the first "\u" taken.
   std::uint32_t read_code_point() {
     const std::uint32_t first = read_hex4();
-    if (first >= 0xDC00 && first <= 0xDFFF) fail("a \\u escape of half a character");
+    if (first >= 0xDC00 && first <= 0xDFFF)
+      fail(translated("PyramidFile", "a \\u escape of half a character"));
     if (first < 0xD800 || first > 0xDBFF) return first;
-    if (peek() != '\\') fail("a \\u escape of half a character");
+    if (peek() != '\\') fail(translated("PyramidFile", "a \\u escape of half a character"));
     ++at_;
-    if (peek() != 'u') fail("a \\u escape of half a character");
+    if (peek() != 'u') fail(translated("PyramidFile", "a \\u escape of half a character"));
     ++at_;
     const std::uint32_t second = read_hex4();
-    if (second < 0xDC00 || second > 0xDFFF) fail("a \\u escape of half a character");
+    if (second < 0xDC00 || second > 0xDFFF)
+      fail(translated("PyramidFile", "a \\u escape of half a character"));
     return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
   }
 
@@ -270,7 +281,7 @@ class Reader {
       else if (c >= 'A' && c <= 'F')
         digit = c - 'A' + 10;
       else
-        fail("a \\u escape without four hex digits");
+        fail(translated("PyramidFile", "a \\u escape without four hex digits"));
       value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return value;
@@ -311,12 +322,12 @@ class Reader {
       if (lead == 0xF0) low = 0x90;
       if (lead == 0xF4) high = 0x8F;
     } else {
-      fail("a byte that is not UTF-8");
+      fail(translated("PyramidFile", "a byte that is not UTF-8"));
     }
     text_ += static_cast<char>(lead);
     for (int i = 0; i < more; ++i) {
       const int c = peek();
-      if (c < low || c > high) fail("a byte that is not UTF-8");
+      if (c < low || c > high) fail(translated("PyramidFile", "a byte that is not UTF-8"));
       ++at_;
       text_ += static_cast<char>(c);
       low = 0x80, high = 0xBF;  // only the second byte has narrower bounds
@@ -340,19 +351,21 @@ class Reader {
     if (peek() == '0') {
       number_ += static_cast<char>(take());
     } else if (!take_digits()) {
-      fail("a number without digits");
+      fail(translated("PyramidFile", "a number without digits"));
     }
     bool whole = true;
     if (peek() == '.') {
       whole = false;
       number_ += static_cast<char>(take());
-      if (!take_digits()) fail("a number without digits after its point");
+      if (!take_digits())
+        fail(translated("PyramidFile", "a number without digits after its point"));
     }
     if (peek() == 'e' || peek() == 'E') {
       whole = false;
       number_ += static_cast<char>(take());
       if (peek() == '+' || peek() == '-') number_ += static_cast<char>(take());
-      if (!take_digits()) fail("a number without digits in its exponent");
+      if (!take_digits())
+        fail(translated("PyramidFile", "a number without digits in its exponent"));
     }
     const char* begin = number_.data();
     const char* end = begin + number_.size();
@@ -372,8 +385,8 @@ class Reader {
     if (error == std::errc::result_out_of_range)
       value = c_locale_strtod(number_.c_str());
     else if (error != std::errc{})
-      fail("a number the reader cannot read");
-    if (!std::isfinite(value)) fail("a number too large for the reader");
+      fail(translated("PyramidFile", "a number the reader cannot read"));
+    if (!std::isfinite(value)) fail(translated("PyramidFile", "a number too large for the reader"));
     check(sax_.number_float(value, number_));
   }
 

@@ -1,6 +1,7 @@
 #include "model/object_list_json.hpp"
 
 #include "model/pyramid_file.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -9,7 +10,11 @@ namespace {
 // The lists are read and written as the only room of a pyramid, so that the
 // file's reader and writer are the only ones that know the objects' form.
 constexpr std::int32_t HOLDER = 0;
-constexpr std::string_view HOLDER_PLACE = "room 0, ";
+
+PyramidFileError not_a_list() {
+  return PyramidFileError(PyramidFileError::Refused::other,
+                          translated("PyramidFile", "the text is not a JSON list of objects"));
+}
 
 }  // namespace
 
@@ -48,16 +53,20 @@ ObjectList parse_object_list(std::string_view text) {
   try {
     Pyramid pyramid = parse_pyramid(holder);
     const ObjectList* objects = pyramid.find(HOLDER);
-    if (objects == nullptr || pyramid.size() != 1)
-      throw PyramidFileError("the text is not a JSON list of objects");
+    if (objects == nullptr || pyramid.size() != 1) throw not_a_list();
     return std::move(*pyramid.find(HOLDER));
   } catch (const PyramidFileError& e) {
-    std::string reason = e.what();
-    if (reason.starts_with(HOLDER_PLACE)) reason.erase(0, HOLDER_PLACE.size());
-    if (reason == "room 0: not a list of objects" ||
-        reason.starts_with("the file is not valid JSON"))
-      reason = "the text is not a JSON list of objects";
-    throw PyramidFileError(reason);
+    using Refused = PyramidFileError::Refused;
+    // The holder is the reader's, not the user's: an object is named by its
+    // place in the list alone, and a text that is no list says so.
+    const bool in_holder = e.room() == HOLDER;
+    if (e.refused() == Refused::not_json || (e.refused() == Refused::room_not_a_list && in_holder))
+      throw not_a_list();
+    if (e.refused() == Refused::object && in_holder)
+      throw PyramidFileError(Refused::other,
+                             fill_in(translated("PyramidFile", "object %1: %2"),
+                                     {std::to_string(e.object_index() + 1), e.reason()}));
+    throw;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "model/object_kinds.hpp"
 #include "model/json_reader.hpp"
 #include "model/tile_keys.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -28,10 +29,14 @@ using Json = nlohmann::ordered_json;
 // extra field can exhaust the stack when it is written back.
 constexpr int kMaxNesting = 200;
 
-[[noreturn]] void refuse(const std::string& reason) { throw PyramidFileError(reason); }
+[[noreturn]] void refuse(const std::string& reason) {
+  throw PyramidFileError(PyramidFileError::Refused::other, reason);
+}
 
-std::string place(std::int32_t room, std::size_t index) {
-  return "room " + std::to_string(room) + ", object " + std::to_string(index + 1);
+// Refuses an object for the reason that `pattern` gives with the values put in.
+[[noreturn]] void refuse_object(std::int32_t room, std::size_t index, const char* pattern,
+                                std::initializer_list<std::string_view> values) {
+  throw PyramidFileError(room, index, fill_in(translated("PyramidFile", pattern), values));
 }
 
 // A room name: optional white space, an optional sign, ASCII digits (leading
@@ -113,15 +118,18 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
       case Field::type:
       case Field::subtype:
       case Field::dir: {
-        if (!field_value.is_string()) refuse(place(room, index) + ": \"" + name + "\" is not text");
+        if (!field_value.is_string())
+          refuse_object(room, index, TRANSLATABLE("PyramidFile", "\"%1\" is not text"), {name});
         const std::string& text = field_value.get_ref<const std::string&>();
         // These texts become the words of a command line, which the export
         // cuts at white space and line ends: a blank or a line feed in one
         // would slip commands into the game that the preview never drew.
         if (std::any_of(text.begin(), text.end(), is_space_or_control))
-          refuse(
-              place(room, index) + ": \"" + name + "\" " + quote(text) +
-              " holds white space or a control character, which no room-drawing instruction has");
+          refuse_object(room, index,
+                        TRANSLATABLE("PyramidFile",
+                                     "\"%1\" %2 holds white space or a control character, which "
+                                     "no room-drawing instruction has"),
+                        {name, quote(text)});
         object.set_text(field, text);
         break;
       }
@@ -140,8 +148,10 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
                  std::uint64_t{std::numeric_limits<std::int32_t>::max()};
         }
         if (!fits)
-          refuse(place(room, index) + ": \"" + name +
-                 "\" is not a whole number from -2147483648 to 2147483647");
+          refuse_object(room, index,
+                        TRANSLATABLE("PyramidFile",
+                                     "\"%1\" is not a whole number from -2147483648 to 2147483647"),
+                        {name});
         object.set_int(field, static_cast<std::int32_t>(field_value.get<std::int64_t>()));
       }
     }
@@ -149,7 +159,8 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
 
   auto require = [&](Field field) {
     if (!object.has(field))
-      refuse(place(room, index) + ": \"" + std::string(field_name(field)) + "\" is missing");
+      refuse_object(room, index, TRANSLATABLE("PyramidFile", "\"%1\" is missing"),
+                    {field_name(field)});
   };
   require(Field::type);
   // The kind is looked up once; the object keeps its type's text for the round trip.
@@ -161,8 +172,10 @@ RoomObject read_object(Fields&& fields, std::int32_t room, std::size_t index) {
     if (row.required.contains(field)) require(field);
   std::string_view subtype = object.subtype_or_empty();
   if (row.needs_tile_subtype(subtype) && !is_tile_key(subtype)) {
-    if (!object.subtype) refuse(place(room, index) + ": \"subtype\" is missing");
-    refuse(place(room, index) + ": \"subtype\" " + quote(subtype) + " is not a tile");
+    if (!object.subtype)
+      refuse_object(room, index, TRANSLATABLE("PyramidFile", "\"%1\" is missing"), {"subtype"});
+    refuse_object(room, index, TRANSLATABLE("PyramidFile", "\"%1\" %2 is not a tile"),
+                  {"subtype", quote(subtype)});
   }
   return object;
 }
@@ -258,11 +271,13 @@ class PyramidReader : public nlohmann::json_sax<Json> {
 
   // The pyramid read; throws PyramidFileError for the first problem.
   Pyramid result() {
-    if (!top_is_object_) refuse("the top level is not a JSON object");
+    if (!top_is_object_) refuse(translated("PyramidFile", "the top level is not a JSON object"));
     Pyramid pyramid;
     for (Member& member : members_) {
-      if (!member.room) refuse("the room name " + quote(member.name) + " is not a whole number");
-      if (member.problem) refuse(*member.problem);
+      if (!member.room)
+        refuse(fill_in(translated("PyramidFile", "the room name %1 is not a whole number"),
+                       {quote(member.name)}));
+      if (member.problem) throw *member.problem;
       pyramid.set_room(*member.room, std::move(member.objects));
     }
     return pyramid;
@@ -304,8 +319,8 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     std::string name;  // kept for a name that is no number
     std::optional<std::int32_t> room;
     ObjectList objects;
-    std::optional<std::string> problem;  // the first one in the value
-    std::size_t index = 0;               // list position of the next element
+    std::optional<PyramidFileError> problem;  // the first one in the value
+    std::size_t index = 0;                    // list position of the next element
   };
 
   // Nesting: 0 outside everything, 1 inside the top-level object, 2 inside a
@@ -319,10 +334,9 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (!top_is_object_) {
     } else if (depth_ == 1) {
       begin_member();
-      if (reading())
-        note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
+      if (reading()) note_not_a_list();
     } else if (depth_ == 2 && in_list_ && reading()) {
-      note_problem(place(room_number(), member().index) + ": not a JSON object");
+      note_not_an_object();
     }
     return true;
   }
@@ -338,15 +352,14 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     } else if (!top_is_object_) {
     } else if (depth_ == 1) {
       begin_member();
-      if (object && reading())
-        note_problem("room " + std::to_string(room_number()) + ": not a list of objects");
+      if (object && reading()) note_not_a_list();
       in_list_ = !object;
     } else if (depth_ == 2 && in_list_ && reading()) {
       if (object) {
         object_.start();
         reserve_for_rest();
       } else {
-        note_problem(place(room_number(), member().index) + ": not a JSON object");
+        note_not_an_object();
       }
     }
     ++depth_;
@@ -392,7 +405,16 @@ class PyramidReader : public nlohmann::json_sax<Json> {
   // (a bad name is reported before its value) and nothing is wrong yet.
   bool reading() { return member().room && !member().problem; }
 
-  void note_problem(std::string problem) { member().problem = std::move(problem); }
+  void note_not_a_list() {
+    member().problem.emplace(PyramidFileError::Refused::room_not_a_list,
+                             fill_in(translated("PyramidFile", "room %1: not a list of objects"),
+                                     {std::to_string(room_number())}),
+                             room_number());
+  }
+  void note_not_an_object() {
+    member().problem.emplace(room_number(), member().index,
+                             translated("PyramidFile", "not a JSON object"));
+  }
 
   // A long list is given room at once for as many objects as the rest of
   // the text holds at the rate of its first ones, instead of growing by
@@ -420,7 +442,7 @@ class PyramidReader : public nlohmann::json_sax<Json> {
     try {
       member().objects.push_back(read_object(std::move(object_.fields()), room_number(), index));
     } catch (const PyramidFileError& e) {
-      note_problem(e.what());
+      member().problem = e;
     }
   }
 
@@ -560,9 +582,12 @@ Pyramid read_blocks(const std::function<std::string_view()>& next, std::size_t t
     read_json(next, reader, kMaxNesting, &position);
   } catch (const JsonTextError& e) {
     if (e.too_deep())
-      refuse("the file nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
-    refuse("the file is not valid JSON: " + std::string(e.what()) + " at byte " +
-           std::to_string(e.byte()));
+      refuse(fill_in(translated("PyramidFile", "the file nests lists or objects more than %1 deep"),
+                     {std::to_string(kMaxNesting)}));
+    throw PyramidFileError(
+        PyramidFileError::Refused::not_json,
+        fill_in(translated("PyramidFile", "the file is not valid JSON: %1 at byte %2"),
+                {e.what(), std::to_string(e.byte())}));
   }
   return reader.result();
 }
@@ -577,6 +602,17 @@ auto one_block(std::string_view text) {
 }
 
 }  // namespace
+
+PyramidFileError::PyramidFileError(Refused refused, const std::string& message, std::int32_t room)
+    : std::runtime_error(message), refused_(refused), room_(room), reason_(message) {}
+
+PyramidFileError::PyramidFileError(std::int32_t room, std::size_t index, const std::string& reason)
+    : std::runtime_error(fill_in(translated("PyramidFile", "room %1, object %2: %3"),
+                                 {std::to_string(room), std::to_string(index + 1), reason})),
+      refused_(Refused::object),
+      room_(room),
+      index_(index),
+      reason_(reason) {}
 
 Pyramid parse_pyramid(std::string_view text) { return read_blocks(one_block(text), text.size()); }
 

@@ -12,6 +12,7 @@
 
 #include "model/descriptor.hpp"
 #include "model/file_io.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -20,11 +21,15 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void fail(const fs::path& path, int error) {
-  throw FileError("cannot write " + shown_path(path) + ": " + std::strerror(error));
+  throw FileError(fill_in(translated("Files", "cannot write %1: %2"),
+                          {shown_path(path), std::strerror(error)}));
 }
 
-[[noreturn]] void fail(const fs::path& path, const std::string& why) {
-  throw FileError("cannot write " + shown_path(path) + ": " + why);
+// Refuses the write of `path`, the first place of `pattern`, with the other
+// values in the places after it.
+[[noreturn]] void fail(const fs::path& path, const char* pattern, std::string_view second = {},
+                       std::string_view third = {}) {
+  throw FileError(fill_in(translated("Files", pattern), {shown_path(path), second, third}));
 }
 
 constexpr int kMostLinksFollowed = 40;  // the system's own limit
@@ -166,8 +171,11 @@ int copy_bytes(int from, int to, off_t size) {
 void write_in_place(const fs::path& target, std::string_view bytes, Staging staging) {
   Descriptor file(::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
   if (!file)
-    fail(target, std::string("its earlier content cannot be kept while it is written: ") +
-                     std::strerror(errno));
+    fail(
+        target,
+        TRANSLATABLE("Files",
+                     "cannot write %1: its earlier content cannot be kept while it is written: %2"),
+        std::strerror(errno));
   struct stat st {};
   if (::fstat(file.get(), &st) != 0) fail(target, errno);
 
@@ -179,8 +187,11 @@ void write_in_place(const fs::path& target, std::string_view bytes, Staging stag
   int error = earlier.create(temporary_dir.get(), staging);
   if (error == 0) error = copy_bytes(file.get(), earlier.fd(), st.st_size);
   if (error != 0)
-    fail(target, "its earlier content cannot be kept in " + shown_path(temporary_folder) +
-                     " while it is written: " + std::strerror(error));
+    fail(target,
+         TRANSLATABLE("Files",
+                      "cannot write %1: its earlier content cannot be kept in %2 while it is "
+                      "written: %3"),
+         shown_path(temporary_folder), std::strerror(error));
 
   // Room on the device first, so that a full device stops the write before
   // anything is changed (where the file system can tell).
@@ -202,10 +213,14 @@ void write_in_place(const fs::path& target, std::string_view bytes, Staging stag
   // Kept under a name where the user can find it.
   const std::string kept = hidden_name("brakmoor-earlier-");
   if (earlier.take_name(kept) == 0)
-    fail(target, std::string(std::strerror(error)) +
-                     "; its earlier content could not be put back and is kept in " +
-                     shown_path(temporary_folder / kept));
-  fail(target, std::string(std::strerror(error)) + "; its earlier content could not be put back");
+    fail(target,
+         TRANSLATABLE("Files",
+                      "cannot write %1: %2; its earlier content could not be put back and is kept "
+                      "in %3"),
+         std::strerror(error), shown_path(temporary_folder / kept));
+  fail(target,
+       TRANSLATABLE("Files", "cannot write %1: %2; its earlier content could not be put back"),
+       std::strerror(error));
 }
 
 // Writes the file whole under a new identity that takes the name at once.
@@ -243,7 +258,8 @@ bool replace_atomically(int dir, const std::string& name, const fs::path& target
 void write_to_device(const fs::path& target, std::string_view bytes) {
   // Not blocking for the open: a FIFO that nothing reads is refused at once.
   Descriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd && errno == ENXIO) fail(target, "nothing reads from it");
+  if (!fd && errno == ENXIO)
+    fail(target, TRANSLATABLE("Files", "cannot write %1: nothing reads from it"));
   if (!fd) fail(target, errno);
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -255,7 +271,7 @@ void write_to_device(const fs::path& target, std::string_view bytes) {
 }  // namespace
 
 void write_file_safely(const fs::path& requested, std::string_view bytes, Staging staging) {
-  if (requested.empty()) throw FileError("cannot write a file without a name");
+  if (requested.empty()) throw FileError(translated("Files", "cannot write a file without a name"));
   const fs::path target = final_target(requested);
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/file_io.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 namespace {
@@ -79,13 +80,17 @@ bool write_png(const PixelImage& picture, PngOutput* output) {
 }  // namespace
 
 std::string encode_png(const PixelImage& picture) {
-  if (picture.empty()) throw FileError("could not encode the picture as PNG: it has no pixels");
+  if (picture.empty())
+    throw FileError(translated("Files", "could not encode the picture as PNG: it has no pixels"));
   std::string bytes;
   PngOutput output{&bytes};
   if (!write_png(picture, &output)) {
     if (output.out_of_memory) throw std::bad_alloc();
-    throw FileError(std::string("could not encode the picture as PNG: ") +
-                    (output.error[0] != '\0' ? output.error : "libpng failed"));
+    // libpng's own reason stays as the library gives it.
+    if (output.error[0] == '\0')
+      throw FileError(translated("Files", "could not encode the picture as PNG: libpng failed"));
+    throw FileError(
+        fill_in(translated("Files", "could not encode the picture as PNG: %1"), {output.error}));
   }
   return bytes;
 }

@@ -57,6 +57,216 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>cannot tell which file %1 is: %2 names in its folder differ only in bytes that are not UTF-8; rename all but one</source>
+        <translation>es ist nicht zu erkennen, welche Datei %1 ist: %2 Namen in ihrem Ordner unterscheiden sich nur in Bytes, die kein UTF-8 sind; bitte alle bis auf einen umbenennen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it belongs to another user</source>
+        <translation>%1 kann nicht gelesen werden: die Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>cannot use %1: it holds no file name</source>
+        <translation>%1 kann nicht verwendet werden: die Datei enthält keinen Dateinamen</translation>
+    </message>
+    <message>
+        <source>cannot make the recovery folder %1: %2</source>
+        <translation>der Wiederherstellungsordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a FIFO, and only regular files are read</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein FIFO, und nur reguläre Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a character device, and only regular files are read</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein zeichenorientiertes Gerät, und nur reguläre Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a block device, and only regular files are read</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein blockorientiertes Gerät, und nur reguläre Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a socket, and only regular files are read</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein Socket, und nur reguläre Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is not a regular file, and only regular files are read</source>
+        <translation>%1 kann nicht gelesen werden: es ist keine reguläre Datei, und nur reguläre Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it holds more than the %2 bytes that are read of a file</source>
+        <translation>%1 kann nicht gelesen werden: sie enthält mehr als die %2 Bytes, die von einer Datei gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it holds more than the %2 bytes (%3 MiB) that are read of a file</source>
+        <translation>%1 kann nicht gelesen werden: sie enthält mehr als die %2 Bytes (%3 MiB), die von einer Datei gelesen werden</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its earlier content cannot be kept while it is written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: ihr bisheriger Inhalt kann während des Schreibens nicht aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its earlier content cannot be kept in %2 while it is written: %3</source>
+        <translation>%1 kann nicht geschrieben werden: ihr bisheriger Inhalt kann während des Schreibens nicht in %2 aufbewahrt werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; its earlier content could not be put back and is kept in %3</source>
+        <translation>%1 kann nicht geschrieben werden: %2; ihr bisheriger Inhalt konnte nicht zurückgeschrieben werden und liegt in %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; its earlier content could not be put back</source>
+        <translation>%1 kann nicht geschrieben werden: %2; ihr bisheriger Inhalt konnte nicht zurückgeschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: nothing reads from it</source>
+        <translation>%1 kann nicht geschrieben werden: nichts liest daraus</translation>
+    </message>
+    <message>
+        <source>cannot write a file without a name</source>
+        <translation>eine Datei ohne Namen kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>could not encode the picture as PNG: it has no pixels</source>
+        <translation>das Bild konnte nicht als PNG kodiert werden: es hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>could not encode the picture as PNG: libpng failed</source>
+        <translation>das Bild konnte nicht als PNG kodiert werden: libpng schlug fehl</translation>
+    </message>
+    <message>
+        <source>could not encode the picture as PNG: %1</source>
+        <translation>das Bild konnte nicht als PNG kodiert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>starts no command</source>
+        <translation>beginnt keinen Befehl</translation>
+    </message>
+    <message>
+        <source>starts a %1 command of %2 bytes, which runs past the room&apos;s end at %3</source>
+        <translation>beginnt einen %1-Befehl von %2 Bytes, der über das Ende des Raums bei %3 hinausreicht</translation>
+    </message>
+    <message>
+        <source>copies room %1, but the game has rooms 0 to %2</source>
+        <translation>kopiert Raum %1, aber das Spiel hat die Räume 0 bis %2</translation>
+    </message>
+    <message>
+        <source>gives the cell offset %1, beyond the room&apos;s last cell %2</source>
+        <translation>gibt den Zellenversatz %1 an, hinter der letzten Zelle %2 des Raums</translation>
+    </message>
+    <message>
+        <source>places a door below the room&apos;s last row</source>
+        <translation>setzt eine Tür unter die letzte Zeile des Raums</translation>
+    </message>
+    <message>
+        <source>is a triangle byte with bits 7 and 6 set, which no triangle has</source>
+        <translation>ist ein Dreiecksbyte mit gesetzten Bits 7 und 6, die kein Dreieck hat</translation>
+    </message>
+    <message>
+        <source>is a triangle byte of size 0</source>
+        <translation>ist ein Dreiecksbyte der Größe 0</translation>
+    </message>
+    <message>
+        <source>room %1</source>
+        <translation>Raum %1</translation>
+    </message>
+    <message>
+        <source>file offset %1</source>
+        <translation>Dateiposition %1</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>Adresse %1</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file loads no table of rooms at %1 to %2: nothing is loaded at %3</source>
+        <translation>die Datei lädt keine Raumtabelle nach %1 bis %2: nach %3 wird nichts geladen</translation>
+    </message>
+    <message>
+        <source>the table goes backwards: the room starts at %1 and ends at %2</source>
+        <translation>die Tabelle läuft rückwärts: der Raum beginnt bei %1 und endet bei %2</translation>
+    </message>
+    <message>
+        <source>the table gives the room the bytes %1 to %2, but the file loads nothing at %3</source>
+        <translation>die Tabelle gibt dem Raum die Bytes %1 bis %2, aber die Datei lädt nichts nach %3</translation>
+    </message>
+    <message>
+        <source>file offset %1: %2</source>
+        <translation>Dateiposition %1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than the %2 (1 MiB) that are read of a game file</source>
+        <translation>die Datei enthält %1 Bytes, mehr als die %2 (1 MiB), die von einer Spieldatei gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file does not begin with $FF $FF, so it is no Atari binary load file</source>
+        <translation>die Datei beginnt nicht mit $FF $FF und ist daher keine Atari-Binärladedatei</translation>
+    </message>
+    <message>
+        <source>the file ends after a $FF $FF header, with no segment</source>
+        <translation>die Datei endet nach einem Kopf $FF $FF, ohne Segment</translation>
+    </message>
+    <message>
+        <source>the segment header is cut off: it needs 4 bytes (start and end address), the file has %1 left</source>
+        <translation>der Kopf des Segments ist abgeschnitten: er braucht 4 Bytes (Anfangs- und Endadresse), die Datei hat noch %1</translation>
+    </message>
+    <message>
+        <source>the segment ends at %1, below its start %2</source>
+        <translation>das Segment endet bei %1, unter seinem Anfang %2</translation>
+    </message>
+    <message>
+        <source>the segment %1 to %2 is cut off: it needs %3 bytes, the file has %4 left</source>
+        <translation>das Segment %1 bis %2 ist abgeschnitten: es braucht %3 Bytes, die Datei hat noch %4</translation>
+    </message>
+    <message>
+        <source>the original game file is empty, not an Atari binary load file, which begins with the bytes $FF $FF</source>
+        <translation>die originale Spieldatei ist leer, keine Atari-Binärladedatei, die mit den Bytes $FF $FF beginnt</translation>
+    </message>
+    <message>
+        <source>the original game file is not an Atari binary load file, which begins with the bytes $FF $FF</source>
+        <translation>die originale Spieldatei ist keine Atari-Binärladedatei, die mit den Bytes $FF $FF beginnt</translation>
+    </message>
+    <message>
+        <source>cannot use %1: %2</source>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the original game file, which the export never replaces; choose another name</source>
+        <translation>%1 kann nicht geschrieben werden: es ist die originale Spieldatei, die der Export nie ersetzt; bitte einen anderen Namen wählen</translation>
+    </message>
+</context>
+<context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
@@ -72,6 +282,141 @@
     <message>
         <source>Problems</source>
         <translation>Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>PyramidFile</name>
+    <message>
+        <source>only white space may follow the value</source>
+        <translation>nach dem Wert dürfen nur Leerzeichen folgen</translation>
+    </message>
+    <message>
+        <source>the text ends too early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>a NUL byte</source>
+        <translation>ein NUL-Byte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; where it has no place</source>
+        <translation>&apos;%1&apos; an einer Stelle, an der es nicht stehen darf</translation>
+    </message>
+    <message>
+        <source>byte %1 where it has no place</source>
+        <translation>Byte %1 an einer Stelle, an der es nicht stehen darf</translation>
+    </message>
+    <message>
+        <source>an incomplete byte order mark</source>
+        <translation>eine unvollständige Byte-Order-Markierung</translation>
+    </message>
+    <message>
+        <source>the reader of the text stopped</source>
+        <translation>das Lesen des Textes wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>lists or objects nested more than %1 deep</source>
+        <translation>Listen oder Objekte, mehr als %1 tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>a string is not closed</source>
+        <translation>eine Zeichenkette ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a control character in a string, which must be escaped</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette, das maskiert werden muss</translation>
+    </message>
+    <message>
+        <source>an escape that JSON does not have</source>
+        <translation>eine Escape-Sequenz, die JSON nicht kennt</translation>
+    </message>
+    <message>
+        <source>a \u escape of half a character</source>
+        <translation>eine \u-Escape-Sequenz eines halben Zeichens</translation>
+    </message>
+    <message>
+        <source>a \u escape without four hex digits</source>
+        <translation>eine \u-Escape-Sequenz ohne vier Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>ein Byte, das kein UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>a number without digits</source>
+        <translation>eine Zahl ohne Ziffern</translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation>eine Zahl ohne Ziffern nach ihrem Punkt</translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation>eine Zahl ohne Ziffern in ihrem Exponenten</translation>
+    </message>
+    <message>
+        <source>a number the reader cannot read</source>
+        <translation>eine Zahl, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>a number too large for the reader</source>
+        <translation>eine Zahl, die zu groß zum Lesen ist</translation>
+    </message>
+    <message>
+        <source>the text is not a JSON list of objects</source>
+        <translation>der Text ist keine JSON-Liste von Objekten</translation>
+    </message>
+    <message>
+        <source>object %1: %2</source>
+        <translation>Objekt %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>&quot;%1&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 holds white space or a control character, which no room-drawing instruction has</source>
+        <translation>&quot;%1&quot; %2 enthält Leerzeichen oder ein Steuerzeichen, was in keinem Befehl zum Zeichnen eines Raums vorkommt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from -2147483648 to 2147483647</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl von -2147483648 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 is not a tile</source>
+        <translation>&quot;%1&quot; %2 ist keine Kachel</translation>
+    </message>
+    <message>
+        <source>the top level is not a JSON object</source>
+        <translation>der äußerste Wert ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the room name %1 is not a whole number</source>
+        <translation>der Raumname %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>room %1: not a list of objects</source>
+        <translation>Raum %1: keine Liste von Objekten</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the file nests lists or objects more than %1 deep</source>
+        <translation>die Datei verschachtelt Listen oder Objekte mehr als %1 tief</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON: %1 at byte %2</source>
+        <translation>die Datei ist kein gültiges JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>room %1, object %2: %3</source>
+        <translation>Raum %1, Objekt %2: %3</translation>
     </message>
 </context>
 <context>
