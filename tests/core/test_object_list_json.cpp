@@ -5,6 +5,7 @@
 
 #include "model/object_list_json.hpp"
 #include "model/pyramid_file.hpp"
+#include "model/translation.hpp"
 #include "tests/support/example_room.hpp"
 
 namespace brakmoor {
@@ -48,30 +49,51 @@ TEST(ObjectListJson, RoundTripKeepsFieldOrderAndExtras) {
             ObjectList{RoomObject::special("copy", 7)});
 }
 
-TEST(ObjectListJson, RefusedTextNamesTheObject) {
+// A stand-in catalogue that puts each text of the pyramid file's reader in
+// brackets, so that a translated text shows where it came from.
+std::string bracketed(const char* group, const char* english) {
+  if (std::string_view(group) != "PyramidFile") return english;
+  return "[" + std::string(english) + "]";
+}
+
+// The reasons are the same in any language: the clipboard's reader tells
+// what was refused by what the pyramid's reader refused, never by its words.
+TEST(ObjectListJson, RefusedTextNamesTheObjectInTheUsersLanguageToo) {
   struct Case {
     const char* text;
     const char* reason;
+    const char* translated;
   };
   const Case cases[] = {
       {R"([{"type": "rect", "subtype": "wall", "x": 1, "y": 1, "h": 2}])",
-       "object 1: \"w\" is missing"},
+       "object 1: \"w\" is missing", "[object 1: [\"w\" is missing]]"},
       {R"([{"type": "rect", "subtype": "wall", "x": 1, "y": 1, "w": 1, "h": 2}, 5])",
-       "object 2: not a JSON object"},
-      {"wall 1 6 40 2", "the text is not a JSON list of objects"},
-      {"", "the text is not a JSON list of objects"},
-      {R"([], "5": [])", "the text is not a JSON list of objects"},
-      {R"({"0": []})", "object 1: \"type\" is missing"},
+       "object 2: not a JSON object", "[object 2: [not a JSON object]]"},
+      {"wall 1 6 40 2", "the text is not a JSON list of objects",
+       "[the text is not a JSON list of objects]"},
+      {"", "the text is not a JSON list of objects", "[the text is not a JSON list of objects]"},
+      {R"([], "5": [])", "the text is not a JSON list of objects",
+       "[the text is not a JSON list of objects]"},
+      {R"({"0": []})", "object 1: \"type\" is missing", "[object 1: [\"type\" is missing]]"},
+      {"5", "the text is not a JSON list of objects", "[the text is not a JSON list of objects]"},
+      // A room beside the holder's is the user's own text, and named as such.
+      {R"([], "5": 3)", "room 5: not a list of objects", "[room 5: not a list of objects]"},
+      {R"([], "5": [{}])", "room 5, object 1: \"type\" is missing",
+       "[room 5, object 1: [\"type\" is missing]]"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    try {
-      parse_object_list(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const PyramidFileError& e) {
-      EXPECT_STREQ(e.what(), c.reason);
+  for (const Translator translator : {Translator{nullptr}, Translator{bracketed}}) {
+    set_translator(translator);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      try {
+        parse_object_list(c.text);
+        ADD_FAILURE() << "accepted";
+      } catch (const PyramidFileError& e) {
+        EXPECT_STREQ(e.what(), translator ? c.translated : c.reason);
+      }
     }
   }
+  set_translator(nullptr);
 }
 
 }  // namespace

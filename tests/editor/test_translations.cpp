@@ -1,16 +1,23 @@
 // The editor in the user's language: the German catalogue end to end, and
 // English, the texts as written, wherever no catalogue fits.
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QComboBox>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
+#include "app/local_path.hpp"
 #include "app/tool_names.hpp"
 #include "app/translations.hpp"
+#include "model/file_io.hpp"
 #include "model/object_kinds.hpp"
 #include "editor_fixture.hpp"
 
@@ -116,6 +123,70 @@ TEST_F(Translations, WithoutAGermanLocaleTheTextsStayEnglish) {
     EXPECT_EQ(menu_labels({"Edit"}),
               (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
                            "Select All", "Preferences..."}));
+  }
+}
+
+// The texts of the files the editor reads, in the user's language: a
+// pyramid file that is missing or refused, files that are no game files, and
+// clipboard text that holds no objects. The C library's reasons stay its own.
+TEST_F(Translations, FileErrorsAreShownInTheUsersLanguage) {
+  QTemporaryDir folder;
+  const auto file = [&folder](const char* name, std::string_view text) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    write_file_safely(QFile::encodeName(path).toStdString(), text);
+    return path;
+  };
+  const QString missing = folder.filePath(QStringLiteral("missing.json"));
+  const QString refused = file(
+      "refused.json", R"({"3": [{"type": "rect", "subtype": "wall", "x": 1, "y": 2, "w": 3}]})");
+  const QString cut_short = file("cut.json", R"({"0": [)");
+  const QString pyramid_as_game = file("rooms.xex", "{}");
+  const QString cut_game = file("cut.xex", std::string_view("\xFF\xFF\x00\x20\x05\x20\xA9", 7));
+  const QString no_such_file = QString::fromLocal8Bit(std::strerror(ENOENT));
+
+  struct Case {
+    QLocale locale;
+    QStringList shown;  // "kind|title|text" of each message box
+    QString pasted;     // the status bar after pasting text that holds no objects
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany),
+       {"error|Fehler|Laden der Räume fehlgeschlagen: '" + missing +
+            "' kann nicht geöffnet werden: " + no_such_file,
+        "error|Fehler|Laden der Räume fehlgeschlagen: Raum 3, Objekt 1: \"h\" fehlt",
+        "error|Fehler|Laden der Räume fehlgeschlagen: die Datei ist kein gültiges JSON: der Text "
+        "endet zu früh bei Byte 8",
+        "error|Importfehler|Die Räume von " + pyramid_as_game +
+            " können nicht gelesen werden: Dateiposition 0: die Datei beginnt nicht mit $FF $FF "
+            "und ist daher keine Atari-Binärladedatei",
+        "error|Importfehler|Die Räume von " + cut_game +
+            " können nicht gelesen werden: Dateiposition 2: das Segment $2000 bis $2005 ist "
+            "abgeschnitten: es braucht 6 Bytes, die Datei hat noch 1"},
+       "Nichts zum Einfügen: der Text ist keine JSON-Liste von Objekten"},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       {"error|Error|Failed to load maps: cannot open '" + missing + "': " + no_such_file,
+        "error|Error|Failed to load maps: room 3, object 1: \"h\" is missing",
+        "error|Error|Failed to load maps: the file is not valid JSON: the text ends too early at "
+        "byte 8",
+        "error|Import Error|The rooms of " + pyramid_as_game +
+            " cannot be read: file offset 0: the file does not begin with $FF $FF, so it is no "
+            "Atari binary load file",
+        "error|Import Error|The rooms of " + cut_game +
+            " cannot be read: file offset 2: the segment $2000 to $2005 is cut off: it needs 6 "
+            "bytes, the file has 1 left"},
+       "Nothing to paste: the text is not a JSON list of objects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    start_in(c.locale);
+    for (const QString& pyramid : {missing, refused, cut_short})
+      EXPECT_FALSE(ed().open_pyramid(local_path(pyramid)));
+    for (const QString& game : {pyramid_as_game, cut_game})
+      EXPECT_FALSE(ed().open_game(local_path(game)));
+    EXPECT_EQ(dialogs_->messages(), c.shown);
+    QApplication::clipboard()->setText(QStringLiteral("wall 1 6 40 2"));
+    ed().paste();
+    EXPECT_EQ(ed().message_label()->text(), c.pasted);
   }
 }
 
