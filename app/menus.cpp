@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "app/tile_map_editor.hpp"
-#include "app/tool_names.hpp"
 #include "ui/history_panel.hpp"
 #include "model/object_kinds.hpp"
 #include "rules/mnemonics.hpp"
@@ -163,8 +162,7 @@ void TileMapEditor::create_menubar() {
   // A tool's name in the user's language, with an Alt letter no other entry
   // of its menu has.
   const auto labelled = [](std::string_view name, char preferred, std::string& letters) {
-    return QString::fromStdString(
-        with_mnemonic(translated_tool_name(name).toStdString(), preferred, letters));
+    return QString::fromStdString(with_mnemonic(shown_kinds_text(name), preferred, letters));
   };
   std::string taken;
   const auto tool_entry = [&](QMenu* menu, std::string& letters, Tool& tool, std::string_view label,
@@ -173,7 +171,7 @@ void TileMapEditor::create_menubar() {
     action->setCheckable(true);
     tool_group_->addAction(action);
     action->setIcon(tool_icon(tool));
-    QString tip = translated_tool_name(tool.name());
+    QString tip = QString::fromStdString(shown_kinds_text(tool.name()));
     if (!key.empty()) {
       action->setShortcut(QKeySequence(text(key)));
       tip += QStringLiteral(" (%1)").arg(text(key));
@@ -204,7 +202,7 @@ void TileMapEditor::create_menubar() {
         QAction* action = command(menu, labelled(choice.label, 0, letters),
                                   [this, pair] { add_special_command(std::string(pair.subtype)); });
         action->setIcon(command_icon(pair.subtype));
-        action->setToolTip(translated_tool_name(choice.label));
+        action->setToolTip(QString::fromStdString(shown_kinds_text(choice.label)));
         palette_->add_button(action);
       }
     }
@@ -217,15 +215,15 @@ void TileMapEditor::create_menubar() {
 }
 
 void TileMapEditor::update_edit_actions() {
-  // "Undo Delete wall 1 6 40 2": the entries name the step they take back or do again.
-  const auto entry_text = [](QString text, const std::string& label) {
-    if (!label.empty())
-      text += ' ' + QString::fromStdString(label).replace('&', QStringLiteral("&&"));
-    return text;
+  // "Undo Delete wall 1 6 40 2": the entries name the step they take back or
+  // do again; an & of the step's name is no Alt letter.
+  const auto entry_text = [](const QString& plain, const QString& named, const std::string& label) {
+    if (label.empty()) return plain;
+    return named.arg(QString::fromStdString(label).replace('&', QStringLiteral("&&")));
   };
-  undo_action_->setText(entry_text(tr("&Undo"), document_.undo_label()));
+  undo_action_->setText(entry_text(tr("&Undo"), tr("&Undo %1"), document_.undo_label()));
   undo_action_->setEnabled(document_.can_undo());
-  redo_action_->setText(entry_text(tr("&Redo"), document_.redo_label()));
+  redo_action_->setText(entry_text(tr("&Redo"), tr("&Redo %1"), document_.redo_label()));
   redo_action_->setEnabled(document_.can_redo());
 }
 

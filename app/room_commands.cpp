@@ -71,12 +71,11 @@ bool selection_is_drawn_by_copies(const Document& document) {
 
 }  // namespace
 
-void TileMapEditor::delete_object() { take_out_selection("Delete"); }
+void TileMapEditor::delete_object() { take_out_selection(StepAction::delete_objects); }
 
-bool TileMapEditor::take_out_selection(std::string_view action) {
-  std::optional<PlannedEdit> planned = delete_edit(document_);
+bool TileMapEditor::take_out_selection(StepAction action) {
+  std::optional<PlannedEdit> planned = delete_edit(document_, action);
   if (!planned) return false;
-  planned->label.replace(0, std::string_view("Delete").size(), action);
   const bool copied = selection_is_drawn_by_copies(document_);
   if (!document_.try_apply(std::move(*planned))) return false;
   if (copied) show_message(copying_rooms_note());
@@ -91,8 +90,7 @@ void TileMapEditor::move_object(int direction) {
 void TileMapEditor::add_special_command(const std::string& subtype) {
   const SubtypeRow* row = find_subtype(Kind::special, subtype);
   if (row == nullptr) return;
-  const QString prompt =
-      QString::fromLatin1(row->prompt.data(), static_cast<qsizetype>(row->prompt.size()));
+  const QString prompt = QString::fromStdString(shown_kinds_text(row->prompt));
   const std::optional<int> number =
       dialogs_->ask_integer(&root_, tr("Input"), prompt, row->target.min, row->target.max);
   if (!number) return;
@@ -155,7 +153,7 @@ void TileMapEditor::cut() {
   const ObjectList chosen = selected_objects(document_);
   if (chosen.empty()) return;
   QApplication::clipboard()->setText(QString::fromStdString(format_object_list(chosen)));
-  if (!take_out_selection("Cut")) return;
+  if (!take_out_selection(StepAction::cut)) return;
   const QString cut_text =
       chosen.size() == 1 ? tr("Cut 1 object") : tr("Cut %1 objects").arg(chosen.size());
   const QString note = message_label_->text();
@@ -180,7 +178,7 @@ void TileMapEditor::paste() {
     ++moved_in;
   }
   if (std::optional<PlannedEdit> planned =
-          insert_objects_edit(document_, std::move(objects), "Paste")) {
+          insert_objects_edit(document_, std::move(objects), StepAction::paste)) {
     if (!document_.try_apply(std::move(*planned))) return;
     if (moved_in > 0)
       show_message(moved_in == 1
@@ -199,7 +197,7 @@ void TileMapEditor::duplicate() {
   const CellDelta offset = copy_offset(copies);
   for (RoomObject& object : copies) object = moved(object, offset);
   if (std::optional<PlannedEdit> planned =
-          insert_objects_edit(document_, std::move(copies), "Duplicate")) {
+          insert_objects_edit(document_, std::move(copies), StepAction::duplicate)) {
     document_.try_apply(std::move(*planned));
     tell_if_hidden();
   }
@@ -222,7 +220,7 @@ void TileMapEditor::nudge(int columns, int rows) {
                                : tr("Cannot move down: the selection is as low as it may go"));
     return;
   }
-  if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, "Nudge")) {
+  if (std::optional<PlannedEdit> planned = replace_edit(document_, *moves, StepAction::nudge)) {
     // A run of nudges is one step: anything else the document does between
     // two of them (another selection, an edit, undo) ends the run.
     planned->merge_key = "nudge";

@@ -316,9 +316,10 @@ class TileMapEditor {
 
   // Says in the status bar when the object just put in is one the level view hides.
   void tell_if_hidden();
-  // Takes the selected objects out as one step named "{action} …"; says
-  // which rooms copy this one when their drawing changes with it.
-  bool take_out_selection(std::string_view action);
+  // Takes the selected objects out as one step that the action names
+  // ("Delete …", "Cut …"); says which rooms copy this one when their drawing
+  // changes with it.
+  bool take_out_selection(StepAction action);
   // "Rooms 0 and 7 copy this room and change with it", or "".
   QString copying_rooms_note() const;
   // The body as plain text, or as HTML when `html`.

@@ -4,6 +4,8 @@
 #include <utility>
 #include <variant>
 
+#include "model/translation.hpp"
+
 namespace brakmoor {
 
 namespace {
@@ -128,7 +130,7 @@ bool Document::try_apply(PlannedEdit planned) {
     return true;
   } catch (const EditError& e) {
     DocumentChange change;
-    change.refused = planned.label + " was refused: " + e.what();
+    change.refused = fill_in(translated("Undo", "%1 was refused: %2"), {planned.label, e.what()});
     notify(change);
     return false;
   }

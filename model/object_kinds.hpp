@@ -16,9 +16,11 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/room_object.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -294,7 +296,13 @@ std::span<const ToolEntry> tool_menu();
 std::string_view tool_name(const ToolEntry& entry, const ToolChoice& choice);
 
 // The Select pointer heads the Tools menu; it is no kind's tool.
-inline constexpr std::string_view SELECT_TOOL_LABEL = "Select";
+inline constexpr std::string_view SELECT_TOOL_LABEL = TRANSLATABLE("Kinds", "Select");
 inline constexpr std::string_view SELECT_TOOL_KEY = "S";
+
+// A text of these tables that a person reads (a kind's name, a subtype's
+// label, a question, a refusal, a tool's name or help paragraph) in the
+// user's language, for where it is shown. Everywhere else the English text
+// stays what it is: the name the menus and tools are found by.
+std::string shown_kinds_text(std::string_view table_text);
 
 }  // namespace brakmoor

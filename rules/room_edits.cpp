@@ -1,26 +1,58 @@
 #include "rules/room_edits.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "export/room_script.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
 namespace {
 
-std::string named(std::string_view action, const RoomObject& object) {
-  std::string label(action);
-  label += ' ';
-  label += format_object_as_string(object);
-  return label;
+// The names of a step of each action, for one object (the object's line
+// fills in) and for several (their number fills in), in StepAction order.
+struct StepNames {
+  const char* one;
+  const char* several;
+};
+constexpr StepNames STEP_NAMES[] = {
+    {TRANSLATABLE("Undo", "Add %1"), TRANSLATABLE("Undo", "Add %1 objects")},
+    {TRANSLATABLE("Undo", "Paste %1"), TRANSLATABLE("Undo", "Paste %1 objects")},
+    {TRANSLATABLE("Undo", "Duplicate %1"), TRANSLATABLE("Undo", "Duplicate %1 objects")},
+    {TRANSLATABLE("Undo", "Delete %1"), TRANSLATABLE("Undo", "Delete %1 objects")},
+    {TRANSLATABLE("Undo", "Cut %1"), TRANSLATABLE("Undo", "Cut %1 objects")},
+    {TRANSLATABLE("Undo", "Move Up %1"), TRANSLATABLE("Undo", "Move Up %1 objects")},
+    {TRANSLATABLE("Undo", "Move Down %1"), TRANSLATABLE("Undo", "Move Down %1 objects")},
+    {TRANSLATABLE("Undo", "Reorder %1"), TRANSLATABLE("Undo", "Reorder %1 objects")},
+    {TRANSLATABLE("Undo", "Change %1"), TRANSLATABLE("Undo", "Change %1 objects")},
+    {TRANSLATABLE("Undo", "Move %1"), TRANSLATABLE("Undo", "Move %1 objects")},
+    {TRANSLATABLE("Undo", "Resize %1"), TRANSLATABLE("Undo", "Resize %1 objects")},
+    {TRANSLATABLE("Undo", "Nudge %1"), TRANSLATABLE("Undo", "Nudge %1 objects")},
+};
+static_assert(std::size(STEP_NAMES) == static_cast<std::size_t>(StepAction::nudge) + 1,
+              "one row of names for each action");
+
+const StepNames& names_of(StepAction action) {
+  return STEP_NAMES[static_cast<std::size_t>(action)];
 }
 
-// "{action} wall 1 6 40 2" for one object, "{action} 3 objects" for several.
-std::string named(std::string_view action, std::span<const RoomObject> objects,
+// "Paste wall 1 6 40 2": the object as its line of the room script.
+std::string named(StepAction action, const RoomObject& object) {
+  return fill_in(translated("Undo", names_of(action).one), {format_object_as_string(object)});
+}
+
+// "Paste 3 objects".
+std::string named(StepAction action, std::size_t count) {
+  return fill_in(translated("Undo", names_of(action).several), {std::to_string(count)});
+}
+
+// One object by its line, several by their number.
+std::string named(StepAction action, std::span<const RoomObject> objects,
                   const std::vector<std::size_t>& indices) {
   if (indices.size() == 1) return named(action, objects[indices.front()]);
-  return std::string(action) + ' ' + std::to_string(indices.size()) + " objects";
+  return named(action, indices.size());
 }
 
 // The current selection, without indices past the end of the room.
@@ -62,32 +94,30 @@ std::size_t insertion_index(const Document& document) {
 
 PlannedEdit insert_edit(const Document& document, RoomObject object) {
   const std::size_t index = insertion_index(document);
-  std::string label = named("Add", object);
+  std::string label = named(StepAction::add, object);
   return {Edit{InsertObjects{document.current_room(), index, std::move(object)}}, std::move(label),
           ObjectSelection(index)};
 }
 
 std::optional<PlannedEdit> insert_objects_edit(const Document& document,
-                                               std::vector<RoomObject> objects,
-                                               std::string_view action) {
+                                               std::vector<RoomObject> objects, StepAction action) {
   if (objects.empty()) return std::nullopt;
   const std::size_t first = insertion_index(document);
   std::vector<std::size_t> indices(objects.size());
   std::iota(indices.begin(), indices.end(), first);
-  std::string label = objects.size() == 1
-                          ? named(action, objects.front())
-                          : std::string(action) + ' ' + std::to_string(objects.size()) + " objects";
+  std::string label =
+      objects.size() == 1 ? named(action, objects.front()) : named(action, objects.size());
   Edit edit{InsertObjects{document.current_room(), first, std::move(objects)}};
   return PlannedEdit{std::move(edit), std::move(label), ObjectSelection(indices, indices.back())};
 }
 
-std::optional<PlannedEdit> delete_edit(const Document& document) {
+std::optional<PlannedEdit> delete_edit(const Document& document, StepAction action) {
   const ObjectSelection selected = selection_of(document);
   if (selected.empty()) return std::nullopt;
   const auto objects = document.pyramid().objects(document.current_room());
   std::vector<Edit> edits;
   add_removal(edits, document.current_room(), selected.indices());
-  return PlannedEdit{grouped(std::move(edits)), named("Delete", objects, selected.indices()), {}};
+  return PlannedEdit{grouped(std::move(edits)), named(action, objects, selected.indices()), {}};
 }
 
 std::optional<PlannedEdit> move_edit(const Document& document, int direction) {
@@ -110,20 +140,21 @@ std::optional<PlannedEdit> move_edit(const Document& document, int direction) {
   else
     std::for_each(indices.rbegin(), indices.rend(), move_one);
   const std::size_t lead = *selected.lead();
-  return PlannedEdit{grouped(std::move(edits)),
-                     named(direction < 0 ? "Move Up" : "Move Down", objects, indices),
-                     ObjectSelection(moved, direction < 0 ? lead - 1 : lead + 1)};
+  return PlannedEdit{
+      grouped(std::move(edits)),
+      named(direction < 0 ? StepAction::move_up : StepAction::move_down, objects, indices),
+      ObjectSelection(moved, direction < 0 ? lead - 1 : lead + 1)};
 }
 
 PlannedEdit clear_room_edit(const Document& document) {
   return {Edit{ReplaceRoom{document.current_room(), ObjectList{}}},
-          "Clear Room " + std::to_string(document.current_room()),
+          fill_in(translated("Undo", "Clear Room %1"), {std::to_string(document.current_room())}),
           {}};
 }
 
 std::optional<PlannedEdit> replace_edit(
     const Document& document, std::vector<std::pair<std::size_t, RoomObject>> replacements,
-    std::string_view action) {
+    StepAction action) {
   const auto objects = document.pyramid().objects(document.current_room());
   std::vector<Edit> edits;
   std::vector<std::size_t> indices;
@@ -135,9 +166,8 @@ std::optional<PlannedEdit> replace_edit(
     add(edits, ReplaceObject{document.current_room(), index, std::move(object)});
   }
   if (edits.empty()) return std::nullopt;
-  std::string label = changed.size() == 1
-                          ? named(action, changed.front())
-                          : std::string(action) + ' ' + std::to_string(changed.size()) + " objects";
+  std::string label =
+      changed.size() == 1 ? named(action, changed.front()) : named(action, changed.size());
   return PlannedEdit{grouped(std::move(edits)), std::move(label), selection_of(document)};
 }
 
@@ -168,8 +198,8 @@ std::optional<PlannedEdit> reorder_edit(const Document& document, std::vector<st
     for (std::size_t row : rows) block.push_back(objects[row]);
     add(edits, InsertObjects{document.current_room(), target, std::move(block)});
   }
-  std::string label = rows.size() == 1 ? named("Reorder", objects[rows.front()])
-                                       : "Reorder " + std::to_string(rows.size()) + " objects";
+  std::string label = rows.size() == 1 ? named(StepAction::reorder, objects[rows.front()])
+                                       : named(StepAction::reorder, rows.size());
   return PlannedEdit{grouped(std::move(edits)), std::move(label),
                      ObjectSelection(placed, placed.back())};
 }

@@ -278,6 +278,341 @@
     </message>
 </context>
 <context>
+    <name>Kinds</name>
+    <message>
+        <source>Space</source>
+        <translation>Leerraum</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Bricks</source>
+        <translation>Ziegel</translation>
+    </message>
+    <message>
+        <source>Disappearing Platform</source>
+        <translation>Verschwindende Plattform</translation>
+    </message>
+    <message>
+        <source>Treadmill Left</source>
+        <translation>Laufband links</translation>
+    </message>
+    <message>
+        <source>Treadmill Right</source>
+        <translation>Laufband rechts</translation>
+    </message>
+    <message>
+        <source>Rope</source>
+        <translation>Seil</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kette</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Leiter</translation>
+    </message>
+    <message>
+        <source>Amulet</source>
+        <translation>Amulett</translation>
+    </message>
+    <message>
+        <source>Blue Key</source>
+        <translation>Blauer Schlüssel</translation>
+    </message>
+    <message>
+        <source>Red Key</source>
+        <translation>Roter Schlüssel</translation>
+    </message>
+    <message>
+        <source>White Key</source>
+        <translation>Weißer Schlüssel</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
+        <source>Torch</source>
+        <translation>Fackel</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>Bouncing Skull</source>
+        <translation>Hüpfender Totenkopf</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spinne</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Schlange</translation>
+    </message>
+    <message>
+        <source>Fast Skull</source>
+        <translation>Schneller Totenkopf</translation>
+    </message>
+    <message>
+        <source>Fast Bouncing Skull</source>
+        <translation>Schneller hüpfender Totenkopf</translation>
+    </message>
+    <message>
+        <source>Fast Spider</source>
+        <translation>Schnelle Spinne</translation>
+    </message>
+    <message>
+        <source>Red Door</source>
+        <translation>Rote Tür</translation>
+    </message>
+    <message>
+        <source>Blue Door</source>
+        <translation>Blaue Tür</translation>
+    </message>
+    <message>
+        <source>White Door</source>
+        <translation>Weiße Tür</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Enter room number for &apos;copy&apos;:</source>
+        <translation>Raumnummer für &apos;copy&apos; eingeben:</translation>
+    </message>
+    <message>
+        <source>Mirrored Copy</source>
+        <translation>Kopie mit Spiegelung</translation>
+    </message>
+    <message>
+        <source>Enter room number for &apos;copy_m&apos;:</source>
+        <translation>Raumnummer für &apos;copy_m&apos; eingeben:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Enter level number (2-4):</source>
+        <translation>Nummer der Ebene eingeben (2-4):</translation>
+    </message>
+    <message>
+        <source>Horizontal Frame</source>
+        <translation>Waagerechter Rahmen</translation>
+    </message>
+    <message>
+        <source>Vertical Frame</source>
+        <translation>Senkrechter Rahmen</translation>
+    </message>
+    <message>
+        <source>Bottom Frame</source>
+        <translation>Unterer Rahmen</translation>
+    </message>
+    <message>
+        <source>A ladder is two columns wide: the last column cannot hold one</source>
+        <translation>Eine Leiter ist zwei Spalten breit: in der letzten Spalte hat keine Platz</translation>
+    </message>
+    <message>
+        <source>An item is two columns wide: the last column cannot hold one</source>
+        <translation>Ein Gegenstand ist zwei Spalten breit: in der letzten Spalte hat keiner Platz</translation>
+    </message>
+    <message>
+        <source>An item is two rows high: the bottom row cannot hold one</source>
+        <translation>Ein Gegenstand ist zwei Zeilen hoch: in der untersten Zeile hat keiner Platz</translation>
+    </message>
+    <message>
+        <source>An enemy is two columns wide: the last column cannot hold one</source>
+        <translation>Ein Gegner ist zwei Spalten breit: in der letzten Spalte hat keiner Platz</translation>
+    </message>
+    <message>
+        <source>An enemy must stand lower: the game holds an enemy only with its top in rows 8 to 23</source>
+        <translation>Ein Gegner muss tiefer stehen: das Spiel hält einen Gegner nur mit seiner Oberkante in den Zeilen 8 bis 23</translation>
+    </message>
+    <message>
+        <source>An enemy must stand higher: the game holds an enemy only with its top in rows 8 to 23</source>
+        <translation>Ein Gegner muss höher stehen: das Spiel hält einen Gegner nur mit seiner Oberkante in den Zeilen 8 bis 23</translation>
+    </message>
+    <message>
+        <source>A door needs a row above it: the top row cannot hold one</source>
+        <translation>Eine Tür braucht eine Zeile über sich: in der obersten Zeile hat keine Platz</translation>
+    </message>
+    <message>
+        <source>A door is four rows high: its top must be in rows 2 to 22</source>
+        <translation>Eine Tür ist vier Zeilen hoch: ihre Oberkante muss in den Zeilen 2 bis 22 liegen</translation>
+    </message>
+    <message>
+        <source>A chain is four rows high: its top must be in rows 1 to 22</source>
+        <translation>Eine Kette ist vier Zeilen hoch: ihre Oberkante muss in den Zeilen 1 bis 22 liegen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Platform or Treadmill</source>
+        <translation>Plattform oder Laufband</translation>
+    </message>
+    <message>
+        <source>Rope or Tube</source>
+        <translation>Seil oder Rohr</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Enemy</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Special Command</source>
+        <translation>Sonderbefehl</translation>
+    </message>
+    <message>
+        <source>Frame Piece</source>
+        <translation>Rahmenstück</translation>
+    </message>
+    <message>
+        <source>Space triangle</source>
+        <translation>Dreieck aus Leerraum</translation>
+    </message>
+    <message>
+        <source>Wall triangle</source>
+        <translation>Dreieck aus Wand</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plattform</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Draws a rectangle of space, handy for carving rooms out of a wall. Every rectangle tool works the same way: press, drag and release.</source>
+        <translation>Zeichnet ein Rechteck aus Leerraum, praktisch, um Räume aus einer Wand herauszuschneiden. Jedes Rechteck-Werkzeug arbeitet gleich: drücken, ziehen und loslassen.</translation>
+    </message>
+    <message>
+        <source>Draws a rectangle of wall.</source>
+        <translation>Zeichnet ein Rechteck aus Wand.</translation>
+    </message>
+    <message>
+        <source>Draws a triangle of space.</source>
+        <translation>Zeichnet ein Dreieck aus Leerraum.</translation>
+    </message>
+    <message>
+        <source>Draws a triangle of wall. The cell you press is one end of the triangle&apos;s vertical side, and the horizontal side runs from that side&apos;s other end. This is the tool that gives rooms the pyramid look so typical of the game.</source>
+        <translation>Zeichnet ein Dreieck aus Wand. Die gedrückte Zelle ist ein Ende der senkrechten Seite des Dreiecks, und die waagerechte Seite geht vom anderen Ende dieser Seite aus. Dieses Werkzeug gibt den Räumen das für das Spiel so typische Aussehen einer Pyramide.</translation>
+    </message>
+    <message>
+        <source>Draws a horizontal line of small bricks.</source>
+        <translation>Zeichnet eine waagerechte Linie aus kleinen Ziegeln.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>Places an item. The tile you click becomes the top-left tile of the item&apos;s 2 x 2 sprite.</source>
+        <translation>Platziert einen Gegenstand. Die angeklickte Kachel wird die linke obere Kachel seines Sprites aus 2 x 2 Kacheln.</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Places an enemy, just like an item. See the guidelines below for the coordinates an enemy can take.</source>
+        <translation>Platziert einen Gegner, genau wie einen Gegenstand. Welche Koordinaten ein Gegner annehmen kann, steht in den Hinweisen weiter unten.</translation>
+    </message>
+    <message>
+        <source>Doors</source>
+        <translation>Türen</translation>
+    </message>
+    <message>
+        <source>Places a door of the chosen colour. The tile you click is the top of the door, and the game also puts a wall tile above it, so a door cannot go in the top row.</source>
+        <translation>Platziert eine Tür in der gewählten Farbe. Die angeklickte Kachel ist das obere Ende der Tür, und das Spiel setzt zusätzlich eine Wandkachel darüber, daher kann eine Tür nicht in der obersten Zeile stehen.</translation>
+    </message>
+    <message>
+        <source>Draws a rope of any length.</source>
+        <translation>Zeichnet ein Seil beliebiger Länge.</translation>
+    </message>
+    <message>
+        <source>Works just like the rope.</source>
+        <translation>Funktioniert genau wie das Seil.</translation>
+    </message>
+    <message>
+        <source>Places a chain, 1 x 4 tiles.</source>
+        <translation>Platziert eine Kette, 1 x 4 Kacheln.</translation>
+    </message>
+    <message>
+        <source>Draws a ladder of the length you drag.</source>
+        <translation>Zeichnet eine Leiter in der gezogenen Länge.</translation>
+    </message>
+    <message>
+        <source>Draws a disappearing horizontal platform of any length.</source>
+        <translation>Zeichnet eine verschwindende waagerechte Plattform beliebiger Länge.</translation>
+    </message>
+    <message>
+        <source>Treadmill</source>
+        <translation>Laufband</translation>
+    </message>
+    <message>
+        <source>Draws a treadmill of the length you drag, moving left or right.</source>
+        <translation>Zeichnet ein Laufband in der gezogenen Länge, das nach links oder rechts läuft.</translation>
+    </message>
+    <message>
+        <source>Draws a rectangle of fire with flames along its top.</source>
+        <translation>Zeichnet ein Rechteck aus Feuer mit Flammen an der Oberkante.</translation>
+    </message>
+    <message>
+        <source>A special command that reuses the drawing of another room to save ROM space. Only the room&apos;s structure is copied: items, doors and enemies are not. Later changes to the copied room show up in this room too.</source>
+        <translation>Ein Sonderbefehl, der die Zeichnung eines anderen Raums wiederverwendet, um Platz im ROM zu sparen. Kopiert wird nur der Aufbau des Raums, nicht seine Gegenstände, Türen und Gegner. Spätere Änderungen am kopierten Raum zeigen sich auch in diesem Raum.</translation>
+    </message>
+    <message>
+        <source>Like COPY, with the copied room flipped horizontally.</source>
+        <translation>Wie KOPIE, mit dem kopierten Raum waagerecht gespiegelt.</translation>
+    </message>
+    <message>
+        <source>A modifier. The objects that follow it in the room appear only from the chosen level on. Use the &quot;Level View&quot; chooser at the bottom right to pick the level you see.</source>
+        <translation>Ein Modifikator. Die Objekte, die ihm im Raum folgen, erscheinen erst ab der gewählten Ebene. Mit der Auswahl „Ebenenansicht“ unten rechts lässt sich die angezeigte Ebene wählen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ProblemsPanel</name>
     <message>
         <source>Problems</source>
@@ -1151,168 +1486,13 @@ Nein verwirft sie.</translation>
         <source>&amp;History</source>
         <translation>&amp;Verlauf</translation>
     </message>
-</context>
-<context>
-    <name>ToolNames</name>
     <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Leerraum</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Wand</translation>
-    </message>
-    <message>
-        <source>Space triangle</source>
-        <translation>Dreieck aus Leerraum</translation>
-    </message>
-    <message>
-        <source>Wall triangle</source>
-        <translation>Dreieck aus Wand</translation>
-    </message>
-    <message>
-        <source>Bricks</source>
-        <translation>Ziegel</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>Gegenstände</translation>
-    </message>
-    <message>
-        <source>Amulet</source>
-        <translation>Amulett</translation>
-    </message>
-    <message>
-        <source>Blue Key</source>
-        <translation>Blauer Schlüssel</translation>
-    </message>
-    <message>
-        <source>Red Key</source>
-        <translation>Roter Schlüssel</translation>
-    </message>
-    <message>
-        <source>White Key</source>
-        <translation>Weißer Schlüssel</translation>
-    </message>
-    <message>
-        <source>Shield</source>
-        <translation>Schild</translation>
-    </message>
-    <message>
-        <source>Sword</source>
-        <translation>Schwert</translation>
-    </message>
-    <message>
-        <source>Torch</source>
-        <translation>Fackel</translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <translation>Gegner</translation>
-    </message>
-    <message>
-        <source>Skull</source>
-        <translation>Totenkopf</translation>
-    </message>
-    <message>
-        <source>Bouncing Skull</source>
-        <translation>Hüpfender Totenkopf</translation>
-    </message>
-    <message>
-        <source>Spider</source>
-        <translation>Spinne</translation>
-    </message>
-    <message>
-        <source>Snake</source>
-        <translation>Schlange</translation>
-    </message>
-    <message>
-        <source>Fast Skull</source>
-        <translation>Schneller Totenkopf</translation>
-    </message>
-    <message>
-        <source>Fast Bouncing Skull</source>
-        <translation>Schneller hüpfender Totenkopf</translation>
-    </message>
-    <message>
-        <source>Fast Spider</source>
-        <translation>Schnelle Spinne</translation>
-    </message>
-    <message>
-        <source>Doors</source>
-        <translation>Türen</translation>
-    </message>
-    <message>
-        <source>Red Door</source>
-        <translation>Rote Tür</translation>
-    </message>
-    <message>
-        <source>Blue Door</source>
-        <translation>Blaue Tür</translation>
-    </message>
-    <message>
-        <source>White Door</source>
-        <translation>Weiße Tür</translation>
-    </message>
-    <message>
-        <source>Rope</source>
-        <translation>Seil</translation>
-    </message>
-    <message>
-        <source>Tube</source>
-        <translation>Rohr</translation>
-    </message>
-    <message>
-        <source>Chain</source>
-        <translation>Kette</translation>
-    </message>
-    <message>
-        <source>Ladder</source>
-        <translation>Leiter</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Plattform</translation>
-    </message>
-    <message>
-        <source>Treadmill</source>
-        <translation>Laufband</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Treadmill Left</source>
-        <translation>Laufband links</translation>
-    </message>
-    <message>
-        <source>Treadmill Right</source>
-        <translation>Laufband rechts</translation>
-    </message>
-    <message>
-        <source>Fire</source>
-        <translation>Feuer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopie</translation>
-    </message>
-    <message>
-        <source>Mirrored Copy</source>
-        <translation>Kopie mit Spiegelung</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Ebene</translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1500,113 @@ Nein verwirft sie.</translation>
     <message>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>%1 was refused: %2</source>
+        <translation>„%1“ wurde abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1 objects</source>
+        <translation>%1 Objekte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Paste %1 objects</source>
+        <translation>%1 Objekte einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>%1 duplizieren</translation>
+    </message>
+    <message>
+        <source>Duplicate %1 objects</source>
+        <translation>%1 Objekte duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 objects</source>
+        <translation>%1 Objekte löschen</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>%1 ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut %1 objects</source>
+        <translation>%1 Objekte ausschneiden</translation>
+    </message>
+    <message>
+        <source>Move Up %1</source>
+        <translation>%1 nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move Up %1 objects</source>
+        <translation>%1 Objekte nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move Down %1</source>
+        <translation>%1 nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Move Down %1 objects</source>
+        <translation>%1 Objekte nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Reorder %1</source>
+        <translation>%1 umstellen</translation>
+    </message>
+    <message>
+        <source>Reorder %1 objects</source>
+        <translation>%1 Objekte umstellen</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Change %1 objects</source>
+        <translation>%1 Objekte ändern</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 objects</source>
+        <translation>%1 Objekte verschieben</translation>
+    </message>
+    <message>
+        <source>Resize %1</source>
+        <translation>Größe von %1 ändern</translation>
+    </message>
+    <message>
+        <source>Resize %1 objects</source>
+        <translation>Größe von %1 Objekten ändern</translation>
+    </message>
+    <message>
+        <source>Nudge %1</source>
+        <translation>%1 schrittweise verschieben</translation>
+    </message>
+    <message>
+        <source>Nudge %1 objects</source>
+        <translation>%1 Objekte schrittweise verschieben</translation>
+    </message>
+    <message>
+        <source>Clear Room %1</source>
+        <translation>Raum %1 leeren</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@ void DrawingTool::press(QPoint position, bool) {
   PressOutcome outcome = press_outcome(pair_, host_.view.cell_at(position));
   if (outcome.kind == PressOutcome::ignore) {
     // Said in the status bar, so that a refused click is not a silent one.
-    if (!outcome.refusal.empty()) host_.say(text_of(outcome.refusal));
+    if (!outcome.refusal.empty())
+      host_.say(QString::fromStdString(shown_kinds_text(outcome.refusal)));
     return;
   }
   host_.say(QString());
@@ -100,7 +101,7 @@ void ShapeTool::accepted(PressOutcome outcome) {
 }
 
 QString ShapeTool::status_text() const {
-  QString text = text_of(name());
+  QString text = shown_name();
   if (start_)
     text += QStringLiteral(": ") +
             QString::fromStdString(size_text(release_object(pair_, *start_, end_)));

@@ -302,7 +302,8 @@ void FieldEditorPanel::change_all(const std::function<RoomObject(const RoomObjec
   // The objects without the field come back as they were and are left out.
   for (std::size_t index : document_.selected().indices())
     if (index < objects.size()) changes.emplace_back(index, change(objects[index]));
-  if (std::optional<PlannedEdit> planned = replace_edit(document_, std::move(changes), "Change")) {
+  if (std::optional<PlannedEdit> planned =
+          replace_edit(document_, std::move(changes), StepAction::change)) {
     planned->merge_key = "field " + std::string(field) + " of " +
                          std::to_string(document_.current_room()) + ":" + std::to_string(*at);
     document_.try_apply(std::move(*planned));
@@ -372,9 +373,9 @@ void FieldEditorPanel::refresh() {
   QString title = tr("Selected Object");
   if (object) {
     // Named by its line of the object list, apart from the Row field.
-    title =
-        tr("Line %1 of the list: ").arg(*at + 1) +
-        (kind == Kind::unknown ? text_of(object->type_or_empty()) : text_of(kind_row(kind).name));
+    title = tr("Line %1 of the list: ").arg(*at + 1) +
+            (kind == Kind::unknown ? text_of(object->type_or_empty())
+                                   : QString::fromStdString(shown_kinds_text(kind_row(kind).name)));
     if (document_.selected().size() > 1)
       title += tr(" (%1 selected)").arg(document_.selected().size());
   }
@@ -389,7 +390,8 @@ void FieldEditorPanel::refresh() {
     if (listed_kind_ != kind || subtype_->findData(subtype) < 0) {
       subtype_->clear();
       for (const SubtypeRow& row : kind_row(kind).subtypes)
-        subtype_->addItem(text_of(row.label), text_of(row.subtype));
+        subtype_->addItem(QString::fromStdString(shown_kinds_text(row.label)),
+                          text_of(row.subtype));
       if (subtype_->findData(subtype) < 0) subtype_->addItem(subtype, subtype);
       listed_kind_ = kind;
     }

@@ -66,7 +66,7 @@ int SelectTool::view_level() const { return view_.options().view_level; }
 std::string_view SelectTool::name() const { return SELECT_TOOL_LABEL; }
 
 QString SelectTool::status_text() const {
-  QString text = text_of(name());
+  QString text = shown_name();
   if (mode_ == Mode::resize && !changes_.empty())
     text += QStringLiteral(": ") + QString::fromStdString(size_text(changes_.front().second));
   return text;
@@ -160,7 +160,8 @@ void SelectTool::release(QPoint position) {
     case Mode::move:
     case Mode::resize:
       if (std::optional<PlannedEdit> planned =
-              replace_edit(document_, std::move(changes_), mode == Mode::move ? "Move" : "Resize"))
+              replace_edit(document_, std::move(changes_),
+                           mode == Mode::move ? StepAction::move : StepAction::resize))
         document_.try_apply(std::move(*planned));
       else
         view_.render_and_draw();

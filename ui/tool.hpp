@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "model/document.hpp"
+#include "model/object_kinds.hpp"
 #include "rules/canvas_tools.hpp"
 
 namespace brakmoor {
@@ -76,12 +77,14 @@ class Tool {
   // The pointer's shape over a canvas pixel.
   virtual Qt::CursorShape cursor_at(QPoint position) const = 0;
   // What the status bar says of the tool.
-  virtual QString status_text() const { return text_of(name()); }
+  virtual QString status_text() const { return shown_name(); }
 
  protected:
   static QString text_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
+  // The tool's name in the user's language.
+  QString shown_name() const { return QString::fromStdString(shown_kinds_text(name())); }
   ToolHost& host_;
 };
 

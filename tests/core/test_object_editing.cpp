@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "export/object_compile.hpp"
 #include "model/constants.hpp"
 #include "model/document.hpp"
+#include "model/translation.hpp"
 #include "rules/field_rules.hpp"
 #include "rules/hit_test.hpp"
 #include "rules/object_moves.hpp"
@@ -595,23 +597,88 @@ TEST_F(SeveralObjects, PasteGoesInByTheInsertionRuleAndIsSelected) {
   document.select(std::size_t{1});
   apply(insert_objects_edit(
       document, {RoomObject::placed("item", "item_sword", 9, 9), RoomObject::special("copy", 2)},
-      "Paste"));
+      StepAction::paste));
   EXPECT_EQ(document.pyramid().objects(0).size(), 8u);
   EXPECT_EQ(document.pyramid().objects(0)[2], RoomObject::placed("item", "item_sword", 9, 9));
   EXPECT_EQ(document.pyramid().objects(0)[3], RoomObject::special("copy", 2));
   EXPECT_EQ(document.selected(), ObjectSelection(Indices{2, 3}, 3));
   EXPECT_EQ(document.undo_label(), "Paste 2 objects");
-  EXPECT_FALSE(insert_objects_edit(document, {}, "Paste"));
+  EXPECT_FALSE(insert_objects_edit(document, {}, StepAction::paste));
 }
 
 TEST_F(SeveralObjects, ReplacementsKeepTheSelectionAndSkipWhatDidNotChange) {
   document.select(ObjectSelection(Indices{0, 1}, 0));
   const auto objects = document.pyramid().objects(0);
-  EXPECT_FALSE(replace_edit(document, {{0, objects[0]}}, "Move"));
-  apply(replace_edit(document, drag_moves(objects, Indices{0, 1}, {0, 2}), "Move"));
+  EXPECT_FALSE(replace_edit(document, {{0, objects[0]}}, StepAction::move));
+  apply(replace_edit(document, drag_moves(objects, Indices{0, 1}, {0, 2}), StepAction::move));
   EXPECT_EQ(*document.pyramid().objects(0)[1].y, 3);
   EXPECT_EQ(document.undo_label(), "Move 2 objects");
   EXPECT_EQ(document.selected(), ObjectSelection(Indices{0, 1}, 0));
+}
+
+// Each action names its step in words of its own, for one object by its line
+// and for several by their number; Cut and Delete differ only in the word.
+TEST_F(SeveralObjects, EachActionNamesItsStepForOneObjectAndForSeveral) {
+  struct Case {
+    StepAction action;
+    std::string one, several;
+  };
+  const Case cases[] = {
+      {StepAction::add, "Add wall 1 2 1 1", "Add 2 objects"},
+      {StepAction::paste, "Paste wall 1 2 1 1", "Paste 2 objects"},
+      {StepAction::duplicate, "Duplicate wall 1 2 1 1", "Duplicate 2 objects"},
+      {StepAction::delete_objects, "Delete wall 1 2 1 1", "Delete 2 objects"},
+      {StepAction::cut, "Cut wall 1 2 1 1", "Cut 2 objects"},
+      {StepAction::move_up, "Move Up wall 1 2 1 1", "Move Up 2 objects"},
+      {StepAction::move_down, "Move Down wall 1 2 1 1", "Move Down 2 objects"},
+      {StepAction::reorder, "Reorder wall 1 2 1 1", "Reorder 2 objects"},
+      {StepAction::change, "Change wall 1 2 1 1", "Change 2 objects"},
+      {StepAction::move, "Move wall 1 2 1 1", "Move 2 objects"},
+      {StepAction::resize, "Resize wall 1 2 1 1", "Resize 2 objects"},
+      {StepAction::nudge, "Nudge wall 1 2 1 1", "Nudge 2 objects"},
+  };
+  const RoomObject changed = RoomObject::dragged("rect", "wall", 0, 1, 1, 1);
+  const RoomObject other = RoomObject::dragged("rect", "wall", 9, 9, 1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.one);
+    EXPECT_EQ(replace_edit(document, {{1, changed}}, c.action)->label, c.one);
+    EXPECT_EQ(replace_edit(document, {{1, changed}, {2, other}}, c.action)->label, c.several);
+  }
+  document.select(ObjectSelection(Indices{0}, 0));
+  EXPECT_EQ(delete_edit(document, StepAction::cut)->label, "Cut wall 1 2 1 1");
+  EXPECT_EQ(delete_edit(document)->label, "Delete wall 1 2 1 1");
+  EXPECT_EQ(clear_room_edit(document).label, "Clear Room 0");
+}
+
+// A stand-in catalogue that puts the first place of every step's name in
+// front, as a language with another order would: "%1: Delete".
+std::string places_first(const char* group, const char* english) {
+  std::string text(english);
+  const std::size_t at = text.find("%1");
+  if (std::strcmp(group, "Undo") != 0 || at == std::string::npos) return text;
+  text.erase(at, 2);
+  if (const std::size_t twice = text.find("  "); twice != std::string::npos) text.erase(twice, 1);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return "%1: " + text;
+}
+
+// The step's name is the catalogue's pattern with the object's line or the
+// number put in: the line of the room script itself is never translated.
+TEST_F(SeveralObjects, StepNamesFollowTheCataloguesOrder) {
+  struct Restore {
+    ~Restore() { set_translator(nullptr); }
+  } restore;
+  set_translator(places_first);
+  document.select(ObjectSelection(Indices{1, 3}, 3));
+  EXPECT_EQ(delete_edit(document)->label, "2: Delete objects");
+  EXPECT_EQ(move_edit(document, 1)->label, "2: Move Down objects");
+  EXPECT_EQ(reorder_edit(document, {4}, 0)->label, "wall 5 2 1 1: Reorder");
+  EXPECT_EQ(insert_edit(document, RoomObject::placed("item", "item_sword", 9, 9)).label,
+            "sword 10 10: Add");
+  EXPECT_EQ(clear_room_edit(document).label, "0: Clear Room");
+  set_translator(nullptr);
+  EXPECT_EQ(delete_edit(document)->label, "Delete 2 objects");
 }
 
 TEST(ObjectSelectionSet, SortedWithALeadAndCutToTheRoom) {

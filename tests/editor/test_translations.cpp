@@ -15,35 +15,11 @@
 #include <set>
 
 #include "app/local_path.hpp"
-#include "app/tool_names.hpp"
-#include "app/translations.hpp"
 #include "model/file_io.hpp"
-#include "model/object_kinds.hpp"
-#include "editor_fixture.hpp"
+#include "translations_fixture.hpp"
 
 namespace brakmoor::testing {
 namespace {
-
-// Starts the editor anew under a locale, with the translations the program
-// installs at start; the desktop's locale comes back afterwards.
-class Translations : public EditorTest {
- protected:
-  ~Translations() override { QLocale::setDefault(desktop_); }
-  void start_in(const QLocale& locale) {
-    QLocale::setDefault(locale);
-    translations_.emplace();
-    restart_editor();
-  }
-  QStringList menu_bar() {
-    QStringList bar;
-    for (QAction* menu : root_.menuBar()->actions()) bar << menu->text();
-    return bar;
-  }
-  std::optional<EditorTranslations> translations_;
-
- private:
-  QLocale desktop_;
-};
 
 TEST_F(Translations, GermanDesktopGetsGermanMenusEachWithAltLettersOfItsOwn) {
   start_in(QLocale(QLocale::German, QLocale::Germany));
@@ -75,23 +51,6 @@ TEST_F(Translations, GermanToolsMenuNamesTheToolsInGerman) {
   EXPECT_EQ(tools.mid(0, 3), (QStringList{"Auswählen", "Leerraum", "Wand"}));
   EXPECT_EQ(menu_labels({"Werkzeuge", "Gegenstände"}).front(), "Amulett");
   EXPECT_EQ(menu_entry({"Werkzeuge", "Wand"})->toolTip(), "Wand (W)");
-}
-
-// The object table knows no toolkit: every name it gives the Tools menu and
-// the tools must be among the names marked for translation here.
-TEST(ToolNames, EveryNameOfTheToolsMenuIsMarkedForTranslation) {
-  const auto marked = translatable_tool_names();
-  const auto is_marked = [&](std::string_view name) {
-    return std::find(marked.begin(), marked.end(), name) != marked.end();
-  };
-  EXPECT_TRUE(is_marked(SELECT_TOOL_LABEL));
-  for (const ToolEntry& entry : tool_menu()) {
-    EXPECT_TRUE(is_marked(entry.label)) << entry.label;
-    for (const ToolChoice& choice : entry.choices) {
-      EXPECT_TRUE(is_marked(choice.label)) << choice.label;
-      EXPECT_TRUE(is_marked(tool_name(entry, choice))) << tool_name(entry, choice);
-    }
-  }
 }
 
 TEST_F(Translations, GermanDialogsAndStatusBarSpeakGerman) {
