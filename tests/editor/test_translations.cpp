@@ -86,7 +86,8 @@ TEST_F(Translations, WithoutAGermanLocaleTheTextsStayEnglish) {
 }
 
 // The texts of the files the editor reads, in the user's language: a
-// pyramid file that is missing or refused, files that are no game files, and
+// pyramid file that is missing or refused, files that are no game files or
+// no original game, a game file with a room that cannot be read, and
 // clipboard text that holds no objects. The C library's reasons stay its own.
 TEST_F(Translations, FileErrorsAreShownInTheUsersLanguage) {
   QTemporaryDir folder;
@@ -101,12 +102,18 @@ TEST_F(Translations, FileErrorsAreShownInTheUsersLanguage) {
   const QString cut_short = file("cut.json", R"({"0": [)");
   const QString pyramid_as_game = file("rooms.xex", "{}");
   const QString cut_game = file("cut.xex", std::string_view("\xFF\xFF\x00\x20\x05\x20\xA9", 7));
+  // A table of rooms whose room 0 ends before it starts; the other rooms are empty.
+  std::string table = "\xFF\xFF\x20\x8F\xED\x8F";
+  for (int word = 0; word < 103; ++word)
+    table += word == 0 ? "\x01\x40" : std::string("\x00\x40", 2);
+  const QString backwards_game = file("backwards.xex", table);
   const QString no_such_file = QString::fromLocal8Bit(std::strerror(ENOENT));
 
   struct Case {
     QLocale locale;
     QStringList shown;  // "kind|title|text" of each message box
     QString pasted;     // the status bar after pasting text that holds no objects
+    QString unread;     // the room the question lists as unreadable
   };
   const Case cases[] = {
       {QLocale(QLocale::German, QLocale::Germany),
@@ -120,8 +127,13 @@ TEST_F(Translations, FileErrorsAreShownInTheUsersLanguage) {
             "und ist daher keine Atari-Binärladedatei",
         "error|Importfehler|Die Räume von " + cut_game +
             " können nicht gelesen werden: Dateiposition 2: das Segment $2000 bis $2005 ist "
-            "abgeschnitten: es braucht 6 Bytes, die Datei hat noch 1"},
-       "Nichts zum Einfügen: der Text ist keine JSON-Liste von Objekten"},
+            "abgeschnitten: es braucht 6 Bytes, die Datei hat noch 1",
+        "error|Importfehler|Die Datei konnte nicht geöffnet werden. Fehler: '" + refused +
+            "' kann nicht verwendet werden: die originale Spieldatei ist keine "
+            "Atari-Binärladedatei, die mit den Bytes $FF $FF beginnt"},
+       "Nichts zum Einfügen: der Text ist keine JSON-Liste von Objekten",
+       "Raum 0, Dateiposition 8, Adresse $8F22, Byte $00: die Tabelle läuft rückwärts: der Raum "
+       "beginnt bei $4001 und endet bei $4000"},
       {QLocale(QLocale::English, QLocale::UnitedStates),
        {"error|Error|Failed to load maps: cannot open '" + missing + "': " + no_such_file,
         "error|Error|Failed to load maps: room 3, object 1: \"h\" is missing",
@@ -132,8 +144,13 @@ TEST_F(Translations, FileErrorsAreShownInTheUsersLanguage) {
             "Atari binary load file",
         "error|Import Error|The rooms of " + cut_game +
             " cannot be read: file offset 2: the segment $2000 to $2005 is cut off: it needs 6 "
-            "bytes, the file has 1 left"},
-       "Nothing to paste: the text is not a JSON list of objects"},
+            "bytes, the file has 1 left",
+        "error|Import Error|Couldn't open file. Error: cannot use '" + refused +
+            "': the original game file is not an Atari binary load file, which begins with the "
+            "bytes $FF $FF"},
+       "Nothing to paste: the text is not a JSON list of objects",
+       "room 0, file offset 8, address $8F22, byte $00: the table goes backwards: the room starts "
+       "at $4001 and ends at $4000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString());
@@ -142,7 +159,12 @@ TEST_F(Translations, FileErrorsAreShownInTheUsersLanguage) {
       EXPECT_FALSE(ed().open_pyramid(local_path(pyramid)));
     for (const QString& game : {pyramid_as_game, cut_game})
       EXPECT_FALSE(ed().open_game(local_path(game)));
+    EXPECT_FALSE(ed().open_original_game(local_path(refused)));
     EXPECT_EQ(dialogs_->messages(), c.shown);
+    EXPECT_FALSE(ed().open_game(local_path(backwards_game)));  // the question is answered no
+    ASSERT_FALSE(dialogs_->asked.empty());
+    EXPECT_TRUE(dialogs_->asked.back().text.contains("\n\n" + c.unread + "\n\n"))
+        << dialogs_->asked.back().text.toStdString();
     QApplication::clipboard()->setText(QStringLiteral("wall 1 6 40 2"));
     ed().paste();
     EXPECT_EQ(ed().message_label()->text(), c.pasted);
