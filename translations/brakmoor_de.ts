@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>An enemy must stand lower: the game holds an enemy only with its top in rows 8 to 23</source>
-        <translation>Ein Gegner muss tiefer stehen: das Spiel hält einen Gegner nur mit seiner Oberkante in den Zeilen 8 bis 23</translation>
+        <translation>Ein Gegner muss tiefer stehen: das Spiel hält ihn nur mit der Oberkante in Zeile 8 bis 23</translation>
     </message>
     <message>
         <source>An enemy must stand higher: the game holds an enemy only with its top in rows 8 to 23</source>
-        <translation>Ein Gegner muss höher stehen: das Spiel hält einen Gegner nur mit seiner Oberkante in den Zeilen 8 bis 23</translation>
+        <translation>Ein Gegner muss höher stehen: das Spiel hält ihn nur mit der Oberkante in Zeile 8 bis 23</translation>
     </message>
     <message>
         <source>A door needs a row above it: the top row cannot hold one</source>
@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>A door is four rows high: its top must be in rows 2 to 22</source>
-        <translation>Eine Tür ist vier Zeilen hoch: ihre Oberkante muss in den Zeilen 2 bis 22 liegen</translation>
+        <translation>Eine Tür ist vier Zeilen hoch: ihre Oberkante muss in Zeile 2 bis 22 liegen</translation>
     </message>
     <message>
         <source>A chain is four rows high: its top must be in rows 1 to 22</source>
-        <translation>Eine Kette ist vier Zeilen hoch: ihre Oberkante muss in den Zeilen 1 bis 22 liegen</translation>
+        <translation>Eine Kette ist vier Zeilen hoch: ihre Oberkante muss in Zeile 1 bis 22 liegen</translation>
     </message>
     <message>
         <source>Rectangle</source>

@@ -43,8 +43,7 @@ TEST_F(Translations, StepsKindsQuestionsAndRefusalsSpeakTheLocalesLanguage) {
        "\u25b8 wall 1 6 40 2 hinzufügen",
        {"Werkzeuge", "Gegner", "Totenkopf"},
        "Totenkopf",
-       "Ein Gegner muss höher stehen: das Spiel hält einen Gegner nur mit seiner Oberkante in "
-       "den Zeilen 8 bis 23",
+       "Ein Gegner muss höher stehen: das Spiel hält ihn nur mit der Oberkante in Zeile 8 bis 23",
        "Raumnummer für 'copy' eingeben:",
        "Rückgängig: copy 5 hinzufügen",
        "Rückgängig: 2 Objekte ausschneiden",
