@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTextEdit>
 
@@ -12,10 +13,24 @@
 
 namespace brakmoor {
 
+namespace {
+
+// A key sequence as the desktop names it in the user's language ("Strg+Z"
+// for Ctrl+Z in German): Qt's own words for the keys.
+std::string desktop_key_names(std::string_view keys) {
+  const QString portable = QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size()));
+  return QKeySequence(portable, QKeySequence::PortableText)
+      .toString(QKeySequence::NativeText)
+      .toStdString();
+}
+
+}  // namespace
+
 void TileMapEditor::show_faq() { show_text_window(tr("FAQ"), faq_html(), "faq_text", true); }
 
 void TileMapEditor::show_keyboard_shortcuts() {
-  show_text_window(tr("Keyboard Shortcuts"), keyboard_shortcuts_text(), "shortcuts_text");
+  show_text_window(tr("Keyboard Shortcuts"), keyboard_shortcuts_text(desktop_key_names),
+                   "shortcuts_text");
 }
 
 void TileMapEditor::show_text_window(const QString& title, const std::string& body,

@@ -25,43 +25,67 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: brakmoor-editor [--help] [--version] [PYRAMID.json | GAME.xex] [--original GAME.xex]\n"
-    "\n"
-    "Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor,\n"
-    "saves and loads them as a pyramid file (JSON) and exports a playable game\n"
-    "file. PYRAMID.json is opened at start. A game file (an Atari binary load\n"
-    "file, told by its first bytes) opens as File > Open Game File opens it:\n"
-    "its rooms as a new pyramid, the file itself as the original game that\n"
-    "exports append to. Other files are chosen in the File menu. The window\n"
-    "also takes the usual Qt options, such as -platform.\n"
-    "\n"
-    "  --original GAME.xex  your copy of the original game (an Atari binary load\n"
-    "                       file), imported at start and remembered, as File >\n"
-    "                       Import Original XEX File does; without it the file\n"
-    "                       imported last time is read again\n"
-    "  --help, -h           print this help and exit\n"
-    "  --version            print the version and exit\n"
-    "\n"
-    "Environment:\n"
-    "  BRAKMOOR_EMULATOR    the command File > Export and Run (F5) starts, in\n"
-    "                       place of the one set in Edit > Preferences, e.g.\n"
-    "                       \"atari800 -run {file}\" ({file}: the exported game\n"
-    "                       file, {room}: the current room); run without a shell\n";
+// The help, in the user's language: a unit for each paragraph and option.
+std::string usage(const QTranslator& catalogue) {
+  const auto say = [&catalogue](const char* english) {
+    return brakmoor::command_line_text(&catalogue, english);
+  };
+  return say(QT_TRANSLATE_NOOP("CommandLine",
+                               "Usage: brakmoor-editor [--help] [--version] [PYRAMID.json | "
+                               "GAME.xex] [--original GAME.xex]")) +
+         "\n\n" +
+         say(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor,\n"
+             "saves and loads them as a pyramid file (JSON) and exports a playable game\n"
+             "file. PYRAMID.json is opened at start. A game file (an Atari binary load\n"
+             "file, told by its first bytes) opens as File > Open Game File opens it:\n"
+             "its rooms as a new pyramid, the file itself as the original game that\n"
+             "exports append to. Other files are chosen in the File menu. The window\n"
+             "also takes the usual Qt options, such as -platform.")) +
+         "\n\n" +
+         say(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "  --original GAME.xex  your copy of the original game (an Atari binary load\n"
+             "                       file), imported at start and remembered, as File >\n"
+             "                       Import Original XEX File does; without it the file\n"
+             "                       imported last time is read again")) +
+         "\n" +
+         say(QT_TRANSLATE_NOOP("CommandLine", "  --help, -h           print this help and exit")) +
+         "\n" +
+         say(QT_TRANSLATE_NOOP("CommandLine",
+                               "  --version            print the version and exit")) +
+         "\n\n" + say(QT_TRANSLATE_NOOP("CommandLine", "Environment:")) + "\n" +
+         say(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "  BRAKMOOR_EMULATOR    the command File > Export and Run (F5) starts, in\n"
+             "                       place of the one set in Edit > Preferences, e.g.\n"
+             "                       \"atari800 -run {file}\" ({file}: the exported game\n"
+             "                       file, {room}: the current room); run without a shell")) +
+         "\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line speaks the user's language before any window exists,
+  // from the catalogue itself.
+  QTranslator catalogue;
+  brakmoor::load_editor_catalogue(catalogue, QLocale());
+  const auto say = [&catalogue](const char* english) {
+    return brakmoor::command_line_text(&catalogue, english);
+  };
   // Answered before any window exists, so that they work without a display;
   // a failed write (a full disk, a closed pipe) is said, exit 1.
   for (int i = 1; i < argc; ++i) {
     const bool version = std::strcmp(argv[i], "--version") == 0;
     if (!version && std::strcmp(argv[i], "--help") != 0 && std::strcmp(argv[i], "-h") != 0)
       continue;
-    std::cout << (version ? brakmoor::version_line("brakmoor-editor") + '\n' : std::string(kUsage))
+    std::cout << (version ? brakmoor::version_line("brakmoor-editor") + '\n' : usage(catalogue))
               << std::flush;
     if (std::cout) return 0;
-    std::cerr << "brakmoor-editor: cannot write standard output\n";
+    std::cerr << "brakmoor-editor: "
+              << say(QT_TRANSLATE_NOOP("CommandLine", "cannot write standard output")) << '\n';
     return 1;
   }
   // Checked before the window system starts, so that a wrong option is
@@ -69,9 +93,10 @@ int main(int argc, char** argv) {
   // The bytes as given: a text of them would turn a name that is not UTF-8
   // into the name of another file.
   const brakmoor::StartArguments start =
-      brakmoor::parse_start_arguments(std::vector<std::string>(argv, argv + argc));
+      brakmoor::parse_start_arguments(std::vector<std::string>(argv, argv + argc), &catalogue);
   if (!start.error.empty()) {
-    std::cerr << "brakmoor-editor: " << start.error << "\n(--help lists the options)\n";
+    std::cerr << "brakmoor-editor: " << start.error << '\n'
+              << say(QT_TRANSLATE_NOOP("CommandLine", "(--help lists the options)")) << '\n';
     return 2;
   }
 

@@ -4,7 +4,11 @@
 #include <iterator>
 #include <string_view>
 
+#include <QCoreApplication>
+
+#include "app/translations.hpp"
 #include "model/message_text.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -41,10 +45,12 @@ const WindowSystemOption* window_system_option(std::string_view argument) {
 
 }  // namespace
 
-StartArguments parse_start_arguments(const std::vector<std::string>& arguments) {
+StartArguments parse_start_arguments(const std::vector<std::string>& arguments,
+                                     const QTranslator* catalogue) {
   StartArguments result;
-  const auto refuse = [&result](std::string why) {
-    result.error = std::move(why);
+  // The reason, its argument put in where the text names one.
+  const auto refuse = [&](const char* why, std::string_view argument = {}) {
+    result.error = fill_in(command_line_text(catalogue, why), {argument});
     return result;
   };
   const std::string original_option = "--original";
@@ -57,22 +63,27 @@ StartArguments parse_start_arguments(const std::vector<std::string>& arguments) 
     } else if (argument == "--") {
       options_ended = true;  // the rest are files, whatever their names
     } else if (argument == original_option) {
-      if (i + 1 == arguments.size()) return refuse("Missing value after '--original'.");
-      if (result.files.original) return refuse("--original is given twice");
+      if (i + 1 == arguments.size())
+        return refuse(QT_TRANSLATE_NOOP("CommandLine", "Missing value after '--original'."));
+      if (result.files.original)
+        return refuse(QT_TRANSLATE_NOOP("CommandLine", "--original is given twice"));
       result.files.original = arguments[++i];
     } else if (argument.starts_with(original_option + "=")) {
-      if (result.files.original) return refuse("--original is given twice");
+      if (result.files.original)
+        return refuse(QT_TRANSLATE_NOOP("CommandLine", "--original is given twice"));
       result.files.original = argument.substr(original_option.size() + 1);
     } else if (const WindowSystemOption* option = window_system_option(argument)) {
       if (option->valued && argument.find('=') == std::string::npos) ++i;  // its value
     } else {
       const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
-      return refuse("Unknown option '" + printable(argument.substr(dashes)) + "'.");
+      return refuse(QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."),
+                    printable(argument.substr(dashes)));
     }
     if (result.files.original && result.files.original->empty())
-      return refuse("--original needs a game file");
+      return refuse(QT_TRANSLATE_NOOP("CommandLine", "--original needs a game file"));
   }
-  if (files.size() > 1) return refuse("give at most one pyramid file");
+  if (files.size() > 1)
+    return refuse(QT_TRANSLATE_NOOP("CommandLine", "give at most one pyramid file"));
   if (!files.empty()) result.files.pyramid = files.front();
   return result;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QTranslator;
+
 namespace brakmoor {
 
 // The files named on the command line.
@@ -27,7 +29,9 @@ struct StartArguments {
 // xcb", "-style=fusion") are passed over for Qt to take; `--original FILE`
 // or `--original=FILE`, at most one pyramid file, and `--` before names that
 // begin with a dash. Unknown options and more than one pyramid file are
-// refused.
-StartArguments parse_start_arguments(const std::vector<std::string>& arguments);
+// refused, the reason said in the language of `catalogue` (English without
+// one).
+StartArguments parse_start_arguments(const std::vector<std::string>& arguments,
+                                     const QTranslator* catalogue = nullptr);
 
 }  // namespace brakmoor

@@ -6,8 +6,20 @@
 
 #include <QLocale>
 #include <QTranslator>
+#include <string>
 
 namespace brakmoor {
+
+// Loads the editor's own catalogue for the languages of `locale` into
+// `catalogue`; false where the editor has none for them (English).
+bool load_editor_catalogue(QTranslator& catalogue, const QLocale& locale);
+
+// A text of the command line in the catalogue's language, as UTF-8, or the
+// English as written where the catalogue has none or there is no catalogue.
+// The command line speaks before the application exists (--help, a refused
+// option, without a display), so it asks the catalogue itself rather than an
+// installed translator.
+std::string command_line_text(const QTranslator* catalogue, const char* english);
 
 class EditorTranslations {
  public:

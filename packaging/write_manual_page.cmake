@@ -6,6 +6,10 @@
 #
 # COMMANDS adds a section with each command's own --help, for a program whose
 # --help lists its commands as "  NAME ARGUMENTS" lines.
+# The page is the English one, whatever language the build runs in: the
+# programs and help2man speak the user's language otherwise.
+set(ENV{LC_ALL} C)
+unset(ENV{LANGUAGE})
 get_filename_component(program_name "${PROGRAM}" NAME)
 set(include_file "${OUTPUT}.include")
 set(extra "")

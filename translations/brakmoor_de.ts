@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Missing value after &apos;--original&apos;.</source>
+        <translation>Nach „--original“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>--original is given twice</source>
+        <translation>--original ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>--original needs a game file</source>
+        <translation>--original braucht eine Spieldatei</translation>
+    </message>
+    <message>
+        <source>give at most one pyramid file</source>
+        <translation>höchstens eine Pyramidendatei angeben</translation>
+    </message>
+    <message>
+        <source>Usage: brakmoor-editor [--help] [--version] [PYRAMID.json | GAME.xex] [--original GAME.xex]</source>
+        <translation>Aufruf: brakmoor-editor [--help] [--version] [PYRAMIDE.json | SPIEL.xex] [--original SPIEL.xex]</translation>
+    </message>
+    <message>
+        <source>Brakmoor Level Editor: edits the rooms of the Atari 800 game Brakmoor,
+saves and loads them as a pyramid file (JSON) and exports a playable game
+file. PYRAMID.json is opened at start. A game file (an Atari binary load
+file, told by its first bytes) opens as File &gt; Open Game File opens it:
+its rooms as a new pyramid, the file itself as the original game that
+exports append to. Other files are chosen in the File menu. The window
+also takes the usual Qt options, such as -platform.</source>
+        <translation>Brakmoor Level Editor: bearbeitet die Räume des Atari-800-Spiels Brakmoor,
+speichert und lädt sie als Pyramidendatei (JSON) und exportiert eine spielbare
+Spieldatei. PYRAMIDE.json wird beim Start geöffnet. Eine Spieldatei (eine
+Atari-Binärladedatei, an den ersten Bytes erkannt) öffnet sich, wie
+Datei &gt; Spieldatei öffnen sie öffnet: ihre Räume als neue Pyramide, die Datei
+selbst als Originalspiel, an das Exporte anhängen. Andere Dateien wählt man im
+Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.</translation>
+    </message>
+    <message>
+        <source>  --original GAME.xex  your copy of the original game (an Atari binary load
+                       file), imported at start and remembered, as File &gt;
+                       Import Original XEX File does; without it the file
+                       imported last time is read again</source>
+        <translation>  --original SPIEL.xex Ihre Kopie des Originalspiels (eine Atari-
+                       Binärladedatei), beim Start importiert und gemerkt, wie
+                       Datei &gt; Original-XEX-Datei importieren es tut; ohne sie
+                       wird die zuletzt importierte Datei erneut gelesen</translation>
+    </message>
+    <message>
+        <source>  --help, -h           print this help and exit</source>
+        <translation>  --help, -h           diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>  --version            print the version and exit</source>
+        <translation>  --version            die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <source>  BRAKMOOR_EMULATOR    the command File &gt; Export and Run (F5) starts, in
+                       place of the one set in Edit &gt; Preferences, e.g.
+                       &quot;atari800 -run {file}&quot; ({file}: the exported game
+                       file, {room}: the current room); run without a shell</source>
+        <translation>  BRAKMOOR_EMULATOR    der Befehl, den Datei &gt; Exportieren und ausführen (F5)
+                       startet, statt dessen aus Bearbeiten &gt; Einstellungen,
+                       z. B. &quot;atari800 -run {file}&quot; ({file}: die exportierte
+                       Datei, {room}: der aktuelle Raum); läuft ohne Shell</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>(--help lists the options)</source>
+        <translation>(--help listet die Optionen auf)</translation>
+    </message>
+</context>
+<context>
     <name>FieldEditorPanel</name>
     <message>
         <source>No object selected</source>
@@ -264,6 +347,226 @@
     <message>
         <source>cannot write %1: it is the original game file, which the export never replaces; choose another name</source>
         <translation>%1 kann nicht geschrieben werden: es ist die originale Spieldatei, die der Export nie ersetzt; bitte einen anderen Namen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tool&apos;s name in capitals and what it does, or a key and the tool it chooses.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>WELCOME</source>
+        <translation>WILLKOMMEN</translation>
+    </message>
+    <message>
+        <source>Welcome to the Brakmoor Level Editor, a level editor for the Atari 800 game Brakmoor. With it you can build every room of the game anew, using the very drawing instructions the game itself draws its rooms with. The game&apos;s code stays untouched: only the room data is replaced.</source>
+        <translation>Willkommen beim Brakmoor Level Editor, einem Level-Editor für das Atari-800-Spiel Brakmoor. Mit ihm können Sie jeden Raum des Spiels neu bauen, mit genau den Zeichenbefehlen, mit denen das Spiel selbst seine Räume zeichnet. Der Code des Spiels bleibt unberührt: Nur die Raumdaten werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>The tools draw rectangles and triangles of wall, space and fire, and place items, platforms, enemies and much more directly in the room.</source>
+        <translation>Die Werkzeuge zeichnen Rechtecke und Dreiecke aus Wand, Leerraum und Feuer und setzen Gegenstände, Plattformen, Gegner und vieles mehr direkt in den Raum.</translation>
+    </message>
+    <message>
+        <source>HOW TO USE</source>
+        <translation>BEDIENUNG</translation>
+    </message>
+    <message>
+        <source>To start, pick a room in the pyramid diagram at the top right, pick a tool in the Tools menu and click in the room. Save your work in progress with &quot;File ▸ Save Pyramid&quot; and carry on later with &quot;File ▸ Load Pyramid&quot;. To export a new XEX file, first import the original game&apos;s XEX file with &quot;File ▸ Import Original XEX File&quot;. &quot;File ▸ Export XEX File&quot; then writes a new file under the name you enter, or overwrites an earlier export; take care not to overwrite your original game file. Only the XEX format is supported. The editor remembers the imported file for later sessions. To change some rooms of a game, open its XEX file with &quot;File ▸ Open Game File&quot;: its rooms open as a new pyramid, and the file becomes the original that exports append to, so every room you leave alone stays as it was. To try your rooms in the game, set your emulator&apos;s command in &quot;Edit ▸ Preferences&quot; (for example &quot;atari800 -run {file}&quot;; with atari800 installed and no command set, that one is used) and press F5 (&quot;File ▸ Export and Run&quot;): the pyramid is exported to a play-test file of the editor&apos;s own and the emulator starts with it. The status bar shows how many bytes your rooms take of the 20256 bytes available for room data. The export refuses rooms the game cannot hold, such as an enemy in the lowest row or a door in the top row, and its message names the room and the line to fix. To change what you placed, choose &quot;Tools ▸ Select&quot;: click an object to select it (click again to reach the ones beneath it), drag it to move it, drag its handles to resize it, or change its fields in the panel below the object list. &quot;Edit ▸ Undo&quot; takes back any step; &quot;Help ▸ Keyboard Shortcuts&quot; lists the keys.</source>
+        <translation>Wählen Sie zu Beginn einen Raum in der Pyramidenübersicht oben rechts und ein Werkzeug im Menü Werkzeuge und klicken Sie in den Raum. Sichern Sie Ihre Arbeit mit „Datei ▸ Pyramide speichern“ und setzen Sie sie später mit „Datei ▸ Pyramide laden“ fort. Um eine neue XEX-Datei zu exportieren, importieren Sie zuerst die XEX-Datei des Originalspiels mit „Datei ▸ Original-XEX-Datei importieren“. „Datei ▸ XEX-Datei exportieren“ schreibt dann eine neue Datei unter dem Namen, den Sie eingeben, oder überschreibt einen früheren Export; achten Sie darauf, Ihre originale Spieldatei nicht zu überschreiben. Nur das XEX-Format wird unterstützt. Der Editor merkt sich die importierte Datei für spätere Sitzungen. Um einige Räume eines Spiels zu ändern, öffnen Sie seine XEX-Datei mit „Datei ▸ Spieldatei öffnen“: Seine Räume öffnen sich als neue Pyramide, und die Datei wird zum Original, an das Exporte angehängt werden, sodass jeder Raum, den Sie nicht anrühren, so bleibt, wie er war. Um Ihre Räume im Spiel auszuprobieren, tragen Sie den Befehl Ihres Emulators in „Bearbeiten ▸ Einstellungen“ ein (zum Beispiel „atari800 -run {file}“; ist atari800 installiert und kein Befehl gesetzt, wird dieser verwendet) und drücken Sie F5 („Datei ▸ Exportieren und ausführen“): Die Pyramide wird in eine eigene Testspiel-Datei des Editors exportiert, und der Emulator startet damit. Die Statusleiste zeigt, wie viele der 20256 Bytes, die für Raumdaten verfügbar sind, Ihre Räume belegen. Der Export weist Räume zurück, die das Spiel nicht aufnehmen kann, etwa einen Gegner in der untersten Zeile oder eine Tür in der obersten, und seine Meldung nennt den Raum und die Zeile, die zu berichtigen ist. Um Platziertes zu ändern, wählen Sie „Werkzeuge ▸ Auswählen“: Klicken Sie ein Objekt an, um es auszuwählen (ein weiterer Klick erreicht die darunterliegenden), ziehen Sie es, um es zu verschieben, ziehen Sie an seinen Griffen, um seine Größe zu ändern, oder ändern Sie seine Felder im Bereich unter der Objektliste. „Bearbeiten ▸ Rückgängig“ nimmt jeden Schritt zurück; „Hilfe ▸ Tastenkürzel“ listet die Tasten auf.</translation>
+    </message>
+    <message>
+        <source>THE TOOLS</source>
+        <translation>DIE WERKZEUGE</translation>
+    </message>
+    <message>
+        <source>GUIDELINES</source>
+        <translation>RICHTLINIEN</translation>
+    </message>
+    <message>
+        <source>The game&apos;s logic is not changed, so a few rules apply when you design rooms:</source>
+        <translation>Die Logik des Spiels bleibt unverändert, daher gelten beim Entwerfen von Räumen einige Regeln:</translation>
+    </message>
+    <message>
+        <source>1. In the game, horizontal room changes always happen with the floor at y-coordinate 10. Other heights work, but a player who dies respawns at height 10 and not where they came in, so make rooms with other exit heights impossible to die in. A later version might patch this behaviour into the game.</source>
+        <translation>1. Im Spiel finden waagerechte Raumwechsel immer mit dem Boden auf y-Koordinate 10 statt. Andere Höhen funktionieren, aber ein Spieler, der stirbt, erscheint wieder auf Höhe 10 und nicht dort, wo er hereinkam; gestalten Sie Räume mit anderen Ausgangshöhen also so, dass man in ihnen nicht sterben kann. Eine spätere Version könnte dieses Verhalten im Spiel nachbessern.</translation>
+    </message>
+    <message>
+        <source>2. Vertical room changes always go through a ladder at x-coordinates 20-21. Other setups can respawn a dying player in free fall or in a soft-lock; experiment to see whether your setup works.</source>
+        <translation>2. Senkrechte Raumwechsel gehen immer über eine Leiter auf den x-Koordinaten 20-21. Bei anderen Aufbauten kann ein sterbender Spieler im freien Fall oder in einer ausweglosen Lage wieder erscheinen; probieren Sie aus, ob Ihr Aufbau funktioniert.</translation>
+    </message>
+    <message>
+        <source>3. The game keeps each enemy coordinate in half a byte, which gives 16 positions per axis. Vertically only the bottom 16 rows are allowed, so no enemy goes above coordinate 8. Horizontally the allowed positions are 3, 5, 7, 9, 11, 13, 17, 18, 21, 23, 27, 29, 31, 33, 35 and 37. The editor snaps every enemy to the nearest allowed position.</source>
+        <translation>3. Das Spiel hält jede Koordinate eines Gegners in einem halben Byte, was 16 Positionen je Achse ergibt. Senkrecht sind nur die unteren 16 Zeilen erlaubt, daher steht kein Gegner über Koordinate 8. Waagerecht sind die erlaubten Positionen 3, 5, 7, 9, 11, 13, 17, 18, 21, 23, 27, 29, 31, 33, 35 und 37. Der Editor rückt jeden Gegner auf die nächste erlaubte Position.</translation>
+    </message>
+    <message>
+        <source>4. A room has 8 slots shared by items and doors, and more than 8 cause glitches. Enemies have 8 slots too, and too many enemies, or enemies close together, cause problems. A snake and a spider in the same room is a bad idea: the one room of the game that has both shows a glitched spider. The Problems panel (F8) and the outlines of the room selector warn about these, and about what the game cannot draw well: an object that reaches outside the room (the game may draw past the room&apos;s edge), and a room that copies itself, directly or through other rooms (&quot;room 11 copies room 12, which copies room 11&quot;), whose copies never end. When the pyramid no longer fits the game&apos;s 20256 bytes, every room from the first that does not fit is outlined in red.</source>
+        <translation>4. Ein Raum hat 8 Plätze, die sich Gegenstände und Türen teilen, und mehr als 8 führen zu Grafikfehlern. Auch Gegner haben 8 Plätze, und zu viele Gegner oder Gegner dicht beieinander machen Probleme. Eine Schlange und eine Spinne im selben Raum sind keine gute Idee: Der einzige Raum des Spiels, der beide hat, zeigt eine fehlerhafte Spinne. Der Bereich Probleme (F8) und die Umrandungen der Raumauswahl warnen davor und vor dem, was das Spiel nicht gut zeichnen kann: ein Objekt, das über den Raum hinausreicht (das Spiel zeichnet womöglich über den Rand des Raums hinaus), und ein Raum, der sich selbst kopiert, direkt oder über andere Räume („Raum 11 kopiert Raum 12, der Raum 11 kopiert“), dessen Kopien nie enden. Passt die Pyramide nicht mehr in die 20256 Bytes des Spiels, wird jeder Raum ab dem ersten, der nicht mehr passt, rot umrandet.</translation>
+    </message>
+    <message>
+        <source>5. Use the tools economically. Carve space out of a wall rather than drawing the walls around the space, and never draw tile by tile, since one instruction draws a large block of wall, space or fire. The file size depends on the number of instructions, not on the number of tiles. The room data moves from its old address $B495 to $4000, where there is room for about four full pyramids; the byte count in the status bar shows how much of it you use.</source>
+        <translation>5. Gehen Sie sparsam mit den Werkzeugen um. Schneiden Sie Leerraum aus einer Wand, statt die Wände um den Leerraum herum zu zeichnen, und zeichnen Sie nie Kachel für Kachel, denn ein Befehl zeichnet einen großen Block aus Wand, Leerraum oder Feuer. Die Dateigröße hängt von der Zahl der Befehle ab, nicht von der Zahl der Kacheln. Die Raumdaten ziehen von ihrer alten Adresse $B495 nach $4000 um, wo Platz für etwa vier volle Pyramiden ist; die Bytezahl in der Statusleiste zeigt, wie viel davon Sie nutzen.</translation>
+    </message>
+    <message>
+        <source>6. When in doubt, experiment. The program is small and simple and can be improved.</source>
+        <translation>6. Im Zweifel ausprobieren. Das Programm ist klein und einfach und lässt sich verbessern.</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>WERKZEUGE</translation>
+    </message>
+    <message>
+        <source>EDITING</source>
+        <translation>BEARBEITEN</translation>
+    </message>
+    <message>
+        <source>%1: Undo</source>
+        <translation>%1: Rückgängig</translation>
+    </message>
+    <message>
+        <source>%1 or %2: Redo</source>
+        <translation>%1 oder %2: Wiederholen</translation>
+    </message>
+    <message>
+        <source>%1: Cut the selected objects</source>
+        <translation>%1: Die ausgewählten Objekte ausschneiden</translation>
+    </message>
+    <message>
+        <source>%1: Copy the selected objects</source>
+        <translation>%1: Die ausgewählten Objekte kopieren</translation>
+    </message>
+    <message>
+        <source>%1: Paste after the selected object</source>
+        <translation>%1: Nach dem ausgewählten Objekt einfügen</translation>
+    </message>
+    <message>
+        <source>%1: Duplicate the selected objects</source>
+        <translation>%1: Die ausgewählten Objekte duplizieren</translation>
+    </message>
+    <message>
+        <source>%1: Select every object of the room</source>
+        <translation>%1: Alle Objekte des Raums auswählen</translation>
+    </message>
+    <message>
+        <source>Delete: Delete the selected objects</source>
+        <translation>Entf: Die ausgewählten Objekte löschen</translation>
+    </message>
+    <message>
+        <source>Arrow keys: Move the selected objects by one cell (Select, the room focused)</source>
+        <translation>Pfeiltasten: Die ausgewählten Objekte um eine Zelle verschieben (Auswählen, der Raum im Fokus)</translation>
+    </message>
+    <message>
+        <source>Arrow keys with a drawing tool: Move the cell cursor in the room</source>
+        <translation>Pfeiltasten mit einem Zeichenwerkzeug: Den Zellcursor im Raum bewegen</translation>
+    </message>
+    <message>
+        <source>%1 or %2 with a drawing tool: Press at the cell cursor; a second one releases a shape there</source>
+        <translation>%1 oder %2 mit einem Zeichenwerkzeug: Am Zellcursor drücken; ein zweites Mal lässt dort eine Form los</translation>
+    </message>
+    <message>
+        <source>Escape: Cancel a drag in progress, or drop the selection</source>
+        <translation>Esc: Ein laufendes Ziehen abbrechen oder die Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Right button: Cancel a drag in progress</source>
+        <translation>Rechte Maustaste: Ein laufendes Ziehen abbrechen</translation>
+    </message>
+    <message>
+        <source>Shift+click or Ctrl+click: Add an object to the selection, or take it away</source>
+        <translation>Umschalt+Klick oder Strg+Klick: Ein Objekt zur Auswahl hinzufügen oder daraus entfernen</translation>
+    </message>
+    <message>
+        <source>Double-click or %1 on a list row: Edit the object&apos;s fields</source>
+        <translation>Doppelklick oder %1 auf einer Listenzeile: Die Felder des Objekts bearbeiten</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>%1: Problems panel of the whole pyramid</source>
+        <translation>%1: Bereich Probleme der ganzen Pyramide</translation>
+    </message>
+    <message>
+        <source>%1: History of the steps, to go back or forward to one</source>
+        <translation>%1: Verlauf der Schritte, um zu einem zurück- oder vorzugehen</translation>
+    </message>
+    <message>
+        <source>Double-click or %1 on a problem: Go to its room and object</source>
+        <translation>Doppelklick oder %1 auf einem Problem: Zu seinem Raum und Objekt gehen</translation>
+    </message>
+    <message>
+        <source>%1: Show Other Levels Dimmed</source>
+        <translation>%1: Andere Ebenen abgedunkelt zeigen</translation>
+    </message>
+    <message>
+        <source>%1: Pyramid Map</source>
+        <translation>%1: Pyramidenkarte</translation>
+    </message>
+    <message>
+        <source>%1: Show Side Panel</source>
+        <translation>%1: Seitenleiste zeigen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4: Go to the room beside, above or below</source>
+        <translation>%1, %2, %3, %4: Zum Raum daneben, darüber oder darunter gehen</translation>
+    </message>
+    <message>
+        <source>Arrow keys in the room selector: The same</source>
+        <translation>Pfeiltasten in der Raumauswahl: Dasselbe</translation>
+    </message>
+    <message>
+        <source>%1 or %2: The focus to the room, palette, selector, list, buttons, Level View, fields</source>
+        <translation>%1 oder %2: Der Fokus zum Raum, zur Palette, Raumauswahl, Liste, zu den Knöpfen, der Ebenenansicht, den Feldern</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel, %1 or %2: Zoom the room in or out about the pointer</source>
+        <translation>Strg+Mausrad, %1 oder %2: Den Raum um den Mauszeiger vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>%1: Fit the room to the window again</source>
+        <translation>%1: Den Raum wieder an das Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Wheel, Shift+wheel or a middle-button drag: Scroll a zoomed room</source>
+        <translation>Mausrad, Umschalt+Mausrad oder Ziehen mit der mittleren Maustaste: Einen vergrößerten Raum rollen</translation>
+    </message>
+    <message>
+        <source>FILES AND HELP</source>
+        <translation>DATEIEN UND HILFE</translation>
+    </message>
+    <message>
+        <source>Alt and a menu&apos;s underlined letter: Open the menu (Alt+F: File)</source>
+        <translation>Alt und der unterstrichene Buchstabe eines Menüs: Das Menü öffnen (Alt+D: Datei)</translation>
+    </message>
+    <message>
+        <source>%1: New pyramid</source>
+        <translation>%1: Neue Pyramide</translation>
+    </message>
+    <message>
+        <source>%1: Load Pyramid</source>
+        <translation>%1: Pyramide laden</translation>
+    </message>
+    <message>
+        <source>%1: Save Pyramid</source>
+        <translation>%1: Pyramide speichern</translation>
+    </message>
+    <message>
+        <source>%1: Save Pyramid As</source>
+        <translation>%1: Pyramide speichern unter</translation>
+    </message>
+    <message>
+        <source>%1: Export and Run (play-test the pyramid in the emulator)</source>
+        <translation>%1: Exportieren und ausführen (die Pyramide im Emulator testen)</translation>
+    </message>
+    <message>
+        <source>%1: Quit</source>
+        <translation>%1: Beenden</translation>
+    </message>
+    <message>
+        <source>%1: FAQ</source>
+        <translation>%1: Häufige Fragen</translation>
     </message>
 </context>
 <context>

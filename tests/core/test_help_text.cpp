@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/help_text.hpp"
 #include "model/constants.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 namespace {
@@ -30,8 +32,7 @@ struct Section {
 
 // The help text cut at its section rules, each section into its heading line
 // and its blank-line separated paragraphs.
-std::vector<Section> sections() {
-  const std::string& text = faq_text();
+std::vector<Section> sections(const std::string& text = faq_text()) {
   std::vector<Section> result;
   for (const std::string& part : split(text.substr(0, text.size() - 1), "\n\n" + kRule + "\n\n")) {
     const std::size_t heading_end = part.find('\n');
@@ -97,6 +98,50 @@ TEST(HelpText, EnemyPositionsAndAddressesMatchTheGame) {
   for (const std::string& fact :
        std::vector<std::string>{"$B495", "$4000", std::to_string(ROOM_DATA_CAPACITY)})
     EXPECT_NE(text.find(fact), std::string::npos) << fact;
+}
+
+// A stand-in catalogue that puts each text of the help it is asked for in
+// brackets, for as long as it lives.
+class BracketingCatalogue {
+ public:
+  BracketingCatalogue() { set_translator(bracketed); }
+  ~BracketingCatalogue() { set_translator(nullptr); }
+
+ private:
+  static std::string bracketed(const char* group, const char* english) {
+    return std::strcmp(group, "Help") == 0 ? "[" + std::string(english) + "]" : english;
+  }
+};
+
+bool in_brackets(std::string_view text) {
+  return text.size() >= 2 && text.front() == '[' && text.back() == ']';
+}
+
+// A translator gets each heading, paragraph and shortcut as one text, and
+// the layout around them (rules, blank lines) is the help's own.
+TEST(HelpText, EachHeadingParagraphAndShortcutIsTranslatedAsOneText) {
+  std::string help, keys;
+  {
+    const BracketingCatalogue catalogue;
+    help = faq_text();
+    keys = keyboard_shortcuts_text();
+  }
+  const auto all = sections(help);
+  ASSERT_EQ(all.size(), 4u);
+  for (const Section& section : all) {
+    EXPECT_TRUE(in_brackets(section.heading)) << section.heading;
+    for (const std::string& paragraph : section.paragraphs)
+      EXPECT_TRUE(in_brackets(paragraph)) << paragraph;
+  }
+  std::size_t lines = 0;
+  for (const std::string& line : split(keys.substr(0, keys.size() - 1), "\n")) {
+    if (line.empty()) continue;  // between two groups
+    ++lines;
+    EXPECT_TRUE(in_brackets(line)) << line;
+  }
+  EXPECT_GT(lines, 40u);
+  // Without the catalogue the texts are the English as written again.
+  EXPECT_EQ(faq_text().substr(0, 8), "WELCOME\n");
 }
 
 }  // namespace

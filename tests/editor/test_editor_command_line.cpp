@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QProcess>
+#include <QTranslator>
 #include <cstdlib>
 #include <sys/wait.h>
 
 #include "app/start_files.hpp"
+#include "app/translations.hpp"
 
 namespace {
 
@@ -17,10 +20,12 @@ struct EditorRun {
 };
 
 // Runs the editor offscreen or, with `display` false, as on a machine with
-// no display at all.
-EditorRun run_editor(const QStringList& arguments, bool display = true) {
+// no display at all; in the locale `lang`, whatever the machine's is.
+EditorRun run_editor(const QStringList& arguments, bool display = true, const char* lang = "C") {
   QProcess editor;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(name);
+  environment.insert("LANG", lang);
   if (display) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
   } else {
@@ -97,6 +102,66 @@ TEST(EditorCommandLine, WindowSystemOptionsArePassedOver) {
     EXPECT_EQ(start.error, "") << shown;
     EXPECT_EQ(start.files.pyramid.value_or("").string(), c.pyramid.toStdString()) << shown;
     EXPECT_EQ(start.files.original.value_or("").string(), c.original.toStdString()) << shown;
+  }
+}
+
+// The command line speaks the user's language before any window exists; the
+// help stays English under the C locale, as its manual page is made from it.
+TEST(EditorCommandLine, MessagesSpeakTheUsersLanguageWithoutADisplay) {
+  const EditorRun german = run_editor({"--bogus"}, false, "de_DE.UTF-8");
+  EXPECT_EQ(german.exit_code, 2);
+  EXPECT_EQ(german.err, QString::fromUtf8("brakmoor-editor: Unbekannte Option „bogus“.\n"
+                                          "(--help listet die Optionen auf)\n"));
+  const EditorRun english = run_editor({"--bogus"}, false, "C");
+  EXPECT_EQ(english.exit_code, 2);
+  EXPECT_EQ(english.err, "brakmoor-editor: Unknown option 'bogus'.\n(--help lists the options)\n");
+
+  const EditorRun help = run_editor({"--help"}, false, "C");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(
+      help.out.startsWith("Usage: brakmoor-editor [--help] [--version] [PYRAMID.json | "
+                          "GAME.xex] [--original GAME.xex]\n\nBrakmoor Level Editor: edits "))
+      << help.out.toStdString();
+  EXPECT_TRUE(
+      help.out.contains("\n  --help, -h           print this help and exit\n"
+                        "  --version            print the version and exit\n\n"
+                        "Environment:\n  BRAKMOOR_EMULATOR    the command "))
+      << help.out.toStdString();
+  // The German help keeps the English one's lines, so its columns line up.
+  const EditorRun hilfe = run_editor({"--help"}, false, "de_DE.UTF-8");
+  EXPECT_EQ(hilfe.exit_code, 0);
+  EXPECT_TRUE(hilfe.out.startsWith("Aufruf: brakmoor-editor ")) << hilfe.out.toStdString();
+  EXPECT_TRUE(hilfe.out.contains("\n  --help, -h           diese Hilfe ausgeben und beenden\n"));
+  EXPECT_EQ(hilfe.out.count('\n'), help.out.count('\n'));
+}
+
+// Each refusal in the catalogue's language, and in English without one.
+TEST(EditorCommandLine, RefusalsSayTheirReasonInTheCataloguesLanguage) {
+  QTranslator german;
+  ASSERT_TRUE(brakmoor::load_editor_catalogue(german, QLocale(QLocale::German, QLocale::Germany)));
+  const struct {
+    std::vector<std::string> arguments;
+    const char* english;
+    const char* deutsch;
+  } cases[] = {
+      {{"--bogus"}, "Unknown option 'bogus'.", "Unbekannte Option „bogus“."},
+      {{"-x%1"}, "Unknown option 'x%1'.", "Unbekannte Option „x%1“."},
+      {{"a.json", "b.json"},
+       "give at most one pyramid file",
+       "höchstens eine Pyramidendatei angeben"},
+      {{"a.json", "--original"},
+       "Missing value after '--original'.",
+       "Nach „--original“ fehlt ein Wert."},
+      {{"--original=a.xex", "--original", "b.xex"},
+       "--original is given twice",
+       "--original ist zweimal angegeben"},
+      {{"--original="}, "--original needs a game file", "--original braucht eine Spieldatei"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"brakmoor-editor"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    EXPECT_EQ(brakmoor::parse_start_arguments(arguments).error, c.english);
+    EXPECT_EQ(brakmoor::parse_start_arguments(arguments, &german).error, c.deutsch);
   }
 }
 
