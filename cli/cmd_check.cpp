@@ -28,11 +28,11 @@ int run_check(const std::vector<std::string>& argv) {
             std::to_string(report.capacity) + " bytes available\n";
     for (const RoomCheck& room : report.rooms)
       for (const RoomProblem& error : room.errors)
-        text += "error: " + problem_text(room.room, error) + '\n';
-    if (report.capacity_error) text += "error: " + report.capacity_error->message() + '\n';
+        text += problem_line(Severity::error, room.room, error) + '\n';
+    if (report.capacity_error) text += capacity_line(*report.capacity_error) + '\n';
     for (const RoomCheck& room : report.rooms)
       for (const RoomProblem& warning : room.warnings)
-        text += "warning: " + problem_text(room.room, warning) + '\n';
+        text += problem_line(Severity::warning, room.room, warning) + '\n';
   }
   print_output(text);
 

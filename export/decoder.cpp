@@ -10,6 +10,7 @@
 #include "export/line_compiler.hpp"
 #include "export/room_script.hpp"
 #include "model/message_text.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 namespace {
@@ -40,21 +41,28 @@ struct Number {
   std::string_view text;
 };
 
-std::string_view token_at(std::span<const std::string_view> tokens, std::size_t index,
-                          std::string_view name) {
-  if (index >= tokens.size()) throw EncodeError("the " + std::string(name) + " is missing");
+using Word = EncodeTexts::Word;
+
+std::string_view token_at(EncodeTexts& texts, std::span<const std::string_view> tokens,
+                          std::size_t index, Word name) {
+  if (index >= tokens.size()) {
+    const EncodeTexts::Patterns& words = texts.patterns();
+    throw EncodeError(fill_in(words.missing, {words.word(name)}));
+  }
   return tokens[index];
 }
 
-Number number_at(std::span<const std::string_view> tokens, std::size_t index,
-                 std::string_view name) {
-  const std::string_view text = token_at(tokens, index, name);
+Number number_at(EncodeTexts& texts, std::span<const std::string_view> tokens, std::size_t index,
+                 Word name) {
+  const std::string_view text = token_at(texts, tokens, index, name);
   std::string_view digits = text;
   if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
   const bool decimal = !digits.empty() && std::all_of(digits.begin(), digits.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
-  if (!decimal)
-    throw EncodeError("the " + std::string(name) + " " + quote(text) + " is not a whole number");
+  if (!decimal) {
+    const EncodeTexts::Patterns& words = texts.patterns();
+    throw EncodeError(fill_in(words.not_whole_number, {words.word(name), quote(text)}));
+  }
   std::int64_t value = 0;
   const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
   auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
@@ -62,34 +70,36 @@ Number number_at(std::span<const std::string_view> tokens, std::size_t index,
   return {value, text};
 }
 
-void require_range(const Number& number, std::int64_t low, std::int64_t high, std::string_view name,
-                   std::string_view range_name) {
+void require_range(EncodeTexts& texts, const Number& number, std::int64_t low, std::int64_t high,
+                   Word name, Word range_name) {
   if (number.value >= low && number.value <= high) return;
   // The number as the command line gives it, which for an enemy's row is
   // not the cell the window shows: the message says whose number it is.
-  throw EncodeError(std::string(name) + " " + printable(number.text) +
-                    " in the command line is outside " + std::string(range_name) + " " +
-                    std::to_string(low) + " to " + std::to_string(high));
+  const EncodeTexts::Patterns& words = texts.patterns();
+  throw EncodeError(
+      fill_in(words.outside, {words.word(name), printable(number.text), words.word(range_name),
+                              std::to_string(low), std::to_string(high)}));
 }
 
-std::uint8_t byte_at(std::span<const std::string_view> tokens, std::size_t index,
-                     std::string_view name) {
-  const Number number = number_at(tokens, index, name);
-  require_range(number, 0, 255, name, "the byte range");
+std::uint8_t byte_at(EncodeTexts& texts, std::span<const std::string_view> tokens,
+                     std::size_t index, Word name) {
+  const Number number = number_at(texts, tokens, index, name);
+  require_range(texts, number, 0, 255, name, Word::byte_range);
   return static_cast<std::uint8_t>(number.value);
 }
 
 // Checks the column and row of a positioned command and forms its word.
-std::array<std::uint8_t, 2> position_word(std::span<const std::string_view> tokens) {
+std::array<std::uint8_t, 2> position_word(EncodeTexts& texts,
+                                          std::span<const std::string_view> tokens) {
   const std::string_view keyword = tokens[0];
-  const Number column = number_at(tokens, 1, "column");
-  const Number row = number_at(tokens, 2, "row");
-  require_range(column, 1, GRID_WIDTH, "column", "columns");
+  const Number column = number_at(texts, tokens, 1, Word::column);
+  const Number row = number_at(texts, tokens, 2, Word::row);
+  require_range(texts, column, 1, GRID_WIDTH, Word::column, Word::columns);
   // A door's word points at the cell above it, so the top row cannot hold one.
   if (is_door(keyword))
-    require_range(row, 2, GRID_HEIGHT, "door row", "rows");
+    require_range(texts, row, 2, GRID_HEIGHT, Word::door_row, Word::rows);
   else
-    require_range(row, 1, GRID_HEIGHT, "row", "rows");
+    require_range(texts, row, 1, GRID_HEIGHT, Word::row, Word::rows);
   return Decoder::GetTwoBytesForAddress(column.value, row.value, keyword);
 }
 
@@ -149,92 +159,93 @@ void append_triangle(Bytes& out, const Triangle& t, std::int64_t x, std::int64_t
     append_triangle(out, t, rest_x, rest_y, size - a);
 }
 
-void append_triangle_command(Bytes& out, const CommandInfo& command,
+void append_triangle_command(EncodeTexts& texts, Bytes& out, const CommandInfo& command,
                              std::span<const std::string_view> tokens) {
-  position_word(tokens);  // checks the anchor cell
-  const std::string_view dir = token_at(tokens, 3, "direction");
-  const Number size = number_at(tokens, 4, "triangle size");
+  position_word(texts, tokens);  // checks the anchor cell
+  const std::string_view dir = token_at(texts, tokens, 3, Word::direction);
+  const Number size = number_at(texts, tokens, 4, Word::triangle_size);
   static constexpr std::array<std::string_view, 4> directions = {"ul", "ur", "dr", "dl"};
   const auto found = std::find(directions.begin(), directions.end(), dir);
   if (found == directions.end())
-    throw EncodeError("the direction " + quote(dir) + " is not ul, ur, dl or dr");
-  if (size.value < 1) throw EncodeError("triangle size " + printable(size.text) + " is below 1");
+    throw EncodeError(fill_in(texts.patterns().bad_direction, {quote(dir)}));
+  if (size.value < 1)
+    throw EncodeError(fill_in(texts.patterns().size_below_one, {printable(size.text)}));
   Triangle t;
   t.opcode = command.code;
   t.rect_opcode = command.keyword == "wall_t" ? 2 : 0;
   t.direction_code = static_cast<int>(found - directions.begin());
   t.hd = dir[1] == 'r' ? 1 : -1;
   t.vd = dir[0] == 'd' ? 1 : -1;
-  const std::int64_t x = number_at(tokens, 1, "column").value - 1;
-  const std::int64_t y = number_at(tokens, 2, "row").value - 1;
+  const std::int64_t x = number_at(texts, tokens, 1, Word::column).value - 1;
+  const std::int64_t y = number_at(texts, tokens, 2, Word::row).value - 1;
   append_triangle(out, t, x, y, size.value);
 }
 
-void append_command(Bytes& out, const CommandInfo& command,
+void append_command(EncodeTexts& texts, Bytes& out, const CommandInfo& command,
                     std::span<const std::string_view> tokens) {
   switch (command.operands) {
     case Operands::none:
-      Decoder::Loc(out, position_word(tokens), command.code);
+      Decoder::Loc(out, position_word(texts, tokens), command.code);
       return;
     case Operands::width:
     case Operands::height: {
-      const auto position = position_word(tokens);
-      const std::uint8_t size =
-          byte_at(tokens, 3, command.operands == Operands::width ? "width" : "height");
+      const auto position = position_word(texts, tokens);
+      const std::uint8_t size = byte_at(
+          texts, tokens, 3, command.operands == Operands::width ? Word::width : Word::height);
       Decoder::Loc(out, position, command.code);
       out.push_back(size);
       return;
     }
     case Operands::rect: {
-      const auto position = position_word(tokens);
-      const std::uint8_t w = byte_at(tokens, 3, "width");
-      const std::uint8_t h = byte_at(tokens, 4, "height");
+      const auto position = position_word(texts, tokens);
+      const std::uint8_t w = byte_at(texts, tokens, 3, Word::width);
+      const std::uint8_t h = byte_at(texts, tokens, 4, Word::height);
       append_rect(out, command.code, position, w, h);
       return;
     }
     case Operands::fire: {
-      const auto position = position_word(tokens);
-      const std::array<std::uint8_t, 2> sizes = {byte_at(tokens, 3, "width"),
-                                                 byte_at(tokens, 4, "height")};
+      const auto position = position_word(texts, tokens);
+      const std::array<std::uint8_t, 2> sizes = {byte_at(texts, tokens, 3, Word::width),
+                                                 byte_at(texts, tokens, 4, Word::height)};
       Decoder::Loc(out, position, command.code);
       Decoder::Dim(out, sizes, 2);
       return;
     }
     case Operands::ladder: {
-      const auto position = position_word(tokens);
-      const std::uint8_t h = byte_at(tokens, 3, "height");
-      const bool top_row = number_at(tokens, 2, "row").value <= 1;
+      const auto position = position_word(texts, tokens);
+      const std::uint8_t h = byte_at(texts, tokens, 3, Word::height);
+      const bool top_row = number_at(texts, tokens, 2, Word::row).value <= 1;
       Decoder::Loc(out, position, top_row ? LADDER_TOP_OPCODE : command.code);
       out.push_back(h);
       return;
     }
     case Operands::triangle:
-      append_triangle_command(out, command, tokens);
+      append_triangle_command(texts, out, command, tokens);
       return;
     case Operands::enemy: {
-      const Number column = number_at(tokens, 1, "enemy column");
-      const Number row = number_at(tokens, 2, "enemy row");
-      require_range(column, 1, GRID_WIDTH, "enemy column", "columns");
-      require_range(row, 9, 24, "enemy row", "rows");
+      const Number column = number_at(texts, tokens, 1, Word::enemy_column);
+      const Number row = number_at(texts, tokens, 2, Word::enemy_row);
+      require_range(texts, column, 1, GRID_WIDTH, Word::enemy_column, Word::columns);
+      require_range(texts, row, 9, 24, Word::enemy_row, Word::rows);
       out.push_back(static_cast<std::uint8_t>(command.code));
       out.push_back(static_cast<std::uint8_t>((row.value - 9) * 16 +
                                               Decoder::GetClosestEnemyIndex(column.value)));
       return;
     }
     case Operands::level: {
-      const Number level = number_at(tokens, 1, "level");
+      const Number level = number_at(texts, tokens, 1, Word::level);
       // The level byte is 48 + level - 1. Only the game's levels 2 to 4 give
       // a level command ($31 to $33); other numbers would be read as another
       // command (level 16 as a copy, level 17 and up as positioned commands).
-      require_range(level, 2, 4, "level", "the game's levels");
+      require_range(texts, level, 2, 4, Word::level, Word::game_levels);
       out.push_back(static_cast<std::uint8_t>(command.code + level.value - 1));
       return;
     }
     case Operands::copy: {
       // The game looks the room up in its table of rooms 0 to 100; a larger
       // number would read past the table.
-      const Number target = number_at(tokens, 1, "room number");
-      require_range(target, 0, MAX_ROOMS, "room number", "the rooms");
+      const Number target = number_at(texts, tokens, 1, Word::room_number);
+      require_range(texts, target, 0, MAX_ROOMS, Word::room_number, Word::rooms);
       const auto room = static_cast<std::uint8_t>(target.value);
       out.push_back(static_cast<std::uint8_t>(command.code));
       out.push_back(room);
@@ -350,12 +361,18 @@ Bytes Decoder::GetBytes(std::span<const std::string_view> tokens) {
 }
 
 void Decoder::AppendBytes(std::span<const std::string_view> tokens, Bytes& out) {
+  EncodeTexts texts;
+  AppendBytes(tokens, out, texts);
+}
+
+void Decoder::AppendBytes(std::span<const std::string_view> tokens, Bytes& out,
+                          EncodeTexts& texts) {
   if (tokens.empty()) return;
   const CommandInfo* command = find_command(tokens[0]);
   if (command == nullptr) return;  // not a game instruction: no bytes
   const std::size_t before = out.size();
   try {
-    append_command(out, *command, tokens);
+    append_command(texts, out, *command, tokens);
   } catch (...) {
     out.resize(before);
     throw;

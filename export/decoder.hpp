@@ -74,6 +74,8 @@ class Decoder {
   static Bytes GetBytes(std::span<const std::string_view> tokens);
   // As GetBytes, appending to `out`; on error `out` is left as it was.
   static void AppendBytes(std::span<const std::string_view> tokens, Bytes& out);
+  // The same with the texts of its errors kept from line to line.
+  static void AppendBytes(std::span<const std::string_view> tokens, Bytes& out, EncodeTexts& texts);
 
   // The position word with opcode 0 for a 1-based column and row; a door's
   // word points at the cell above the door. Expects column 1..40 and row

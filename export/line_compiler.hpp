@@ -45,7 +45,7 @@ class LineCompiler {
       line.keyword = tokens_.front();
       const std::size_t before = out.size();
       try {
-        Decoder::AppendBytes(tokens_, out);
+        Decoder::AppendBytes(tokens_, out, texts_);
       } catch (const EncodeError& e) {
         line.error = &e;
         visit(line);
@@ -56,8 +56,12 @@ class LineCompiler {
     }
   }
 
+  // The texts of its errors, in the user's language.
+  EncodeTexts& texts() { return texts_; }
+
  private:
   std::vector<std::string_view> tokens_;
+  EncodeTexts texts_;
 };
 
 }  // namespace brakmoor

@@ -40,7 +40,18 @@ struct CompiledObject {
 // horizontal leg may reach past the sides, as its tool allows. Nothing for
 // an object inside the room, one without cells, or one that cannot be
 // exported anyway.
-std::optional<std::string> outside_room(const RoomObject& object);
+// The texts of that warning in the user's language, made once for a room
+// whose objects may reach outside it.
+struct OutsideTexts {
+  OutsideTexts();
+  std::string reaches;  // "reaches %1, outside the room; the game may draw past its edge"
+  std::string column, columns, row, rows;  // "column %1", "columns %1 to %2", …
+  std::string both;                        // "%1 and %2"
+};
+std::optional<std::string> outside_room(const RoomObject& object,
+                                        const OutsideTexts& texts = OutsideTexts());
+// Whether the object draws cells outside the room, as outside_room finds them.
+bool reaches_outside(const RoomObject& object);
 
 // Compiles the object's command line onto `out`. A line that holds "room"
 // would be taken for a room header by the game's loader and is refused whole.

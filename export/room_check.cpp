@@ -7,6 +7,7 @@
 #include "export/room_script.hpp"
 #include "model/message_text.hpp"
 #include "model/object_kinds.hpp"
+#include "model/translation.hpp"
 
 namespace brakmoor {
 
@@ -50,12 +51,16 @@ std::vector<RoomProblem> slot_warnings(std::span<const RoomObject> objects,
     warnings.push_back({object, format_object_as_string(objects[object]), std::move(reason)});
   };
   if (too_many_items)
-    warn(*too_many_items, std::to_string(items_and_doors) + " items and doors, more than the " +
-                              std::to_string(MAX_ITEMS_AND_DOORS) + " a room can hold");
+    warn(*too_many_items,
+         fill_in(translated("Check", "%1 items and doors, more than the %2 a room can hold"),
+                 {std::to_string(items_and_doors), std::to_string(MAX_ITEMS_AND_DOORS)}));
   if (too_many_enemies)
-    warn(*too_many_enemies, std::to_string(enemies) + " enemies, more than the " +
-                                std::to_string(MAX_ENEMIES) + " a room can hold");
-  if (pair) warn(*pair, "a snake and a spider in the same room, which the game does not allow");
+    warn(*too_many_enemies,
+         fill_in(translated("Check", "%1 enemies, more than the %2 a room can hold"),
+                 {std::to_string(enemies), std::to_string(MAX_ENEMIES)}));
+  if (pair)
+    warn(*pair, translated("Check",
+                           "a snake and a spider in the same room, which the game does not allow"));
   return warnings;
 }
 
@@ -79,10 +84,17 @@ std::vector<bool> endless_rooms(std::span<const std::vector<CopyLink>> links) {
   return endless;
 }
 
-std::string copies_text(const CopyLink& link) {
-  return (link.mirrored ? "copies room " + std::to_string(link.target) + " mirrored"
-                        : "copies room " + std::to_string(link.target));
-}
+// The texts of a chain of copies, made once for all the chains of a check.
+struct ChainTexts {
+  std::string copies = translated("Check", "room %1 copies room %2");
+  std::string copies_mirrored = translated("Check", "room %1 copies room %2 mirrored");
+  std::string itself = translated("Check", "room %1 copies itself");
+  std::string itself_mirrored = translated("Check", "room %1 copies itself mirrored");
+  std::string which = translated("Check", "%1, which copies room %2");
+  std::string which_mirrored = translated("Check", "%1, which copies room %2 mirrored");
+  std::string endless = translated(
+      "Check", "%1: the copies never end, and the game may never finish drawing the room");
+};
 
 }  // namespace
 
@@ -90,11 +102,13 @@ std::vector<RoomProblem> room_warnings(std::span<const RoomObject> objects,
                                        std::span<const CompiledObject> compiled,
                                        const SlotUse& use) {
   std::vector<RoomProblem> warnings;
-  if (use.outside > 0)
+  if (use.outside > 0) {
+    const OutsideTexts texts;
     for (std::size_t index = 0; index < compiled.size(); ++index)
       if (compiled[index].outside)
-        if (std::optional<std::string> reason = outside_room(objects[index]))
+        if (std::optional<std::string> reason = outside_room(objects[index], texts))
           warnings.push_back({index, format_object_as_string(objects[index]), std::move(*reason)});
+  }
   if (use.over_a_limit()) {
     std::vector<RoomProblem> slots = slot_warnings(objects, compiled);
     warnings.insert(warnings.end(), slots.begin(), slots.end());
@@ -121,30 +135,33 @@ std::vector<std::vector<RoomProblem>> copy_chain_warnings(
   const auto endless_link = [&](const CopyLink& link) {
     return endless[static_cast<std::size_t>(link.target)];
   };
+  std::optional<ChainTexts> texts;  // made at the first chain that never ends
   for (std::size_t room = 0; room < links.size(); ++room) {
     if (!endless[room]) continue;
     for (const CopyLink& link : links[room]) {
       if (!endless_link(link)) continue;
       // Follow the first endless copy of each room until a room comes again.
+      if (!texts) texts.emplace();
       std::vector<bool> met(links.size(), false);
       met[room] = true;
+      const std::string room_text = std::to_string(room);
       std::string chain =
-          "room " + std::to_string(room) + " " +
-          (link.target == static_cast<int>(room)
-               ? std::string(link.mirrored ? "copies itself mirrored" : "copies itself")
-               : copies_text(link));
+          link.target == static_cast<int>(room)
+              ? fill_in(link.mirrored ? texts->itself_mirrored : texts->itself, {room_text})
+              : fill_in(link.mirrored ? texts->copies_mirrored : texts->copies,
+                        {room_text, std::to_string(link.target)});
       for (int at = link.target; !met[static_cast<std::size_t>(at)];) {
         met[static_cast<std::size_t>(at)] = true;
         const auto& next = links[static_cast<std::size_t>(at)];
         const CopyLink& step = *std::find_if(next.begin(), next.end(), endless_link);
-        chain += ", which " + copies_text(step);
+        chain = fill_in(step.mirrored ? texts->which_mirrored : texts->which,
+                        {chain, std::to_string(step.target)});
         at = step.target;
       }
-      warnings[room].push_back(
-          {link.object,
-           link.mirrored ? "copy_m " + std::to_string(link.target)
-                         : "copy " + std::to_string(link.target),
-           chain + ": the copies never end, and the game may never finish drawing the room"});
+      warnings[room].push_back({link.object,
+                                link.mirrored ? "copy_m " + std::to_string(link.target)
+                                              : "copy " + std::to_string(link.target),
+                                fill_in(texts->endless, {chain})});
     }
   }
   return warnings;
@@ -266,9 +283,16 @@ int room_data_size(const Pyramid& pyramid) {
   return total;
 }
 
-std::string problem_text(int room, const RoomProblem& problem) {
-  return "room " + std::to_string(room) + ", object " + std::to_string(problem.object + 1) + ": " +
-         quote(problem.line) + ": " + problem.reason;
+std::string problem_line(Severity severity, int room, const RoomProblem& problem) {
+  return fill_in(severity == Severity::error
+                     ? translated("Check", "error: room %1, object %2: %3: %4")
+                     : translated("Check", "warning: room %1, object %2: %3: %4"),
+                 {std::to_string(room), std::to_string(problem.object + 1), quote(problem.line),
+                  problem.reason});
+}
+
+std::string capacity_line(const ExportError& error) {
+  return fill_in(translated("Check", "error: %1"), {error.message()});
 }
 
 std::string check_report_json(const PyramidCheck& report) {

@@ -9,6 +9,7 @@
 // of the pyramid.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -126,9 +127,14 @@ void settle_capacity(PyramidCheck& report);
 // The room data size of the whole pyramid, as check_pyramid counts it.
 int room_data_size(const Pyramid& pyramid);
 
-// "room 4, object 6: "skull 17 25": enemy row 25 in the command line is outside rows 9 to 24",
-// the object counted from 1 as the object list shows it.
-std::string problem_text(int room, const RoomProblem& problem);
+// A problem as the Problems panel and `brakmoor-cli check` list it: "error:
+// room 4, object 6: "skull 17 25": enemy row 25 in the command line is
+// outside rows 9 to 24", the object counted from 1 as the object list shows
+// it; "warning: …" for a warning.
+enum class Severity : std::uint8_t { error, warning };
+std::string problem_line(Severity severity, int room, const RoomProblem& problem);
+// "error: the room data takes …": the pyramid too large for the game.
+std::string capacity_line(const ExportError& error);
 
 // The report as one JSON document, for build scripts:
 // {"rooms": [{"room": 0, "bytes": 0, "errors": [], "warnings": []}, ...],

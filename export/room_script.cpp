@@ -143,8 +143,8 @@ std::string build_room_script(const Pyramid& pyramid) {
   return script;
 }
 
-ExportError header_like_line_error(int room, std::string line) {
-  return {room, std::move(line), "the line contains \"room\" and would be taken for a room header"};
+ExportError header_like_line_error(int room, std::string line, EncodeTexts& texts) {
+  return {room, std::move(line), texts.patterns().room_header};
 }
 
 std::optional<ExportError> find_header_like_object_line(const Pyramid& pyramid) {
@@ -159,7 +159,10 @@ std::optional<ExportError> find_header_like_object_line(const Pyramid& pyramid) 
           !(kind_of(object) == Kind::triangle && object.dir && looks_like_room_header(*object.dir)))
         continue;
       std::string line = format_object_as_string(object);
-      if (looks_like_room_header(line)) return header_like_line_error(room, std::move(line));
+      if (looks_like_room_header(line)) {
+        EncodeTexts texts;
+        return header_like_line_error(room, std::move(line), texts);
+      }
     }
   }
   return std::nullopt;

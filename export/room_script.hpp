@@ -31,6 +31,6 @@ inline bool looks_like_room_header(std::string_view line) {
 std::optional<ExportError> find_header_like_object_line(const Pyramid& pyramid);
 
 // The error for an object line that would be taken for a room header.
-ExportError header_like_line_error(int room, std::string line);
+ExportError header_like_line_error(int room, std::string line, EncodeTexts& texts);
 
 }  // namespace brakmoor

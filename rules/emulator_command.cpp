@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/translation.hpp"
+
 namespace brakmoor {
 
 namespace {
@@ -28,8 +30,8 @@ bool emulator_command_too_long(std::string_view line) {
 EmulatorCommand emulator_command(std::string_view line, std::string_view file, int room) {
   EmulatorCommand command;
   if (emulator_command_too_long(line)) {
-    command.error =
-        "the command is longer than " + std::to_string(MAX_EMULATOR_COMMAND_CHARS) + " characters";
+    command.error = fill_in(translated("PlayTest", "the command is longer than %1 characters"),
+                            {std::to_string(MAX_EMULATOR_COMMAND_CHARS)});
     return command;
   }
   std::string word;
@@ -63,12 +65,13 @@ EmulatorCommand emulator_command(std::string_view line, std::string_view file, i
   }
   if (quote != 0) {
     command.arguments.clear();
-    command.error = std::string("a quote (") + quote + ") is not closed";
+    command.error =
+        fill_in(translated("PlayTest", "a quote (%1) is not closed"), {std::string(1, quote)});
     return command;
   }
   if (in_word) command.arguments.push_back(std::move(word));
   if (command.arguments.empty()) {
-    command.error = "no emulator command is set";
+    command.error = translated("PlayTest", "no emulator command is set");
     return command;
   }
   const std::string room_text = std::to_string(room);

@@ -5,6 +5,7 @@
 
 #include "model/constants.hpp"
 #include "model/message_text.hpp"
+#include "model/translation.hpp"
 #include "rules/canvas_tools.hpp"
 #include "rules/object_moves.hpp"
 
@@ -40,6 +41,10 @@ Range triangle_sizes(const RoomObject& object, Range sizes) {
 
 }  // namespace
 
+std::string field_text(std::string_view english) {
+  return translated("Fields", std::string(english).c_str());
+}
+
 std::optional<int> stored(const RoomObject& object, Field field) {
   switch (field) {
     case Field::x:
@@ -71,18 +76,21 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
   };
   if (row.fields == FieldSet::special) {
     if (const SubtypeRow* subtype = find_subtype(kind, object.subtype_or_empty()))
-      add(Field::target_room, object.is_level_marker() ? "Level" : "Room", subtype->target);
+      add(Field::target_room,
+          object.is_level_marker() ? TRANSLATABLE("Fields", "Level")
+                                   : TRANSLATABLE("Fields", "Room"),
+          subtype->target);
     return fields;
   }
   const std::optional<AnchorRanges> anchor = anchor_ranges(object);
   const Range xs = anchor ? anchor->x : row.x;
   const Range ys = anchor ? anchor->y : row.y;
-  add(Field::x, "Column", xs, 1,
+  add(Field::x, TRANSLATABLE("Fields", "Column"), xs, 1,
       row.snaps_to_enemy_columns ? std::span<const int>(SHOWN_ENEMY_COLUMNS)
                                  : std::span<const int>());
-  add(Field::y, "Row", ys, 1);
+  add(Field::y, TRANSLATABLE("Fields", "Row"), ys, 1);
   if (row.fields == FieldSet::triangle) {
-    add(Field::size, "Size", triangle_sizes(object, row.size));
+    add(Field::size, TRANSLATABLE("Fields", "Size"), triangle_sizes(object, row.size));
     return fields;
   }
   if (row.fields != FieldSet::dragged) return fields;
@@ -98,18 +106,21 @@ std::vector<ShownField> editable_fields(const RoomObject& object) {
     fields.back().drawn = false;
     fields.back().kept_for = why;
   };
-  add(Field::w, draws_width ? "Width" : "Drag width",
+  add(Field::w,
+      draws_width ? TRANSLATABLE("Fields", "Width") : TRANSLATABLE("Fields", "Drag width"),
       draws_width ? Range{row.w.min, std::min(row.w.max, GRID_WIDTH - x)} : row.w);
   if (!draws_width)
-    kept(
-        "The game does not read this width; it is kept from the drag. A mirrored copy of this "
-        "room places the object by it: the copy's column is 41 minus the column and the width.");
-  add(Field::h, draws_height ? "Height" : "Drag height",
+    kept(TRANSLATABLE("Fields",
+                      "The game does not read this width; it is kept from the drag. A mirrored "
+                      "copy of this room places the object by it: the copy's column is 41 minus "
+                      "the column and the width."));
+  add(Field::h,
+      draws_height ? TRANSLATABLE("Fields", "Height") : TRANSLATABLE("Fields", "Drag height"),
       draws_height ? Range{row.h.min, std::min(row.h.max, GRID_HEIGHT - y)} : row.h);
   if (!draws_height)
-    kept(
-        "The game does not read this height; it is kept from the drag and written to the "
-        "pyramid file, as the drag made it.");
+    kept(TRANSLATABLE("Fields",
+                      "The game does not read this height; it is kept from the drag and written "
+                      "to the pyramid file, as the drag made it."));
   return fields;
 }
 
@@ -134,16 +145,18 @@ RoomObject with_field(const RoomObject& object, Field field, int shown_value) {
 
 std::string held_value_text(const ShownField& field, int asked, int taken) {
   if (asked == taken) return {};
-  const std::string name(field.label);
+  const std::string name = field_text(field.label);
   if (!field.steps.empty() && field.allowed.contains(asked))
-    return name + " " + std::to_string(asked) + " is no enemy column, so it is " +
-           std::to_string(taken);
+    return fill_in(translated("Fields", "%1 %2 is no enemy column, so it is %3"),
+                   {name, std::to_string(asked), std::to_string(taken)});
   const Range& allowed = field.allowed;
-  const std::string range = allowed.min >= allowed.max ? std::to_string(allowed.min)
-                                                       : std::to_string(allowed.min) + " to " +
-                                                             std::to_string(allowed.max);
-  return name + " " + std::to_string(asked) + " does not fit: it may be " + range +
-         " here, so it is " + std::to_string(taken);
+  const std::string range =
+      allowed.min >= allowed.max
+          ? std::to_string(allowed.min)
+          : fill_in(translated("Fields", "%1 to %2"),
+                    {std::to_string(allowed.min), std::to_string(allowed.max)});
+  return fill_in(translated("Fields", "%1 %2 does not fit: it may be %3 here, so it is %4"),
+                 {name, std::to_string(asked), range, std::to_string(taken)});
 }
 
 RoomObject with_subtype(const RoomObject& object, std::string_view subtype) {

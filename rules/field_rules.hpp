@@ -30,6 +30,10 @@ struct ShownField {
   std::string_view kept_for{};
 };
 
+// A field's label or the reason a size is kept, in the user's language
+// (ShownField holds them in English, as they are looked up).
+std::string field_text(std::string_view english);
+
 // The stored value of a whole-number field, if the object has it.
 std::optional<int> stored(const RoomObject& object, Field field);
 

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Check</name>
+    <message>
+        <source>reaches %1, outside the room; the game may draw past its edge</source>
+        <translation>ragt mit %1 aus dem Raum; das Spiel zeichnet womöglich über seinen Rand hinaus</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2</source>
+        <translation>Spalten %1 bis %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2</source>
+        <translation>Zeilen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 items and doors, more than the %2 a room can hold</source>
+        <translation>%1 Gegenstände und Türen, mehr als die %2, die ein Raum fassen kann</translation>
+    </message>
+    <message>
+        <source>%1 enemies, more than the %2 a room can hold</source>
+        <translation>%1 Gegner, mehr als die %2, die ein Raum fassen kann</translation>
+    </message>
+    <message>
+        <source>a snake and a spider in the same room, which the game does not allow</source>
+        <translation>eine Schlange und eine Spinne im selben Raum, was das Spiel nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>room %1 copies room %2</source>
+        <translation>Raum %1 kopiert Raum %2</translation>
+    </message>
+    <message>
+        <source>room %1 copies room %2 mirrored</source>
+        <translation>Raum %1 kopiert Raum %2 gespiegelt</translation>
+    </message>
+    <message>
+        <source>room %1 copies itself</source>
+        <translation>Raum %1 kopiert sich selbst</translation>
+    </message>
+    <message>
+        <source>room %1 copies itself mirrored</source>
+        <translation>Raum %1 kopiert sich selbst gespiegelt</translation>
+    </message>
+    <message>
+        <source>%1, which copies room %2</source>
+        <translation>%1, der Raum %2 kopiert</translation>
+    </message>
+    <message>
+        <source>%1, which copies room %2 mirrored</source>
+        <translation>%1, der Raum %2 gespiegelt kopiert</translation>
+    </message>
+    <message>
+        <source>%1: the copies never end, and the game may never finish drawing the room</source>
+        <translation>%1: die Kopien enden nie, und das Spiel wird mit dem Zeichnen des Raums womöglich nie fertig</translation>
+    </message>
+    <message>
+        <source>error: room %1, object %2: %3: %4</source>
+        <translation>Fehler: Raum %1, Objekt %2: %3: %4</translation>
+    </message>
+    <message>
+        <source>warning: room %1, object %2: %3: %4</source>
+        <translation>Warnung: Raum %1, Objekt %2: %3: %4</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>cannot be exported: %1: %2</source>
+        <translation>nicht exportierbar: %1: %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>the pyramid is too large to export: from room %1 on the data does not fit</source>
+        <translation>die Pyramide ist zu groß für den Export: ab Raum %1 passen die Daten nicht mehr</translation>
+    </message>
+    <message>
+        <source>the pyramid is too large to export</source>
+        <translation>die Pyramide ist zu groß für den Export</translation>
+    </message>
+    <message>
+        <source>items and doors %1/%2, enemies %3/%4</source>
+        <translation>Gegenstände und Türen %1/%2, Gegner %3/%4</translation>
+    </message>
+    <message>
+        <source>Room %1: %2 byte</source>
+        <translation>Raum %1: %2 Byte</translation>
+    </message>
+    <message>
+        <source>Room %1: %2 bytes</source>
+        <translation>Raum %1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>pyramid %1 of %2</source>
+        <translation>Pyramide %1 von %2</translation>
+    </message>
+    <message>
+        <source>Room %1 copies this room and changes with it</source>
+        <translation>Raum %1 kopiert diesen Raum und ändert sich mit ihm</translation>
+    </message>
+    <message>
+        <source>Rooms %1 copy this room and change with it</source>
+        <translation>Die Räume %1 kopieren diesen Raum und ändern sich mit ihm</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Missing value after &apos;--original&apos;.</source>
@@ -85,6 +204,113 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>room %1: %2: %3</source>
+        <translation>Raum %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>room %1: %2</source>
+        <translation>Raum %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the room data takes %1 bytes, more than the %2 bytes available; from room %3 on the data does not fit</source>
+        <translation>die Raumdaten belegen %1 Bytes, mehr als die verfügbaren %2 Bytes; ab Raum %3 passen die Daten nicht mehr</translation>
+    </message>
+    <message>
+        <source>the %1 is missing</source>
+        <translation>die %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a whole number</source>
+        <translation>die %1 %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 in the command line is outside %3 %4 to %5</source>
+        <translation>%1 %2 in der Befehlszeile liegt außerhalb %3 %4 bis %5</translation>
+    </message>
+    <message>
+        <source>the direction %1 is not ul, ur, dl or dr</source>
+        <translation>die Richtung %1 ist nicht ul, ur, dl oder dr</translation>
+    </message>
+    <message>
+        <source>triangle size %1 is below 1</source>
+        <translation>Dreiecksgröße %1 ist kleiner als 1</translation>
+    </message>
+    <message>
+        <source>the line contains &quot;room&quot; and would be taken for a room header</source>
+        <translation>die Zeile enthält „room“ und würde für einen Raumkopf gehalten</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>door row</source>
+        <translation>Türzeile</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>triangle size</source>
+        <translation>Dreiecksgröße</translation>
+    </message>
+    <message>
+        <source>enemy column</source>
+        <translation>Gegnerspalte</translation>
+    </message>
+    <message>
+        <source>enemy row</source>
+        <translation>Gegnerzeile</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>room number</source>
+        <translation>Raumnummer</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>der Spalten</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>der Zeilen</translation>
+    </message>
+    <message>
+        <source>the byte range</source>
+        <translation>des Bytebereichs</translation>
+    </message>
+    <message>
+        <source>the game&apos;s levels</source>
+        <translation>der Ebenen des Spiels</translation>
+    </message>
+    <message>
+        <source>the rooms</source>
+        <translation>der Räume</translation>
+    </message>
+</context>
+<context>
     <name>FieldEditorPanel</name>
     <message>
         <source>No object selected</source>
@@ -137,6 +363,65 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     <message>
         <source>Room %1: %2 bytes</source>
         <translation>Raum %1: %2 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Drag width</source>
+        <translation>Ziehbreite</translation>
+    </message>
+    <message>
+        <source>The game does not read this width; it is kept from the drag. A mirrored copy of this room places the object by it: the copy&apos;s column is 41 minus the column and the width.</source>
+        <translation>Das Spiel liest diese Breite nicht; sie stammt vom Ziehen. Eine gespiegelte Kopie dieses Raums setzt das Objekt nach ihr: Die Spalte der Kopie ist 41 minus Spalte und Breite.</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Drag height</source>
+        <translation>Ziehhöhe</translation>
+    </message>
+    <message>
+        <source>The game does not read this height; it is kept from the drag and written to the pyramid file, as the drag made it.</source>
+        <translation>Das Spiel liest diese Höhe nicht; sie stammt vom Ziehen und wird so, wie das Ziehen sie ergab, in die Pyramidendatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is no enemy column, so it is %3</source>
+        <translation>%1 %2 ist keine Gegnerspalte, daher gilt %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 does not fit: it may be %3 here, so it is %4</source>
+        <translation>%1 %2 passt nicht: hier ist %3 möglich, daher gilt %4</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1198,21 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     <message>
         <source>Select</source>
         <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTest</name>
+    <message>
+        <source>the command is longer than %1 characters</source>
+        <translation>der Befehl ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a quote (%1) is not closed</source>
+        <translation>ein Anführungszeichen (%1) ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>no emulator command is set</source>
+        <translation>es ist kein Emulator-Befehl gesetzt</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +2210,25 @@ Nein verwirft sie.</translation>
     <message>
         <source>Clear Room %1</source>
         <translation>Raum %1 leeren</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>%1 - Room %2 </source>
+        <translation>%1 - Raum %2 </translation>
+    </message>
+    <message>
+        <source>%1 - Room %2 [Tool: %3]</source>
+        <translation>%1 - Raum %2 [Werkzeug: %3]</translation>
+    </message>
+    <message>
+        <source>%1 - Room %2 [Tool: %3 - %4]</source>
+        <translation>%1 - Raum %2 [Werkzeug: %3 - %4]</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 </TS>

@@ -407,9 +407,10 @@ void FieldEditorPanel::refresh() {
                      [&](const ShownField& f) { return shows(f, NUMBER_FIELDS[i]); });
     if (shown == shown_fields.end()) continue;
     auto* label = qobject_cast<QLabel*>(form_->labelForField(spin));
-    if (label != nullptr) set_text_of(*label, text_of(shown->label) + ':');
+    if (label != nullptr)
+      set_text_of(*label, QString::fromStdString(field_text(shown->label)) + ':');
     if (!shown->drawn) {
-      const QString why = text_of(shown->kept_for);
+      const QString why = QString::fromStdString(field_text(shown->kept_for));
       if (spin->toolTip() != why) spin->setToolTip(why);
       if (label != nullptr && label->toolTip() != why) label->setToolTip(why);
     }

@@ -71,13 +71,14 @@ QVariant ProblemListModel::data(const QModelIndex& index, int role) const {
   const std::size_t offset = static_cast<std::size_t>(row) - starts_[block];
   if (block == CAPACITY_BLOCK) {
     if (!check_.report().capacity_error) return {};
-    return QString::fromStdString("error: " + check_.report().capacity_error->message());
+    return QString::fromStdString(capacity_line(*check_.report().capacity_error));
   }
   const RoomProblem* problem = problem_at(block, offset);
   if (problem == nullptr) return {};
   const bool error = block < CAPACITY_BLOCK;
   const int room = error ? static_cast<int>(block) : static_cast<int>(block - ROOMS - 1);
-  return QString::fromStdString((error ? "error: " : "warning: ") + problem_text(room, *problem));
+  return QString::fromStdString(
+      problem_line(error ? Severity::error : Severity::warning, room, *problem));
 }
 
 void ProblemListModel::resize_block(std::size_t block) {

@@ -78,9 +78,9 @@ TEST(RoomCheck, ReportsEveryFailingLineAtItsObjectAndCountsTheRest) {
                 {10, "wall_t 2 2 broom 3",
                  "the line contains \"room\" and would be taken for a room header"}}));
   EXPECT_EQ(check.bytes, 20);
-  EXPECT_EQ(
-      problem_text(6, check.errors[0]),
-      "room 6, object 2: \"door_w 4 1\": door row 1 in the command line is outside rows 2 to 25");
+  EXPECT_EQ(problem_line(Severity::error, 6, check.errors[0]),
+            "error: room 6, object 2: \"door_w 4 1\": door row 1 in the command line is outside "
+            "rows 2 to 25");
 }
 
 TEST(RoomCheck, PyramidReportListsEveryRoomsErrorsAndTheCapacity) {
