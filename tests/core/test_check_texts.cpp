@@ -52,8 +52,8 @@ struct Speaking {
 
 const RoomObject LOW_SKULL = RoomObject::placed("enemy", "enemy_skull", 16, 23);  // row 25
 const RoomObject TOP_DOOR = RoomObject::placed("door", "door_white", 3, 0);       // row 1
-const RoomObject BROOM = RoomObject::triangle("wall", 1, 1, "broom", 3);  // holds "room"
-const RoomObject WIDE_WALL = RoomObject::dragged("rect", "wall", 35, 5, 10, 4);  // outside
+const RoomObject BROOM = RoomObject::triangle("wall", 1, 1, "broom", 3);          // holds "room"
+const RoomObject WIDE_WALL = RoomObject::dragged("rect", "wall", 35, 5, 10, 4);   // outside
 
 // A room with each kind of problem a room's objects can have, `times` over.
 std::vector<RoomObject> faulty_room(int times) {
@@ -103,11 +103,13 @@ std::vector<std::string> texts_without_small_values() {
   texts.push_back(room_check_text(RoomCheck{}, 30000));
   texts.push_back(copying_rooms_text({7}));
   texts.push_back(copying_rooms_text({0, 3, 7}));
-  const std::vector<ShownField> wall = editable_fields(RoomObject::dragged("rect", "wall", 10, 5, 4, 2));
+  const std::vector<ShownField> wall =
+      editable_fields(RoomObject::dragged("rect", "wall", 10, 5, 4, 2));
   for (const ShownField& field : wall) texts.push_back(field_text(field.label));
   texts.push_back(held_value_text(wall[2], 45, 30));
   texts.push_back(held_value_text(editable_fields(LOW_SKULL)[0], 15, 17));
-  const std::vector<ShownField> rope = editable_fields(RoomObject::dragged("vline", "rope", 5, 3, 4, 8));
+  const std::vector<ShownField> rope =
+      editable_fields(RoomObject::dragged("vline", "rope", 5, 3, 4, 8));
   for (const ShownField& field : rope)
     if (!field.drawn) texts.push_back(field_text(field.kept_for));
   texts.push_back(document_title("T", std::nullopt, true));
@@ -157,9 +159,7 @@ TEST(CheckTexts, ACheckAsksTheCatalogueAsOftenForAThousandFaultyObjectsAsForOne)
     check();
     return asked;
   };
-  const auto room = [](int times) {
-    return [times] { check_room(3, faulty_room(times)); };
-  };
+  const auto room = [](int times) { return [times] { check_room(3, faulty_room(times)); }; };
   // Each faulty object of the thousand has its own problem.
   const RoomCheck thousand = check_room(3, faulty_room(1000));
   EXPECT_EQ(thousand.errors.size(), 3000u);

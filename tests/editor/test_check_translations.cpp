@@ -5,25 +5,15 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/translations.hpp"
-#include "editor_fixture.hpp"
+#include "translations_fixture.hpp"
 #include "ui/field_editor_panel.hpp"
 #include "ui/problems_panel.hpp"
 
 namespace brakmoor::testing {
 namespace {
 
-// Starts the editor anew under a locale, with the translations the program
-// installs at start; the desktop's locale comes back afterwards.
-class CheckTranslations : public EditorTest {
+class CheckTranslations : public Translations {
  protected:
-  ~CheckTranslations() override { QLocale::setDefault(desktop_); }
-  void start_in(const QLocale& locale) {
-    QLocale::setDefault(locale);
-    translations_.emplace();
-    restart_editor();
-  }
-
   // Room 3 with a skull below the enemy rows, nine skulls in all, and a rope
   // whose width the game never reads; the rope selected.
   void make_a_faulty_room() {
@@ -49,7 +39,7 @@ class CheckTranslations : public EditorTest {
     return labels;
   }
 
-  // Types a width the rope's room cannot hold into the wall below it.
+  // Types into a new wall's width more than the room holds beside it.
   QString held_width_message() {
     add_objects({RoomObject::dragged("rect", "wall", 10, 5, 4, 2)});
     ed().object_listbox()->setCurrentRow(11);
@@ -60,11 +50,6 @@ class CheckTranslations : public EditorTest {
     QTest::keyClick(width, Qt::Key_Return);
     return ed().message_label()->text();
   }
-
-  std::optional<EditorTranslations> translations_;
-
- private:
-  QLocale desktop_;
 };
 
 // What the window shows of the faulty room in one language.
@@ -120,8 +105,8 @@ TEST_F(CheckTranslations, TheWindowShowsTheChecksFieldsAndTitleInTheUsersLanguag
     EXPECT_TRUE(check.endsWith(shown.check_end)) << check.toStdString();
     const QStringList labels = field_labels();
     for (const QString& label : shown.field_labels)
-      EXPECT_TRUE(labels.contains(label)) << label.toStdString() << " among "
-                                          << labels.join(" | ").toStdString();
+      EXPECT_TRUE(labels.contains(label))
+          << label.toStdString() << " among " << labels.join(" | ").toStdString();
     EXPECT_TRUE(
         ed().field_editor()->spin_box(Field::w)->toolTip().startsWith(shown.kept_width_tip_start));
     EXPECT_EQ(title(), shown.title);
