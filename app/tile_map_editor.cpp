@@ -127,7 +127,7 @@ TileMapEditor::TileMapEditor(QMainWindow& root, EditorServices services)
   selector_ = std::make_unique<RoomSelector>(
       document_, [this](QPoint p) { on_pyramid_click(p); },
       [this](int room) { return room_mark(check_->report(), room); });
-  selector_->describe_rooms_with([this](int room) { return check_->room(room).bytes; });
+  selector_->describe_rooms_with([this](int room) { return exported_room_bytes(room); });
   tools_ = std::make_unique<ToolBox>(
       ToolHost{document_, *view_, [this](RoomObject object) { insert_object(std::move(object)); },
                [this](const QString& text) { show_message(text); }});
@@ -548,6 +548,8 @@ void TileMapEditor::update_room_check() {
   room_check_label_->setToolTip(text);
 }
 
+int TileMapEditor::exported_room_bytes(int room) const { return check_->room(room).bytes; }
+
 int TileMapEditor::current_room_bytes() const {
   const int room = current_room_id();
   if (!LiveCheck::checked(room)) return check_room(room, rooms().objects(room)).bytes;
@@ -712,6 +714,7 @@ void TileMapEditor::show_pyramid_map() {
     map_ = std::make_unique<PyramidMapWindow>(
         document_, &root_, [this](int room) { go_to_room(room); },
         [this](int room) { return room_mark(check_->report(), room); });
+    map_->describe_rooms_with([this](int room) { return exported_room_bytes(room); });
     map_->set_view_level(view_->options().view_level);
     // Where the user left it last, or centred over the editor.
     QWidget* window = map_->window();

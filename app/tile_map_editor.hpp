@@ -332,6 +332,8 @@ class TileMapEditor {
   void update_room_check();
   // The compiled size of the current room, as counted for the status bar.
   int current_room_bytes() const;
+  // The compiled size of one of the rooms 0 to 100, as the live check counts it.
+  int exported_room_bytes(int room) const;
   void update_edit_actions();
   void show_message(const QString& text);
   bool write_pyramid_to(const std::filesystem::path& path);

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleRooms</name>
+    <message>
+        <source>1 object</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Room %1, %2, %3</source>
+        <translation>Raum %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>the current room</source>
+        <translation>der aktuelle Raum</translation>
+    </message>
+    <message>
+        <source>has errors that stop the export</source>
+        <translation>hat Fehler, die den Export verhindern</translation>
+    </message>
+    <message>
+        <source>has warnings</source>
+        <translation>hat Warnungen</translation>
+    </message>
+</context>
+<context>
     <name>Check</name>
     <message>
         <source>reaches %1, outside the room; the game may draw past its edge</source>
@@ -1446,38 +1481,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The pyramid&apos;s 101 rooms; the current room gold, rooms with objects blue, empty rooms grey</source>
         <translation>Die 101 Räume der Pyramide; der aktuelle Raum golden, Räume mit Objekten blau, leere Räume grau</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 Objekt</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 Objekte</translation>
-    </message>
-    <message>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
-        <source>Room %1, %2, %3</source>
-        <translation>Raum %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>the current room</source>
-        <translation>der aktuelle Raum</translation>
-    </message>
-    <message>
-        <source>has errors that stop the export</source>
-        <translation>hat Fehler, die den Export verhindern</translation>
-    </message>
-    <message>
-        <source>has warnings</source>
-        <translation>hat Warnungen</translation>
     </message>
 </context>
 <context>

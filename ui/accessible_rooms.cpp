@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -12,6 +14,20 @@
 namespace brakmoor {
 
 namespace {
+
+// The words a screen reader speaks of a room, in the user's language.
+struct AccessibleRooms {
+  Q_DECLARE_TR_FUNCTIONS(AccessibleRooms)
+};
+
+QString objects_counted(std::size_t count) {
+  return count == 1 ? AccessibleRooms::tr("1 object")
+                    : AccessibleRooms::tr("%1 objects").arg(static_cast<qulonglong>(count));
+}
+
+QString bytes_counted(int count) {
+  return count == 1 ? AccessibleRooms::tr("1 byte") : AccessibleRooms::tr("%1 bytes").arg(count);
+}
 
 using RoomOf = std::function<std::optional<AccessibleRoom>(int)>;
 using SharedRoomOf = std::shared_ptr<const RoomOf>;
@@ -115,6 +131,24 @@ QAccessibleInterface* room_list_factory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+AccessibleRoom spoken_room(int room, std::size_t objects, int bytes, bool current, RoomMark mark,
+                           QRect box) {
+  AccessibleRoom item;
+  item.name = AccessibleRooms::tr("Room %1, %2, %3")
+                  .arg(room)
+                  .arg(objects_counted(objects), bytes_counted(bytes));
+  item.current = current;
+  QStringList notes;
+  if (current) notes << AccessibleRooms::tr("the current room");
+  if (mark == RoomMark::errors)
+    notes << AccessibleRooms::tr("has errors that stop the export");
+  else if (mark == RoomMark::warnings)
+    notes << AccessibleRooms::tr("has warnings");
+  item.description = notes.join(QStringLiteral("; "));
+  item.box = box;
+  return item;
+}
 
 void make_rooms_accessible(QWidget* selector, RoomOf room_of) {
   static const bool installed = [] {

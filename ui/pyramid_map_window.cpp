@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "model/constants.hpp"
+#include "ui/accessible_rooms.hpp"
 #include "images/tile_images.hpp"
 #include "ui/canvas_widget.hpp"
 #include "render/room_picture.hpp"
@@ -118,6 +119,16 @@ PyramidMapWindow::PyramidMapWindow(const Document& document, QWidget* parent,
     return boxes;
   });
   subscription_ = document_.subscribe([this](const DocumentChange& change) { follow(change); });
+}
+
+void PyramidMapWindow::describe_rooms_with(std::function<int(int)> bytes_of) {
+  make_rooms_accessible(
+      window_, [this, bytes_of = std::move(bytes_of)](int room) -> std::optional<AccessibleRoom> {
+        if (picture_.empty()) return std::nullopt;  // never drawn yet
+        return spoken_room(room, document_.pyramid().objects(room).size(), bytes_of(room),
+                           room == document_.current_room(),
+                           mark_of_ ? mark_of_(room) : RoomMark::none, room_rect(room));
+      });
 }
 
 QRect PyramidMapWindow::room_rect(int room) const {

@@ -4,7 +4,8 @@
 // edit only the rooms whose drawing changed are drawn again: the edited rooms
 // and the rooms that copy them. The current room is outlined gold, rooms
 // with problems as the selector outlines them, and the map keeps a margin
-// inside the window. A click on a room goes to it.
+// inside the window. A click on a room goes to it; a screen reader reads
+// the rooms as the items of a list.
 
 #include <QCoreApplication>
 #include <QColor>
@@ -44,6 +45,9 @@ class PyramidMapWindow {
   PyramidMapWindow& operator=(const PyramidMapWindow&) = delete;
 
   QWidget* window() const { return window_.data(); }
+  // Gives each room to screen readers as an item of a list, as the room
+  // selector gives its squares, with `bytes_of` its bytes.
+  void describe_rooms_with(std::function<int(int room)> bytes_of);
   // Shows the window, drawn up to date, and raises it.
   void show();
   // The map's rooms at another view level: all drawn again.

@@ -3,7 +3,6 @@
 #include <QBrush>
 #include <QFont>
 #include <QPen>
-#include <QStringList>
 
 #include "ui/accessible_rooms.hpp"
 
@@ -30,39 +29,15 @@ RoomSelector::RoomSelector(Document& document, std::function<void(QPoint)> press
   });
 }
 
-namespace {
-
-QString objects_counted(qsizetype count) {
-  return count == 1 ? RoomSelector::tr("1 object") : RoomSelector::tr("%1 objects").arg(count);
-}
-
-QString bytes_counted(qsizetype count) {
-  return count == 1 ? RoomSelector::tr("1 byte") : RoomSelector::tr("%1 bytes").arg(count);
-}
-
-}  // namespace
-
 void RoomSelector::describe_rooms_with(std::function<int(int)> bytes_of) {
   make_rooms_accessible(
       canvas_, [this, bytes_of = std::move(bytes_of)](int room) -> std::optional<AccessibleRoom> {
         if (canvas_->items().empty()) return std::nullopt;
         const SquareBox square = room_square(room, canvas_->width());
-        AccessibleRoom item;
-        item.name = tr("Room %1, %2, %3")
-                        .arg(room)
-                        .arg(objects_counted(document_.pyramid().objects(room).size()),
-                             bytes_counted(bytes_of(room)));
-        item.current = room == document_.current_room();
-        QStringList notes;
-        if (item.current) notes << tr("the current room");
-        if (const RoomMark mark = mark_of(room); mark == RoomMark::errors)
-          notes << tr("has errors that stop the export");
-        else if (mark == RoomMark::warnings)
-          notes << tr("has warnings");
-        item.description = notes.join(QStringLiteral("; "));
-        item.box =
-            QRectF(QPointF(square.x1, square.y1), QPointF(square.x2, square.y2)).toAlignedRect();
-        return item;
+        return spoken_room(
+            room, document_.pyramid().objects(room).size(), bytes_of(room),
+            room == document_.current_room(), mark_of(room),
+            QRectF(QPointF(square.x1, square.y1), QPointF(square.x2, square.y2)).toAlignedRect());
       });
 }
 

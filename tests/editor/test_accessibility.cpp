@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "editor_fixture.hpp"
+#include "translations_fixture.hpp"
 #include "model/constants.hpp"
 #include "ui/pyramid_map_window.hpp"
 #include "ui/tool_palette.hpp"
@@ -91,6 +92,75 @@ TEST_F(Accessibility, SquaresFollowEditsAndProblems) {
   QAccessibleInterface* square = list->child(0);
   EXPECT_TRUE(name_of(square).startsWith("Room 0, 9 objects, ")) << name_of(square).toStdString();
   EXPECT_EQ(square->text(QAccessible::Description), "the current room; has warnings");
+}
+
+// The map's rooms are a list's items too, spoken as the selector speaks its
+// squares, each where the map draws its room.
+TEST_F(Accessibility, EveryMapRoomIsAnItemSpokenAsTheSelectorSpeaksIt) {
+  add_objects({RoomObject::dragged("rect", "wall", 1, 6, 10, 5),
+               RoomObject::dragged("rect", "empty", 2, 7, 3, 3)});
+  ed().load_room(7);
+  // Nine items: one more than the room's slots take, a warning.
+  std::vector<RoomObject> items;
+  for (int i = 0; i < 9; ++i)
+    items.push_back(RoomObject::placed("item", "item_sword", 2 + 2 * i, 10));
+  add_objects(items);
+  ed().show_pyramid_map();
+  PyramidMapWindow& map = *ed().pyramid_map();
+
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map.window());
+  QAccessibleInterface* squares = QAccessible::queryAccessibleInterface(ed().pyramid_canvas());
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(squares, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->text(QAccessible::Name), "Pyramid map");
+  ASSERT_EQ(list->childCount(), MAX_ROOMS + 1);
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
+    QAccessibleInterface* item = list->child(room);
+    ASSERT_NE(item, nullptr) << room;
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), room);
+    EXPECT_EQ(item->state().selected, room == 7) << room;
+    EXPECT_EQ(name_of(item), name_of(squares->child(room)));
+    EXPECT_EQ(item->text(QAccessible::Description),
+              squares->child(room)->text(QAccessible::Description))
+        << room;
+    const QRect box = item->rect();
+    EXPECT_EQ(box, QRect(map.window()->mapToGlobal(map.room_rect(room).topLeft()),
+                         map.room_rect(room).size()))
+        << room;
+    EXPECT_EQ(list->childAt(box.center().x(), box.center().y()), item) << room;
+  }
+  EXPECT_EQ(name_of(list->child(0)), "Room 0, 2 objects, 6 bytes");
+  EXPECT_TRUE(name_of(list->child(7)).startsWith("Room 7, 9 objects, "));
+  EXPECT_EQ(list->child(7)->text(QAccessible::Description), "the current room; has warnings");
+
+  // The names follow the document: the map's rooms are read as they are now.
+  ed().load_room(8);
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10)});
+  EXPECT_EQ(name_of(list->child(8)), "Room 8, 1 object, 2 bytes");
+  EXPECT_EQ(list->child(8)->text(QAccessible::Description), "the current room");
+  EXPECT_FALSE(list->child(7)->state().selected);
+}
+
+using GermanAccessibility = Translations;
+
+TEST_F(GermanAccessibility, RoomsAreSpokenInTheUsersLanguage) {
+  start_in(QLocale(QLocale::German, QLocale::Germany));
+  add_objects({RoomObject::placed("item", "item_sword", 10, 10)});
+  ed().show_pyramid_map();
+  for (QWidget* rooms :
+       {ed().pyramid_map()->window(), static_cast<QWidget*>(ed().pyramid_canvas())}) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rooms);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(name_of(list->child(0)), "Raum 0, 1 Objekt, 2 Bytes");
+    EXPECT_EQ(list->child(0)->text(QAccessible::Description), "der aktuelle Raum");
+    EXPECT_EQ(name_of(list->child(1)), "Raum 1, 0 Objekte, 0 Bytes");
+  }
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(ed().pyramid_map()->window())->text(QAccessible::Name),
+      "Pyramidenkarte");
 }
 
 TEST_F(Accessibility, PaletteButtonsAreNamedAfterTheirTools) {
