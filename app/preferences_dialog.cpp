@@ -106,11 +106,13 @@ std::optional<Preferences> QtDialogs::edit_preferences(QWidget* owner, const Pre
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   // A command too long to be one is refused: OK stays off and the preview says why.
   const int room = context.room;
-  const auto show_preview = [preview, buttons, room](const QString& line) {
+  //: Stands in the preview for the game file the export writes.
+  const std::string exported_file = QtDialogs::tr("<file>").toStdString();
+  const auto show_preview = [preview, buttons, room, exported_file](const QString& line) {
     preview->setText(
         line.trimmed().isEmpty()
             ? QString()
-            : split_preview(emulator_command(line.toStdString(), "<file>", room), room));
+            : split_preview(emulator_command(line.toStdString(), exported_file, room), room));
     buttons->button(QDialogButtonBox::Ok)
         ->setEnabled(!emulator_command_too_long(line.toStdString()));
   };

@@ -399,6 +399,22 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
         <source>Room %1: %2 bytes</source>
         <translation>Raum %1: %2 Bytes</translation>
     </message>
+    <message>
+        <source>up, left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>down, right</source>
+        <translation>unten rechts</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -1471,6 +1487,11 @@ Soll die Datei ersetzt werden?</translation>
         <source>PNG Images</source>
         <translation>PNG-Bilder</translation>
     </message>
+    <message>
+        <source>&lt;file&gt;</source>
+        <extracomment>Stands in the preview for the game file the export writes.</extracomment>
+        <translation>&lt;Datei&gt;</translation>
+    </message>
 </context>
 <context>
     <name>RoomSelector</name>
@@ -2099,6 +2120,14 @@ Nein verwirft sie.</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tool&apos;s name and the size of the shape in hand, in cells.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

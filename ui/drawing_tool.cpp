@@ -101,11 +101,7 @@ void ShapeTool::accepted(PressOutcome outcome) {
 }
 
 QString ShapeTool::status_text() const {
-  QString text = shown_name();
-  if (start_)
-    text += QStringLiteral(": ") +
-            QString::fromStdString(size_text(release_object(pair_, *start_, end_)));
-  return text;
+  return start_ ? shown_name_with_size(release_object(pair_, *start_, end_)) : shown_name();
 }
 
 void ShapeTool::move(QPoint position) {

@@ -104,7 +104,14 @@ class FieldArea : public QScrollArea {
   }
 };
 
-constexpr const char* DIRECTION_LABELS[] = {"up, left", "up, right", "down, left", "down, right"};
+// The triangle's directions as the chooser names them, in the order of
+// TRIANGLE_DIRECTIONS.
+constexpr const char* DIRECTION_LABELS[] = {
+    QT_TRANSLATE_NOOP("FieldEditorPanel", "up, left"),
+    QT_TRANSLATE_NOOP("FieldEditorPanel", "up, right"),
+    QT_TRANSLATE_NOOP("FieldEditorPanel", "down, left"),
+    QT_TRANSLATE_NOOP("FieldEditorPanel", "down, right"),
+};
 
 // The numbers a field takes as typed, before they are held to what fits.
 constexpr int TYPED_LIMIT = 99999;
@@ -168,7 +175,7 @@ FieldEditorPanel::FieldEditorPanel(Document& document, RoomBytes room_bytes, Tel
   direction_ = new QComboBox(box_);
   direction_->setObjectName("direction_chooser");
   for (std::size_t i = 0; i < std::size(TRIANGLE_DIRECTIONS); ++i)
-    direction_->addItem(QString::fromLatin1(DIRECTION_LABELS[i]), text_of(TRIANGLE_DIRECTIONS[i]));
+    direction_->addItem(tr(DIRECTION_LABELS[i]), text_of(TRIANGLE_DIRECTIONS[i]));
   form_->addRow(tr("Direction:"), direction_);
   QObject::connect(direction_, &QComboBox::activated, box_, [this](int index) {
     const std::string dir = direction_->itemData(index).toString().toStdString();

@@ -66,10 +66,9 @@ int SelectTool::view_level() const { return view_.options().view_level; }
 std::string_view SelectTool::name() const { return SELECT_TOOL_LABEL; }
 
 QString SelectTool::status_text() const {
-  QString text = shown_name();
   if (mode_ == Mode::resize && !changes_.empty())
-    text += QStringLiteral(": ") + QString::fromStdString(size_text(changes_.front().second));
-  return text;
+    return shown_name_with_size(changes_.front().second);
+  return shown_name();
 }
 
 void SelectTool::press(QPoint position, bool extend) {

@@ -10,6 +10,11 @@ void Tool::activate() {
   host_.view.show_cell_outline(std::nullopt);
 }
 
+QString Tool::shown_name_with_size(const RoomObject& shape) const {
+  //: A tool's name and the size of the shape in hand, in cells.
+  return tr("%1: %2").arg(shown_name(), QString::fromStdString(size_text(shape)));
+}
+
 void NoTool::press(QPoint, bool) { host_.document.select(std::nullopt); }
 
 QPen preview_pen(std::string_view colour) {

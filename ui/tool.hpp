@@ -6,6 +6,7 @@
 // family of tools (drag a shape, place by a click, select and move) is a
 // class of its own.
 
+#include <QCoreApplication>
 #include <QPen>
 #include <QPoint>
 #include <QString>
@@ -43,6 +44,8 @@ struct TitleName {
 };
 
 class Tool {
+  Q_DECLARE_TR_FUNCTIONS(Tool)
+
  public:
   explicit Tool(ToolHost& host) : host_(host) {}
   virtual ~Tool() = default;
@@ -85,6 +88,8 @@ class Tool {
   }
   // The tool's name in the user's language.
   QString shown_name() const { return QString::fromStdString(shown_kinds_text(name())); }
+  // The name with the size of the shape in hand, for the status bar: "Wall: 12 × 4".
+  QString shown_name_with_size(const RoomObject& shape) const;
   ToolHost& host_;
 };
 
