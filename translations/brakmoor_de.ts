@@ -602,7 +602,7 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     </message>
     <message>
         <source>is a triangle byte with bits 7 and 6 set, which no triangle has</source>
-        <translation>ist ein Dreiecksbyte mit gesetzten Bits 7 und 6, die kein Dreieck hat</translation>
+        <translation>ist ein Dreiecksbyte mit gesetzten Bits 7 und 6, was bei keinem Dreieck vorkommt</translation>
     </message>
     <message>
         <source>is a triangle byte of size 0</source>
@@ -662,7 +662,7 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     </message>
     <message>
         <source>the segment ends at %1, below its start %2</source>
-        <translation>das Segment endet bei %1, unter seinem Anfang %2</translation>
+        <translation>das Segment endet bei %1, vor seinem Anfang %2</translation>
     </message>
     <message>
         <source>the segment %1 to %2 is cut off: it needs %3 bytes, the file has %4 left</source>
@@ -1305,7 +1305,7 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     </message>
     <message>
         <source>lists or objects nested more than %1 deep</source>
-        <translation>Listen oder Objekte, mehr als %1 tief verschachtelt</translation>
+        <translation>Listen oder Objekte, tiefer als %1 verschachtelt</translation>
     </message>
     <message>
         <source>a string is not closed</source>
@@ -1397,7 +1397,7 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     </message>
     <message>
         <source>the file nests lists or objects more than %1 deep</source>
-        <translation>die Datei verschachtelt Listen oder Objekte mehr als %1 tief</translation>
+        <translation>die Datei verschachtelt Listen oder Objekte tiefer als %1</translation>
     </message>
     <message>
         <source>the file is not valid JSON: %1 at byte %2</source>
