@@ -20,6 +20,23 @@ QString name_of(QAccessibleInterface* item) {
   return item ? item->text(QAccessible::Name) : QString("(none)");
 }
 
+// A list whose items are the rooms 0 to 100 in order, `current` selected,
+// each found again at the middle of its box.
+void expect_a_list_of_the_rooms(QAccessibleInterface& list, int current) {
+  EXPECT_EQ(list.role(), QAccessible::List);
+  ASSERT_EQ(list.childCount(), MAX_ROOMS + 1);
+  for (int room = 0; room <= MAX_ROOMS; ++room) {
+    QAccessibleInterface* item = list.child(room);
+    ASSERT_NE(item, nullptr) << room;
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->parent(), &list);
+    EXPECT_EQ(list.indexOfChild(item), room);
+    EXPECT_EQ(item->state().selected, room == current) << room;
+    const QPoint middle = item->rect().center();
+    EXPECT_EQ(list.childAt(middle.x(), middle.y()), item) << room;
+  }
+}
+
 TEST_F(Accessibility, PaintedWidgetsHaveNamesAndDescriptions) {
   ed().show_pyramid_map();
   const struct {
@@ -46,21 +63,13 @@ TEST_F(Accessibility, EverySelectorSquareIsAnItemNamedWithItsRoom) {
 
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ed().pyramid_canvas());
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->role(), QAccessible::List);
-  ASSERT_EQ(list->childCount(), MAX_ROOMS + 1);
+  ASSERT_NO_FATAL_FAILURE(expect_a_list_of_the_rooms(*list, 7));
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     QAccessibleInterface* square = list->child(room);
-    ASSERT_NE(square, nullptr) << room;
-    EXPECT_EQ(square->role(), QAccessible::ListItem);
-    EXPECT_EQ(square->parent(), list);
-    EXPECT_EQ(list->indexOfChild(square), room);
-    EXPECT_EQ(square->state().selected, room == 7) << room;
     EXPECT_TRUE(name_of(square).startsWith(QString("Room %1, ").arg(room)))
         << name_of(square).toStdString();
     // The item's box is the square a press on it picks.
-    const QRect box = square->rect();
-    const QPoint centre = ed().pyramid_canvas()->mapFromGlobal(box.center());
-    EXPECT_EQ(list->childAt(box.center().x(), box.center().y()), square) << room;
+    const QPoint centre = ed().pyramid_canvas()->mapFromGlobal(square->rect().center());
     press(ed().pyramid_canvas(), centre);
     EXPECT_EQ(ed().current_room_id(), room);
     ed().load_room(7);
@@ -112,16 +121,10 @@ TEST_F(Accessibility, EveryMapRoomIsAnItemSpokenAsTheSelectorSpeaksIt) {
   QAccessibleInterface* squares = QAccessible::queryAccessibleInterface(ed().pyramid_canvas());
   ASSERT_NE(list, nullptr);
   ASSERT_NE(squares, nullptr);
-  EXPECT_EQ(list->role(), QAccessible::List);
   EXPECT_EQ(list->text(QAccessible::Name), "Pyramid map");
-  ASSERT_EQ(list->childCount(), MAX_ROOMS + 1);
+  ASSERT_NO_FATAL_FAILURE(expect_a_list_of_the_rooms(*list, 7));
   for (int room = 0; room <= MAX_ROOMS; ++room) {
     QAccessibleInterface* item = list->child(room);
-    ASSERT_NE(item, nullptr) << room;
-    EXPECT_EQ(item->role(), QAccessible::ListItem);
-    EXPECT_EQ(item->parent(), list);
-    EXPECT_EQ(list->indexOfChild(item), room);
-    EXPECT_EQ(item->state().selected, room == 7) << room;
     EXPECT_EQ(name_of(item), name_of(squares->child(room)));
     EXPECT_EQ(item->text(QAccessible::Description),
               squares->child(room)->text(QAccessible::Description))
@@ -130,7 +133,6 @@ TEST_F(Accessibility, EveryMapRoomIsAnItemSpokenAsTheSelectorSpeaksIt) {
     EXPECT_EQ(box, QRect(map.window()->mapToGlobal(map.room_rect(room).topLeft()),
                          map.room_rect(room).size()))
         << room;
-    EXPECT_EQ(list->childAt(box.center().x(), box.center().y()), item) << room;
   }
   EXPECT_EQ(name_of(list->child(0)), "Room 0, 2 objects, 6 bytes");
   EXPECT_TRUE(name_of(list->child(7)).startsWith("Room 7, 9 objects, "));
