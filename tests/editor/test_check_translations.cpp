@@ -2,9 +2,12 @@
 // language: the texts the core makes, where the window shows them, in German
 // under a German locale and as written under an English one.
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "model/file_io.hpp"
 #include "translations_fixture.hpp"
 #include "ui/field_editor_panel.hpp"
 #include "ui/problems_panel.hpp"
@@ -14,6 +17,21 @@ namespace {
 
 class CheckTranslations : public Translations {
  protected:
+  ~CheckTranslations() override { qunsetenv("BRAKMOOR_EMULATOR"); }
+
+  // The one message box of Export and Run (F5) with this emulator command,
+  // on a small original game file.
+  QString export_and_run_refusal(const char* emulator) {
+    const std::string original = QFile::encodeName(folder_.filePath("original.xex")).toStdString();
+    write_file_safely(original, std::string("\xFF\xFF\x00\x20\x01\x20\xA9\x00", 8));
+    ed().open_original_game(original);
+    qputenv("BRAKMOOR_EMULATOR", emulator);
+    dialogs_->asked.clear();
+    keys(QKeySequence(Qt::Key_F5));
+    const QStringList shown = dialogs_->messages();
+    return shown.size() == 1 ? shown.front() : shown.join(" | ");
+  }
+
   // Room 3 with a skull below the enemy rows, nine skulls in all, and a rope
   // whose width the game never reads; the rope selected.
   void make_a_faulty_room() {
@@ -50,6 +68,8 @@ class CheckTranslations : public Translations {
     QTest::keyClick(width, Qt::Key_Return);
     return ed().message_label()->text();
   }
+
+  QTemporaryDir folder_;
 };
 
 // What the window shows of the faulty room in one language.
@@ -63,6 +83,8 @@ struct Shown {
   QString kept_width_tip_start;
   QString title;
   QString held_width;
+  QString unclosed_quote;  // part of F5's message for an emulator command "emu 'x"
+  QString export_refusal;  // part of F5's message for the faulty room
 };
 
 TEST_F(CheckTranslations, TheWindowShowsTheChecksFieldsAndTitleInTheUsersLanguage) {
@@ -79,7 +101,10 @@ TEST_F(CheckTranslations, TheWindowShowsTheChecksFieldsAndTitleInTheUsersLanguag
        {"Spalte:", "Zeile:", "Ziehbreite:", "Höhe:"},
        "Das Spiel liest diese Breite nicht",
        "Unbenannt* - Brakmoor Level Editor 1.0 - Raum 3 ",
-       "Breite 45 passt nicht: hier ist 1 bis 30 möglich, daher gilt 30"},
+       "Breite 45 passt nicht: hier ist 1 bis 30 möglich, daher gilt 30",
+       ": ein Anführungszeichen (') ist nicht geschlossen.",
+       "Raum 3: \"skull 17 25\": Gegnerzeile 25 in der Befehlszeile liegt außerhalb der "
+       "Zeilen 9 bis 24"},
       {QLocale(QLocale::English, QLocale::UnitedStates),
        false,
        {"error: room 3, object 1: \"skull 17 25\": enemy row 25 in the command line is outside "
@@ -91,13 +116,19 @@ TEST_F(CheckTranslations, TheWindowShowsTheChecksFieldsAndTitleInTheUsersLanguag
        {"Column:", "Row:", "Drag width:", "Height:"},
        "The game does not read this width",
        "Untitled* - Brakmoor Level Editor 1.0 - Room 3 ",
-       "Width 45 does not fit: it may be 1 to 30 here, so it is 30"},
+       "Width 45 does not fit: it may be 1 to 30 here, so it is 30",
+       ": a quote (') is not closed.",
+       "room 3: \"skull 17 25\": enemy row 25 in the command line is outside rows 9 to 24"},
   };
   for (const Shown& shown : languages) {
     SCOPED_TRACE(shown.locale.name().toStdString());
     start_in(shown.locale);
     ASSERT_EQ(translations_->editor_catalogue_loaded(), shown.catalogue);
+    const QString unclosed = export_and_run_refusal("emu 'x");
+    EXPECT_TRUE(unclosed.contains(shown.unclosed_quote)) << unclosed.toStdString();
     make_a_faulty_room();
+    const QString refused = export_and_run_refusal("emu");
+    EXPECT_TRUE(refused.contains(shown.export_refusal)) << refused.toStdString();
     EXPECT_EQ(panel_rows(), shown.panel_rows);
     const QString check = ed().room_check_label()->text();
     EXPECT_TRUE(check.startsWith(shown.check_start.arg(ed().live_check().room(3).bytes)))
