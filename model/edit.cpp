@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/translation.hpp"
+
 namespace brakmoor {
 
 namespace {
 
 ObjectList& present_room(Pyramid& pyramid, std::int32_t room) {
   ObjectList* list = pyramid.find(room);
-  if (list == nullptr) throw EditError("room " + std::to_string(room) + " is absent");
+  if (list == nullptr)
+    throw EditError(fill_in(translated("Edits", "room %1 is absent"), {std::to_string(room)}));
   return *list;
 }
 
 void check_index(const ObjectList& list, std::size_t index, std::size_t limit_extra = 0) {
-  if (index >= list.size() + limit_extra) throw EditError("object index past the end of the room");
+  if (index >= list.size() + limit_extra)
+    throw EditError(translated("Edits", "object index past the end of the room"));
 }
 
 auto at(ObjectList& list, std::size_t index) {
@@ -22,12 +26,12 @@ auto at(ObjectList& list, std::size_t index) {
 }
 
 Edit apply_one(Pyramid& pyramid, InsertObjects& insert) {
-  if (insert.objects.empty()) throw EditError("no objects to put in");
+  if (insert.objects.empty()) throw EditError(translated("Edits", "no objects to put in"));
   const bool entered = !pyramid.holds(insert.room);
   if (!entered)
     check_index(*pyramid.find(insert.room), insert.index, 1);
   else if (insert.index != 0)
-    throw EditError("object index past the end of the room");
+    throw EditError(translated("Edits", "object index past the end of the room"));
   ObjectList& list = pyramid.enter(insert.room);
   list.insert(at(list, insert.index), std::make_move_iterator(insert.objects.begin()),
               std::make_move_iterator(insert.objects.end()));
@@ -42,10 +46,10 @@ Edit apply_one(Pyramid& pyramid, InsertObjects& insert) {
 
 Edit apply_one(Pyramid& pyramid, RemoveObjects& remove) {
   ObjectList& list = present_room(pyramid, remove.room);
-  if (remove.count == 0) throw EditError("no objects to take out");
+  if (remove.count == 0) throw EditError(translated("Edits", "no objects to take out"));
   check_index(list, remove.index);
   if (remove.count > list.size() - remove.index)
-    throw EditError("object index past the end of the room");
+    throw EditError(translated("Edits", "object index past the end of the room"));
   const auto first = at(list, remove.index), last = at(list, remove.index + remove.count);
   InsertObjects undo(remove.room, remove.index,
                      ObjectList(std::make_move_iterator(first), std::make_move_iterator(last)));

@@ -239,6 +239,25 @@ Menü Datei. Das Fenster versteht auch die üblichen Qt-Optionen wie -platform.<
     </message>
 </context>
 <context>
+    <name>Edits</name>
+    <message>
+        <source>room %1 is absent</source>
+        <translation>Raum %1 fehlt</translation>
+    </message>
+    <message>
+        <source>object index past the end of the room</source>
+        <translation>Objektnummer hinter dem Ende des Raums</translation>
+    </message>
+    <message>
+        <source>no objects to put in</source>
+        <translation>keine Objekte zum Einfügen</translation>
+    </message>
+    <message>
+        <source>no objects to take out</source>
+        <translation>keine Objekte zum Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>room %1: %2: %3</source>
