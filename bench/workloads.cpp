@@ -43,8 +43,9 @@ constexpr std::array<const char*, 3> HLINES = {"platform", "treadmill_left", "tr
 constexpr std::array<const char*, 2> VLINES = {"rope", "tube"};
 constexpr std::array<const char*, 4> DIRS = {"ul", "ur", "dl", "dr"};
 
-// The kinds in the order the generator cycles through them.
-enum class Kind {
+// What the generator draws, in the order it cycles through them; wall,
+// space and fire apart, where the object table has one rectangle kind.
+enum class Drawing {
   wall,
   space,
   fire,
@@ -59,7 +60,7 @@ enum class Kind {
   enemy,
   door
 };
-constexpr int KIND_COUNT = 13;
+constexpr int DRAWING_COUNT = static_cast<int>(Drawing::door) + 1;
 
 // A block from (x, y): large ones may run to the room's edges.
 RoomObject block(Dice& dice, const char* subtype, bool large) {
@@ -80,50 +81,51 @@ RoomObject triangle(Dice& dice, const char* subtype, bool large) {
   return RoomObject::triangle(subtype, x, y, dir, size);
 }
 
-RoomObject object_of_kind(Dice& dice, Kind kind, bool large) {
-  switch (kind) {
-    case Kind::wall:
+RoomObject drawn(Dice& dice, Drawing drawing, bool large) {
+  switch (drawing) {
+    case Drawing::wall:
       return block(dice, "wall", large);
-    case Kind::space:
+    case Drawing::space:
       return block(dice, "empty", large);
-    case Kind::fire:
+    case Drawing::fire:
       return block(dice, "fire", large);
-    case Kind::wall_t:
+    case Drawing::wall_t:
       return triangle(dice, "wall", large);
-    case Kind::space_t:
+    case Drawing::space_t:
       return triangle(dice, "empty", large);
-    case Kind::bricks:
-    case Kind::hline: {
+    case Drawing::bricks:
+    case Drawing::hline: {
       const int x = dice.between(0, GRID_WIDTH - 1);
       const int y = dice.between(0, GRID_HEIGHT - 1);
       const int w = dice.between(1, GRID_WIDTH - x);
       const int h = dice.between(1, GRID_HEIGHT - y);
-      return kind == Kind::bricks ? RoomObject::dragged("line", "bricks", x, y, w, h)
-                                  : RoomObject::dragged("hline", dice.pick(HLINES), x, y, w, h);
+      return drawing == Drawing::bricks
+                 ? RoomObject::dragged("line", "bricks", x, y, w, h)
+                 : RoomObject::dragged("hline", dice.pick(HLINES), x, y, w, h);
     }
-    case Kind::vline: {
+    case Drawing::vline: {
       const int x = dice.between(0, GRID_WIDTH - 1);
       const int y = dice.between(0, GRID_HEIGHT - 1);
       return RoomObject::dragged("vline", dice.pick(VLINES), x, y, dice.between(1, 5),
                                  dice.between(1, GRID_HEIGHT - y));
     }
-    case Kind::chain:
+    case Drawing::chain:
       return RoomObject::placed("chain", "chain", dice.between(0, GRID_WIDTH - 1),
                                 dice.between(0, GRID_HEIGHT - 4));
-    case Kind::ladder: {
+    case Drawing::ladder: {
       const int x = dice.between(0, GRID_WIDTH - 2);
       const int y = dice.between(0, GRID_HEIGHT - 1);
       return RoomObject::dragged("ladder", "ladder", x, y, dice.between(1, 2),
                                  dice.between(1, GRID_HEIGHT - y));
     }
-    case Kind::item:
+    case Drawing::item:
       return RoomObject::placed("item", dice.pick(ITEMS), dice.between(0, GRID_WIDTH - 2),
                                 dice.between(0, GRID_HEIGHT - 2));
-    case Kind::enemy:
+    case Drawing::enemy:
       // Row 23 is placeable but not encodable; the workloads stay exportable.
       return RoomObject::placed("enemy", dice.pick(ENEMIES), dice.pick(ENEMY_X_POS),
                                 dice.between(7, GRID_HEIGHT - 3));
-    case Kind::door:
+    case Drawing::door:
       // A door in row 0 cannot be encoded either.
       return RoomObject::placed("door", dice.pick(DOORS), dice.between(0, GRID_WIDTH - 1),
                                 dice.between(1, GRID_HEIGHT - 4));
@@ -138,7 +140,7 @@ ObjectList mixed_objects(int count, unsigned seed, bool large) {
   ObjectList objects;
   objects.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    objects.push_back(object_of_kind(dice, static_cast<Kind>(i % KIND_COUNT), large));
+    objects.push_back(drawn(dice, static_cast<Drawing>(i % DRAWING_COUNT), large));
   return objects;
 }
 
